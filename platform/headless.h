@@ -1,0 +1,125 @@
+// The headless backend for tests: a clock that moves only when the program
+// yields or waits, scripted mouse and key input, scripted message-box
+// answers, and logs of every box, sound, cursor request, display switch,
+// print job and started program. Deterministic: the same script and seed
+// give the same run.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/platform.h"
+#include "platform/text.h"
+
+namespace plat {
+
+struct MessageBoxRecord {
+  MessageBox box;
+  MsgAnswer answer = MsgAnswer::Ok;
+};
+
+struct SoundRecord {
+  enum class What { Started, Dropped, CutOff, Missing, DefaultBeep };
+  What what = What::Started;
+  std::string name;  // buffer name or file name (without folder)
+  double at = 0;     // clock
+};
+
+struct CursorState {
+  int counter = 0;               // the display counter
+  bool confined = false;
+  Rect confinement;              // window pixels
+  Point position;                // window pixels
+  std::vector<Point> warps;      // every SetCursorPos
+};
+
+class HeadlessPlatform : public Platform {
+ public:
+  struct Options {
+    double frameTime = 1.0 / 45.0;  // seconds each DoEvents/Present advances
+    Size screen{1024, 768};
+    double dpi = 96;
+    std::vector<DisplayMode> modes{{640, 480, 32, 60}, {800, 600, 32, 60}, {1024, 768, 32, 60}};
+    bool displaySwitchFails = false;
+  };
+
+  HeadlessPlatform();
+  explicit HeadlessPlatform(const Options& options);
+  ~HeadlessPlatform() override;
+
+  // --- scripting -------------------------------------------------------
+  // Queued events are delivered, in order, by the next DoEvents().
+  void QueueMouseMove(int x, int y, int buttons = 0);
+  void QueueMouseDown(int button, int x, int y);
+  void QueueMouseUp(int button, int x, int y);
+  void QueueClick(int button, int x, int y);  // down then up
+  void QueueKeyDown(int keyCode, int shift = 0);
+  void QueueKeyUp(int keyCode, int shift = 0);
+  void QueueKeyPress(int character);
+  void QueueText(std::string_view text);  // one KeyPress per character
+  void QueueCloseRequest();
+  // Runs at the start of every DoEvents()/WaitEvents() before the queue is
+  // delivered: a test script reacting to the game's state.
+  void SetYieldHook(std::function<void()> hook);
+  // Answers for the next message boxes, in order; when none is queued a box
+  // gets its default button.
+  void QueueAnswer(MsgAnswer answer);
+  // Safety net for tests: after this many yields DoEvents() queues an Escape
+  // key and a close request (0 = never).
+  void SetYieldLimit(long yields);
+
+  // --- what happened -------------------------------------------------
+  long Yields() const;
+  const std::vector<MessageBoxRecord>& MessageBoxes() const;
+  const std::vector<SoundRecord>& Sounds() const;
+  void ClearLogs();
+  const CursorState& Cursor() const;
+  const std::vector<DisplayMode>& DisplaySwitches() const;
+  const std::vector<std::string>& PrintJobs() const;
+  const std::vector<std::string>& StartedPrograms() const;
+  const std::vector<std::string>& OpenedDocuments() const;
+  void SetPrinterAvailable(bool available);
+  void SetProgramsStartable(bool startable);
+  // The last painted window content (painted at each Present/Repaint and
+  // when DoEvents repaints). Compose() paints it now.
+  const Surface& Frame() const;
+  const Surface& Compose();
+  void SetClock(double seconds);
+  std::string Title() const;
+
+  // --- Platform --------------------------------------------------------
+  bool OpenWindow(const WindowSpec& spec) override;
+  Size WindowSize() override;
+  void SetWindowTitle(std::string_view title) override;
+  void DoEvents() override;
+  void WaitEvents(double maxSeconds) override;
+  void Present() override;
+  void Repaint() override;
+  double Clock() override;
+  void Pause(double seconds) override;
+  MsgAnswer ShowMessageBox(const MessageBox& box) override;
+  int ShowCursorRequest(bool show) override;
+  void ConfineCursor(const Rect* rect) override;
+  void SetCursorPos(int x, int y) override;
+  Point GetCursorPos() override;
+  void SetBusyCursor(bool busy) override;
+  Size ScreenSize() override;
+  double LogicalDpi() override;
+  bool EnumDisplayMode(int index, DisplayMode& mode) override;
+  bool ChangeDisplayMode(const DisplayMode& mode) override;
+  Audio& Sound() override;
+  TextRenderer& Text() override;
+  bool PrintText(std::string_view text) override;
+  bool StartProgram(const std::string& absolutePath) override;
+  bool OpenDocument(const std::string& absolutePath) override;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace plat

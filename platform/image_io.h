@@ -1,0 +1,22 @@
+// Loading and saving pictures. BMP goes through SDL and is converted to our
+// pixel format; PNG is write-only, for reviewing screens from tests.
+#pragma once
+
+#include <string>
+
+#include "platform/surface.h"
+
+namespace plat {
+
+// Loads a Windows bitmap into `out`. With a required size (> 0), a picture
+// of any other size is a failed load. A failed load leaves `out` untouched.
+bool LoadBmp(const std::string& path, Surface& out, int requiredWidth = 0, int requiredHeight = 0);
+// The same from bytes in memory (the fuzz target's entry).
+bool LoadBmpFromMemory(const void* data, std::size_t size, Surface& out, int requiredWidth = 0,
+                       int requiredHeight = 0);
+// Writes a 24-bit Windows bitmap, replacing the file atomically.
+bool SaveBmp(const std::string& path, const Surface& s);
+// Writes an uncompressed-deflate PNG (for looking at screens).
+bool SavePng(const std::string& path, const Surface& s);
+
+}  // namespace plat

@@ -1,0 +1,186 @@
+// The services both programs get from the machine: the window and its event
+// pump, the clock, random numbers, message boxes, the mouse cursor, display
+// modes, sound, the printer and starting other programs. Two backends
+// implement it: SDL (the real one) and headless (tests). Game code never sees
+// SDL, SDL_mixer, SDL_ttf or CUPS; it sees this.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/random.h"
+#include "platform/surface.h"
+
+namespace plat {
+
+class Audio;
+class TextRenderer;
+
+// Mouse buttons, as the handlers receive them.
+constexpr int kLeftButton = 1;
+constexpr int kRightButton = 2;
+constexpr int kMiddleButton = 4;
+
+// Shift state bits.
+constexpr int kShiftMask = 1;
+constexpr int kCtrlMask = 2;
+constexpr int kAltMask = 4;
+
+// Key codes of key-down and key-up events (the classic virtual-key numbers).
+namespace key {
+constexpr int kBack = 8;
+constexpr int kTab = 9;
+constexpr int kReturn = 13;
+constexpr int kShift = 16;
+constexpr int kControl = 17;
+constexpr int kEscape = 27;
+constexpr int kSpace = 32;
+constexpr int kPageUp = 33;
+constexpr int kPageDown = 34;
+constexpr int kEnd = 35;
+constexpr int kHome = 36;
+constexpr int kLeft = 37;
+constexpr int kUp = 38;
+constexpr int kRight = 39;
+constexpr int kDown = 40;
+constexpr int kDelete = 46;
+// '0'..'9' are 48..57 and 'A'..'Z' 65..90, as their characters.
+constexpr int kF1 = 112;
+}  // namespace key
+
+// What the window sends to its owner. The pump calls these only from inside
+// DoEvents() (or WaitEvents()), never from anywhere else. Positions are
+// window pixels.
+class WindowClient {
+ public:
+  virtual ~WindowClient() = default;
+  virtual void OnMouseMove(int /*buttons*/, int /*shift*/, int /*x*/, int /*y*/) {}
+  virtual void OnMouseDown(int /*button*/, int /*shift*/, int /*x*/, int /*y*/) {}
+  virtual void OnMouseUp(int /*button*/, int /*shift*/, int /*x*/, int /*y*/) {}
+  virtual void OnKeyDown(int /*keyCode*/, int /*shift*/) {}
+  virtual void OnKeyUp(int /*keyCode*/, int /*shift*/) {}
+  // A typed character as a Unicode code point; Enter gives 13, Backspace 8,
+  // Escape 27 (after their key-down events).
+  virtual void OnKeyPress(int /*character*/) {}
+  // The window's close box (or the session asking the program to end).
+  virtual void OnCloseRequest() {}
+  // Compose everything visible into `frame`, which is the window's size.
+  virtual void OnPaint(Surface& /*frame*/) {}
+};
+
+enum class MsgButtons { Ok, YesNo, YesNoCancel };
+enum class MsgIcon { None, Error, Question, Warning, Information };
+enum class MsgAnswer { Ok, Yes, No, Cancel };
+
+struct MessageBox {
+  std::string text;   // lines separated by "\r\n"
+  std::string title;  // "Pellory" or "Pellory Field Editor"
+  MsgButtons buttons = MsgButtons::Ok;
+  MsgIcon icon = MsgIcon::None;
+  int defaultButton = 0;  // 0-based among the buttons, left to right
+};
+
+struct Size {
+  int width = 0;
+  int height = 0;
+};
+
+struct DisplayMode {
+  int width = 0;
+  int height = 0;
+  int bitsPerPixel = 0;
+  int refreshRate = 0;
+};
+
+enum class WindowKind {
+  Game,    // borderless, covering the desktop, black
+  Editor,  // an ordinary fixed-size window, centred
+};
+
+struct WindowSpec {
+  WindowKind kind = WindowKind::Game;
+  std::string title;
+  int width = 0;  // Editor: the client size
+  int height = 0;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // --- window and events -------------------------------------------------
+  virtual bool OpenWindow(const WindowSpec& spec) = 0;
+  void SetClient(WindowClient* client) { client_ = client; }
+  WindowClient* Client() const { return client_; }
+  // The window's size in pixels (the screen's for the game window).
+  virtual Size WindowSize() = 0;
+  virtual void SetWindowTitle(std::string_view title) = 0;
+  // Runs every queued mouse and key event through the client, right here,
+  // and repaints the window when a display refresh has passed since the last
+  // repaint. Never blocks.
+  virtual void DoEvents() = 0;
+  // The idle loop's wait: blocks until an event arrives or `maxSeconds`
+  // pass, then runs DoEvents().
+  virtual void WaitEvents(double maxSeconds) = 0;
+  // Repaints now and waits for the display's refresh (vsync where there is
+  // one): the present step of the play loops.
+  virtual void Present() = 0;
+  // Repaints now without waiting.
+  virtual void Repaint() = 0;
+
+  // --- clock ---------------------------------------------------------------
+  // Monotonic seconds since the program started; never wraps.
+  virtual double Clock() = 0;
+  // Waits without letting any event run.
+  virtual void Pause(double seconds) = 0;
+
+  Random& Rng() { return random_; }
+
+  // --- message boxes ------------------------------------------------------
+  // Blocks until answered. An Ok box answers Ok.
+  virtual MsgAnswer ShowMessageBox(const MessageBox& box) = 0;
+
+  // --- cursor --------------------------------------------------------------
+  // A hide (show=false) or show request against the display counter; the
+  // cursor shows while the counter is 0 or more. Returns the new counter.
+  virtual int ShowCursorRequest(bool show) = 0;
+  // Confines the pointer to `rect` (window pixels, right and bottom edges
+  // excluded); nullptr frees it.
+  virtual void ConfineCursor(const Rect* rect) = 0;
+  virtual void SetCursorPos(int x, int y) = 0;  // window pixels
+  virtual Point GetCursorPos() = 0;
+  virtual void SetBusyCursor(bool busy) = 0;    // the hourglass
+
+  // --- display -------------------------------------------------------------
+  virtual Size ScreenSize() = 0;
+  // Logical pixels per inch; 96 when the display does not say.
+  virtual double LogicalDpi() = 0;
+  // Fills `mode` with display mode number `index`; false past the last.
+  virtual bool EnumDisplayMode(int index, DisplayMode& mode) = 0;
+  // Switches the display now, never storing it as the system default. The
+  // size found at start-up returns to the desktop mode.
+  virtual bool ChangeDisplayMode(const DisplayMode& mode) = 0;
+
+  // --- sound, text, printer, other programs -------------------------------
+  virtual Audio& Sound() = 0;
+  virtual TextRenderer& Text() = 0;
+  // Prints `text` (lines ended by "\r\n") as one plain-text document on the
+  // default printer. False when there is no printer or anything fails.
+  virtual bool PrintText(std::string_view text) = 0;
+  // Starts the program at `absolutePath` without a shell or PATH search and
+  // without waiting. False when it cannot be started.
+  virtual bool StartProgram(const std::string& absolutePath) = 0;
+  // Opens a document (a help page) in the user's viewer (xdg-open).
+  virtual bool OpenDocument(const std::string& absolutePath) = 0;
+
+ protected:
+  WindowClient* client_ = nullptr;
+  Random random_;
+};
+
+// The real backend (SDL2, SDL_mixer, SDL_ttf, CUPS). Runs headless too with
+// SDL_VIDEODRIVER=dummy and SDL_AUDIODRIVER=dummy.
+std::unique_ptr<Platform> CreateSdlPlatform();
+
+}  // namespace plat

@@ -1,0 +1,192 @@
+#include "platform/surface.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace plat {
+
+Surface::Surface(int width, int height, Pixel fill) { Reset(width, height, fill); }
+
+void Surface::Reset(int width, int height, Pixel fill) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  const std::size_t n = static_cast<std::size_t>(width_) * height_;
+  if (pixels_.size() != n) pixels_.resize(n);
+  std::fill(pixels_.begin(), pixels_.end(), fill);
+}
+
+void Surface::Release() {
+  width_ = height_ = 0;
+  std::vector<Pixel>().swap(pixels_);
+}
+
+Pixel Surface::Get(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  return Row(y)[x];
+}
+
+void Surface::Set(int x, int y, Pixel p) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  Row(y)[x] = p;
+}
+
+void Surface::Fill(Pixel p) { std::fill(pixels_.begin(), pixels_.end(), p); }
+
+void Blit(Surface& to, int dx, int dy, const Surface& from, const Rect& src, RasterOp op) {
+  int sx = src.x, sy = src.y, w = src.w, h = src.h;
+  // Clip against the source surface.
+  if (sx < 0) { w += sx; dx -= sx; sx = 0; }
+  if (sy < 0) { h += sy; dy -= sy; sy = 0; }
+  w = std::min(w, from.Width() - sx);
+  h = std::min(h, from.Height() - sy);
+  // Clip against the destination surface.
+  if (dx < 0) { w += dx; sx -= dx; dx = 0; }
+  if (dy < 0) { h += dy; sy -= dy; dy = 0; }
+  w = std::min(w, to.Width() - dx);
+  h = std::min(h, to.Height() - dy);
+  if (w <= 0 || h <= 0) return;
+
+  const std::size_t bytes = static_cast<std::size_t>(w) * sizeof(Pixel);
+  for (int row = 0; row < h; ++row) {
+    const Pixel* s = from.Row(sy + row) + sx;
+    Pixel* d = to.Row(dy + row) + dx;
+    switch (op) {
+      case RasterOp::Copy:
+        std::memmove(d, s, bytes);
+        break;
+      case RasterOp::And:
+        for (int i = 0; i < w; ++i) d[i] &= s[i];
+        break;
+      case RasterOp::Or:
+        for (int i = 0; i < w; ++i) d[i] |= s[i];
+        break;
+    }
+  }
+}
+
+void BlitMasked(Surface& to, int dx, int dy, const Surface& sheet, const Rect& image, Point mask) {
+  Blit(to, dx, dy, sheet, Rect{mask.x, mask.y, image.w, image.h}, RasterOp::And);
+  Blit(to, dx, dy, sheet, image, RasterOp::Or);
+}
+
+void StretchDrop(Surface& to, const Surface& from) {
+  const int dw = to.Width(), dh = to.Height(), sw = from.Width(), sh = from.Height();
+  if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+  for (int y = 0; y < dh; ++y) {
+    const Pixel* s = from.Row(static_cast<int>(static_cast<long long>(y) * sh / dh));
+    Pixel* d = to.Row(y);
+    for (int x = 0; x < dw; ++x) d[x] = s[static_cast<long long>(x) * sw / dw];
+  }
+}
+
+void DrawPoint(Surface& s, int x, int y, Pixel c) { s.Set(x, y, c); }
+
+namespace {
+
+void Pen(Surface& s, int x, int y, Pixel c, int width) {
+  if (width <= 1) {
+    s.Set(x, y, c);
+    return;
+  }
+  const int lo = -(width - 1) / 2;
+  for (int j = 0; j < width; ++j)
+    for (int i = 0; i < width; ++i) s.Set(x + lo + i, y + lo + j, c);
+}
+
+// Calls f(dx, dy) for the eight symmetric points of a midpoint circle.
+template <class F>
+void CirclePoints(int r, F f) {
+  int x = r, y = 0, err = 1 - r;
+  while (x >= y) {
+    f(x, y); f(y, x); f(-y, x); f(-x, y);
+    f(-x, -y); f(-y, -x); f(y, -x); f(x, -y);
+    ++y;
+    if (err < 0) {
+      err += 2 * y + 1;
+    } else {
+      --x;
+      err += 2 * (y - x) + 1;
+    }
+  }
+}
+
+// Calls span(y, x0, x1) for every row of a filled circle.
+template <class F>
+void CircleSpans(int cx, int cy, int r, F span) {
+  for (int dy = -r; dy <= r; ++dy) {
+    int dx = 0;
+    while ((dx + 1) * (dx + 1) + dy * dy <= r * r) ++dx;
+    span(cy + dy, cx - dx, cx + dx);
+  }
+}
+
+}  // namespace
+
+void DrawLine(Surface& s, int x0, int y0, int x1, int y1, Pixel c, int width) {
+  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  const int stepX = x0 < x1 ? 1 : -1, stepY = y0 < y1 ? 1 : -1;
+  int err = dx + dy;
+  // Lines far outside the surface are walked only as far as they need to be.
+  const long long steps = std::max<long long>(dx, -static_cast<long long>(dy));
+  if (steps > 100000) return;
+  for (;;) {
+    Pen(s, x0, y0, c, width);
+    if (x0 == x1 && y0 == y1) break;
+    const int e2 = 2 * err;
+    if (e2 >= dy) { err += dy; x0 += stepX; }
+    if (e2 <= dx) { err += dx; y0 += stepY; }
+  }
+}
+
+void DrawCircle(Surface& s, int cx, int cy, int r, Pixel c) {
+  if (r <= 0) {
+    s.Set(cx, cy, c);
+    return;
+  }
+  if (r > 100000) return;
+  CirclePoints(r, [&](int dx, int dy) { s.Set(cx + dx, cy + dy, c); });
+}
+
+void DrawHatchedCircle(Surface& s, int cx, int cy, int r, Pixel outline, Pixel hatch) {
+  if (r > 0 && r <= 100000) {
+    CircleSpans(cx, cy, r, [&](int y, int x0, int x1) {
+      if (y < 0 || y >= s.Height()) return;
+      const int lo = std::max(x0, 0), hi = std::min(x1, s.Width() - 1);
+      Pixel* row = s.Row(y);
+      // Both diagonals of an 8-pixel grid anchored to the surface, like a
+      // hatch brush.
+      for (int x = lo; x <= hi; ++x)
+        if (((x + y) & 7) == 0 || ((x - y) & 7) == 0) row[x] = hatch;
+    });
+  }
+  DrawCircle(s, cx, cy, r, outline);
+}
+
+void FillCircle(Surface& s, int cx, int cy, int r, Pixel c) {
+  if (r <= 0) {
+    s.Set(cx, cy, c);
+    return;
+  }
+  if (r > 100000) return;
+  CircleSpans(cx, cy, r, [&](int y, int x0, int x1) {
+    FillRect(s, Rect{x0, y, x1 - x0 + 1, 1}, c);
+  });
+}
+
+void FillRect(Surface& s, const Rect& r, Pixel c) {
+  const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+  const int x1 = std::min(r.x + r.w, s.Width()), y1 = std::min(r.y + r.h, s.Height());
+  if (x1 <= x0) return;
+  for (int y = y0; y < y1; ++y) std::fill(s.Row(y) + x0, s.Row(y) + x1, c);
+}
+
+void DrawRect(Surface& s, const Rect& r, Pixel c) {
+  if (r.w <= 0 || r.h <= 0) return;
+  FillRect(s, Rect{r.x, r.y, r.w, 1}, c);
+  FillRect(s, Rect{r.x, r.y + r.h - 1, r.w, 1}, c);
+  FillRect(s, Rect{r.x, r.y, 1, r.h}, c);
+  FillRect(s, Rect{r.x + r.w - 1, r.y, 1, r.h}, c);
+}
+
+}  // namespace plat

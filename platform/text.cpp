@@ -1,0 +1,160 @@
+#include "platform/text.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/paths.h"
+
+namespace plat {
+
+namespace {
+
+const char* FaceFile(FontFace face) {
+  switch (face) {
+    case FontFace::Sans: return "DejaVuSans.ttf";
+    case FontFace::SansBold: return "DejaVuSans-Bold.ttf";
+    case FontFace::Serif: return "DejaVuSerif.ttf";
+    case FontFace::SerifBold: return "DejaVuSerif-Bold.ttf";
+    case FontFace::SerifItalic: return "DejaVuSerif-Italic.ttf";
+    case FontFace::SansMono: return "DejaVuSansMono.ttf";
+  }
+  return "DejaVuSans.ttf";
+}
+
+std::string FindFontFile(FontFace face) {
+  const std::string name = FaceFile(face);
+  const std::string candidates[] = {
+      ProgramFolder() + name,
+      "/usr/share/fonts/truetype/dejavu/" + name,
+      ProgramFolder() + "DejaVuSans.ttf",
+      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+  };
+  for (const auto& c : candidates)
+    if (std::filesystem::exists(c)) return c;
+  return {};
+}
+
+}  // namespace
+
+std::string ToValidUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    bool ok = len > 0 && i + len <= text.size();
+    for (int k = 1; ok && k < len; ++k)
+      ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+    if (ok) {
+      out.append(text.substr(i, len));
+      i += len;
+    } else {
+      out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+      ++i;
+    }
+  }
+  return out;
+}
+
+TextRenderer::TextRenderer() {
+  if (TTF_WasInit() || TTF_Init() == 0) initialised_ = true;
+}
+
+TextRenderer::~TextRenderer() {
+  for (auto& [key, font] : fonts_)
+    if (font) TTF_CloseFont(static_cast<TTF_Font*>(font));
+  // TTF_Quit is reference counted against TTF_Init.
+  if (initialised_) TTF_Quit();
+}
+
+void* TextRenderer::Font(const TextStyle& style) {
+  if (!initialised_) return nullptr;
+  const auto key = std::make_pair(static_cast<int>(style.face), std::max(style.px, 1));
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  const std::string file = FindFontFile(style.face);
+  TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), key.second);
+  if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  fonts_[key] = font;
+  return font;
+}
+
+bool TextRenderer::Ok() { return Font(TextStyle{}) != nullptr; }
+
+int TextRenderer::LineHeight(const TextStyle& style) {
+  auto* font = static_cast<TTF_Font*>(Font(style));
+  return font ? TTF_FontHeight(font) : style.px;
+}
+
+int TextRenderer::MeasureWidth(std::string_view text, const TextStyle& style) {
+  auto* font = static_cast<TTF_Font*>(Font(style));
+  if (!font || text.empty()) return 0;
+  scratch_ = ToValidUtf8(text);
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(font, scratch_.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+bool TextRenderer::Render(std::string_view text, const TextStyle& style, TextRun& out) {
+  auto* font = static_cast<TTF_Font*>(Font(style));
+  out.width = 0;
+  out.height = font ? TTF_FontHeight(font) : 0;
+  out.coverage.clear();
+  if (!font) return false;
+  if (text.empty()) return true;
+  scratch_ = ToValidUtf8(text);
+  SDL_Surface* s = TTF_RenderUTF8_Blended(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!s) return false;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(s);
+  if (!argb) return false;
+  out.width = argb->w;
+  out.height = argb->h;
+  out.coverage.resize(static_cast<std::size_t>(argb->w) * argb->h);
+  SDL_LockSurface(argb);
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x) out.coverage[static_cast<std::size_t>(y) * argb->w + x] = row[x] >> 24;
+  }
+  SDL_UnlockSurface(argb);
+  SDL_FreeSurface(argb);
+  return true;
+}
+
+void TextRenderer::Blend(Surface& to, int x, int y, const TextRun& run, Pixel color, const Rect* clip) {
+  int x0 = std::max(x, 0), y0 = std::max(y, 0);
+  int x1 = std::min(x + run.width, to.Width()), y1 = std::min(y + run.height, to.Height());
+  if (clip) {
+    x0 = std::max(x0, clip->x);
+    y0 = std::max(y0, clip->y);
+    x1 = std::min(x1, clip->x + clip->w);
+    y1 = std::min(y1, clip->y + clip->h);
+  }
+  const int cr = RedOf(color), cg = GreenOf(color), cb = BlueOf(color);
+  for (int py = y0; py < y1; ++py) {
+    const std::uint8_t* cov = run.coverage.data() + static_cast<std::size_t>(py - y) * run.width - x;
+    Pixel* row = to.Row(py);
+    for (int px = x0; px < x1; ++px) {
+      const int a = cov[px];
+      if (a == 0) continue;
+      const Pixel d = row[px];
+      const int r = RedOf(d) + ((cr - RedOf(d)) * a + 127) / 255;
+      const int g = GreenOf(d) + ((cg - GreenOf(d)) * a + 127) / 255;
+      const int b = BlueOf(d) + ((cb - BlueOf(d)) * a + 127) / 255;
+      row[px] = Rgb(r, g, b);
+    }
+  }
+}
+
+void TextRenderer::Draw(Surface& to, int x, int y, std::string_view text, const TextStyle& style,
+                        Pixel color) {
+  TextRun run;
+  if (Render(text, style, run)) Blend(to, x, y, run, color);
+}
+
+}  // namespace plat

@@ -1,0 +1,65 @@
+// Anti-aliased text in the DejaVu faces (SDL_ttf behind the scenes), drawn
+// by blending a coverage map onto our surfaces. Used by the game's labels
+// and widgets and by the artwork generator.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "platform/surface.h"
+
+namespace plat {
+
+enum class FontFace { Sans, SansBold, Serif, SerifBold, SerifItalic, SansMono };
+
+struct TextStyle {
+  FontFace face = FontFace::Sans;
+  int px = 11;  // font size in pixels (the em height)
+};
+
+// One rendered line of text: 8-bit coverage, width x height.
+struct TextRun {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> coverage;
+};
+
+class TextRenderer {
+ public:
+  TextRenderer();
+  ~TextRenderer();
+  TextRenderer(const TextRenderer&) = delete;
+  TextRenderer& operator=(const TextRenderer&) = delete;
+
+  // False when no font file could be opened (text then draws nothing).
+  bool Ok();
+
+  // Renders one line (UTF-8; invalid bytes are taken as Latin-1) into `out`,
+  // reusing its storage. An empty text gives a 0-wide run of line height.
+  bool Render(std::string_view text, const TextStyle& style, TextRun& out);
+  int MeasureWidth(std::string_view text, const TextStyle& style);
+  int LineHeight(const TextStyle& style);
+
+  // Blends `run` in `color` with its top-left at (x, y), clipped to `clip`
+  // (in destination pixels) when given.
+  static void Blend(Surface& to, int x, int y, const TextRun& run, Pixel color,
+                    const Rect* clip = nullptr);
+  // Render and blend in one call (allocates; not for per-frame use).
+  void Draw(Surface& to, int x, int y, std::string_view text, const TextStyle& style, Pixel color);
+
+ private:
+  void* Font(const TextStyle& style);  // TTF_Font*
+  std::map<std::pair<int, int>, void*> fonts_;
+  bool initialised_ = false;
+  std::string scratch_;
+};
+
+// Turns text that may not be valid UTF-8 into UTF-8, taking stray bytes as
+// Latin-1 characters.
+std::string ToValidUtf8(std::string_view text);
+
+}  // namespace plat

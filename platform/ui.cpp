@@ -1,0 +1,286 @@
+#include "platform/ui.h"
+
+#include <algorithm>
+
+namespace plat {
+
+// --- Control -------------------------------------------------------------
+
+void Control::Paint(Surface&, int, int, TextRenderer&) {}
+
+void Control::MouseDown(int button, int shift, float x, float y) {
+  if (onMouseDown) onMouseDown(button, shift, x, y);
+}
+
+void Control::MouseMove(int button, int shift, float x, float y) {
+  if (onMouseMove) onMouseMove(button, shift, x, y);
+}
+
+void Control::MouseUp(int button, int shift, float x, float y, bool inside) {
+  if (onMouseUp) onMouseUp(button, shift, x, y);
+  if (inside && button == kLeftButton && onClick) onClick();
+}
+
+// --- Label ---------------------------------------------------------------
+
+void Label::SetCaption(std::string_view caption) {
+  if (caption == caption_) return;
+  caption_.assign(caption);
+  runValid_ = false;
+}
+
+void Label::SetStyle(const TextStyle& style) {
+  style_ = style;
+  runValid_ = false;
+}
+
+void Label::Paint(Surface& frame, int ox, int oy, TextRenderer& text) {
+  const Rect box{ox + rect.x, oy + rect.y, rect.w, rect.h};
+  if (!transparent) FillRect(frame, box, backColor);
+  if (caption_.empty()) return;
+  if (!runValid_) {
+    text.Render(caption_, style_, run_);
+    runValid_ = true;
+  }
+  int x = box.x;
+  if (align == Align::Center) x = box.x + (box.w - run_.width) / 2;
+  if (align == Align::Right) x = box.x + box.w - run_.width;
+  const Rect clip = box.w > 0 && box.h > 0 ? box : Rect{box.x, box.y, run_.width, run_.height};
+  TextRenderer::Blend(frame, x, box.y, run_, foreColor, &clip);
+}
+
+// --- Layer ---------------------------------------------------------------
+
+Layer::Layer(std::string layerName, int width, int height) : name(std::move(layerName)) {
+  canvas.Reset(width, height);
+  picture_.Reset(width, height);
+}
+
+void Layer::SetPicture(const Surface& picture, bool resize) {
+  if (resize || (picture.Width() == canvas.Width() && picture.Height() == canvas.Height())) {
+    picture_ = picture;
+  } else {
+    picture_.Reset(canvas.Width(), canvas.Height());
+    BlitCopy(picture_, 0, 0, picture, Rect{0, 0, picture.Width(), picture.Height()});
+  }
+  hasPicture_ = true;
+  canvas = picture_;
+}
+
+void Layer::RemovePicture() {
+  picture_.Fill(kBlack);
+  canvas.Fill(kBlack);
+  hasPicture_ = false;
+}
+
+void Layer::Cls() {
+  if (canvas.Width() != picture_.Width() || canvas.Height() != picture_.Height()) {
+    canvas = picture_;
+    return;
+  }
+  std::copy(picture_.Data(),
+            picture_.Data() + static_cast<std::size_t>(picture_.Width()) * picture_.Height(),
+            canvas.Data());
+}
+
+// --- Screen --------------------------------------------------------------
+
+Screen::Screen(Platform& platform) : platform_(platform) {}
+
+void Screen::AddLayer(Layer& layer) { layers_.push_back(&layer); }
+
+void Screen::Center(Layer& layer) {
+  const Size s = platform_.WindowSize();
+  layer.left = (s.width - layer.Width()) / 2;
+  layer.top = (s.height - layer.Height()) / 2;
+}
+
+void Screen::PushModal(Layer& layer) {
+  ReleaseCapture();
+  modal_.push_back(&layer);
+  layer.visible = true;
+}
+
+void Screen::PopModal(Layer& layer) {
+  modal_.erase(std::remove(modal_.begin(), modal_.end(), &layer), modal_.end());
+  layer.visible = false;
+  if (captured_.layer == &layer) ReleaseCapture();
+  if (focus_) {
+    for (Control* c : layer.controls)
+      if (c == focus_) focus_ = nullptr;
+  }
+}
+
+void Screen::ReleaseCapture() {
+  captured_ = Target{};
+  capturedButton_ = 0;
+}
+
+Screen::Target Screen::Hit(int x, int y) const {
+  auto search = [&](Layer* l) -> Target {
+    if (!l->visible) return {};
+    const int lx = x - l->left, ly = y - l->top;
+    if (lx < 0 || ly < 0 || lx >= l->Width() || ly >= l->Height()) return {};
+    for (auto it = l->controls.rbegin(); it != l->controls.rend(); ++it) {
+      Control* c = *it;
+      if (c->visible && c->rect.Contains(lx, ly)) return {l, c};
+    }
+    return {l, nullptr};
+  };
+  if (Layer* m = Modal()) return search(m);
+  for (auto it = layers_.rbegin(); it != layers_.rend(); ++it) {
+    Target t = search(*it);
+    if (t.layer) return t;
+  }
+  return {};
+}
+
+namespace {
+
+bool Usable(Layer* l, Control* c) {
+  return l && l->enabled && (!c || c->enabled);
+}
+
+}  // namespace
+
+void Screen::OnMouseMove(int buttons, int shift, int x, int y) {
+  pointer_ = {x, y};
+  if (captured_.layer) {
+    Layer* l = captured_.layer;
+    if (Control* c = captured_.control) {
+      c->MouseMove(capturedButton_, shift, static_cast<float>(x - l->left - c->rect.x),
+                   static_cast<float>(y - l->top - c->rect.y));
+    } else if (l->onMouseMove) {
+      l->onMouseMove(capturedButton_, shift, static_cast<float>(x - l->left),
+                     static_cast<float>(y - l->top));
+    }
+    return;
+  }
+  const Target t = Hit(x, y);
+  if (t.control != hover_) {
+    hover_ = t.control;
+    hoverSince_ = platform_.Clock();
+    toolTipText_.clear();
+  }
+  if (!Usable(t.layer, t.control)) return;
+  if (t.control) {
+    t.control->MouseMove(buttons, shift, static_cast<float>(x - t.layer->left - t.control->rect.x),
+                         static_cast<float>(y - t.layer->top - t.control->rect.y));
+  } else if (t.layer->onMouseMove) {
+    t.layer->onMouseMove(buttons, shift, static_cast<float>(x - t.layer->left),
+                         static_cast<float>(y - t.layer->top));
+  }
+}
+
+void Screen::OnMouseDown(int button, int shift, int x, int y) {
+  pointer_ = {x, y};
+  toolTipText_.clear();
+  hoverSince_ = platform_.Clock() + 1e9;  // no tool tip again until the pointer moves on
+  if (captured_.layer) return;  // a second button while one is held
+  const Target t = Hit(x, y);
+  if (!Usable(t.layer, t.control)) return;
+  captured_ = t;
+  capturedButton_ = button;
+  if (t.control) {
+    if (t.control->TakesFocus()) focus_ = t.control;
+    t.control->MouseDown(button, shift, static_cast<float>(x - t.layer->left - t.control->rect.x),
+                         static_cast<float>(y - t.layer->top - t.control->rect.y));
+  } else if (t.layer->onMouseDown) {
+    t.layer->onMouseDown(button, shift, static_cast<float>(x - t.layer->left),
+                         static_cast<float>(y - t.layer->top));
+  }
+}
+
+void Screen::OnMouseUp(int button, int shift, int x, int y) {
+  pointer_ = {x, y};
+  if (!captured_.layer) {
+    // A release without a press we saw (the press was on nothing, or before
+    // a modal window opened): the target under the pointer hears it.
+    const Target t = Hit(x, y);
+    if (!Usable(t.layer, t.control)) return;
+    if (t.control) {
+      t.control->MouseUp(button, shift, static_cast<float>(x - t.layer->left - t.control->rect.x),
+                         static_cast<float>(y - t.layer->top - t.control->rect.y), false);
+    } else if (t.layer->onMouseUp) {
+      t.layer->onMouseUp(button, shift, static_cast<float>(x - t.layer->left),
+                         static_cast<float>(y - t.layer->top));
+    }
+    return;
+  }
+  if (button != capturedButton_) return;
+  const Target t = captured_;
+  ReleaseCapture();
+  Layer* l = t.layer;
+  if (Control* c = t.control) {
+    const int cx = x - l->left - c->rect.x, cy = y - l->top - c->rect.y;
+    const bool inside = l->visible && c->visible && cx >= 0 && cy >= 0 && cx < c->rect.w && cy < c->rect.h;
+    c->MouseUp(button, shift, static_cast<float>(cx), static_cast<float>(cy), inside);
+  } else if (l->onMouseUp) {
+    l->onMouseUp(button, shift, static_cast<float>(x - l->left), static_cast<float>(y - l->top));
+  }
+}
+
+void Screen::OnKeyDown(int keyCode, int shift) {
+  if (Layer* m = Modal()) {
+    if (m->onKeyDown) m->onKeyDown(keyCode, shift);
+  } else if (onKeyDown) {
+    onKeyDown(keyCode, shift);
+  }
+  if (focus_ && focus_->enabled && focus_->visible) focus_->KeyDown(keyCode, shift);
+}
+
+void Screen::OnKeyUp(int keyCode, int shift) {
+  if (!Modal() && onKeyUp) onKeyUp(keyCode, shift);
+}
+
+void Screen::OnKeyPress(int character) {
+  if (Layer* m = Modal()) {
+    if (m->onKeyPress) m->onKeyPress(character);
+  } else if (onKeyPress) {
+    onKeyPress(character);
+  }
+  if (focus_ && focus_->enabled && focus_->visible) focus_->KeyPress(character);
+}
+
+void Screen::OnCloseRequest() {
+  if (onCloseRequest) onCloseRequest();
+}
+
+void Screen::PaintLayer(Surface& frame, Layer& layer) {
+  if (layer.border)
+    DrawRect(frame, Rect{layer.left - 1, layer.top - 1, layer.Width() + 2, layer.Height() + 2}, kBlack);
+  BlitCopy(frame, layer.left, layer.top, layer.canvas, Rect{0, 0, layer.Width(), layer.Height()});
+  TextRenderer& text = platform_.Text();
+  for (Control* c : layer.controls)
+    if (c->visible) c->Paint(frame, layer.left, layer.top, text);
+}
+
+void Screen::PaintToolTip(Surface& frame) {
+  if (!hover_ || hover_->toolTip.empty() || captured_.layer) {
+    toolTipText_.clear();
+    return;
+  }
+  if (platform_.Clock() - hoverSince_ < toolTipDelay) return;
+  TextRenderer& text = platform_.Text();
+  if (toolTipText_ != hover_->toolTip) {
+    toolTipText_ = hover_->toolTip;
+    text.Render(toolTipText_, TextStyle{FontFace::Sans, 11}, toolTipRun_);
+  }
+  Rect box{pointer_.x, pointer_.y + 20, toolTipRun_.width + 8, toolTipRun_.height + 4};
+  box.x = std::min(box.x, frame.Width() - box.w);
+  if (box.y + box.h > frame.Height()) box.y = pointer_.y - box.h - 4;
+  FillRect(frame, box, Rgb(255, 255, 225));
+  DrawRect(frame, box, kBlack);
+  TextRenderer::Blend(frame, box.x + 4, box.y + 2, toolTipRun_, kBlack);
+}
+
+void Screen::OnPaint(Surface& frame) {
+  frame.Fill(background);
+  for (Layer* l : layers_)
+    if (l->visible && std::find(modal_.begin(), modal_.end(), l) == modal_.end()) PaintLayer(frame, *l);
+  for (Layer* l : modal_)
+    if (l->visible) PaintLayer(frame, *l);
+  PaintToolTip(frame);
+}
+
+}  // namespace plat

@@ -1,0 +1,192 @@
+// The game's small window toolkit, drawn in software: layers (picture boxes
+// with a picture and a drawing over it), controls laid over them (labels,
+// click areas and the widgets built on Control), and the Screen that
+// composes the visible layers into the window and routes mouse and key
+// events to them.
+//
+// Routing rules:
+// - A modal layer, while one is pushed, takes every mouse and key event.
+// - Otherwise mouse events go to the topmost visible layer under the pointer
+//   and there to its topmost visible control under the pointer, else to the
+//   layer itself. A disabled layer or control takes nothing.
+// - A press captures: moves and the release go to the pressed target until
+//   the release. onClick fires when a left release ends over the pressed
+//   control.
+// - Keys go first to the Screen's preview handlers (the main window's
+//   KeyDown/KeyPress), then to the focused control.
+// Handler positions are relative to the control (or the layer).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/surface.h"
+#include "platform/text.h"
+
+namespace plat {
+
+class Layer;
+
+using MouseHandler = std::function<void(int button, int shift, float x, float y)>;
+
+class Control {
+ public:
+  virtual ~Control() = default;
+
+  Rect rect;  // in pixels of its layer
+  bool visible = true;
+  bool enabled = true;
+  std::string toolTip;
+
+  MouseHandler onMouseDown;
+  MouseHandler onMouseMove;
+  MouseHandler onMouseUp;
+  std::function<void()> onClick;
+
+  // Drawing at compose time; (ox, oy) is the layer's position in the frame.
+  virtual void Paint(Surface& frame, int ox, int oy, TextRenderer& text);
+  // Input, relative to the control. The defaults call the handlers.
+  virtual void MouseDown(int button, int shift, float x, float y);
+  virtual void MouseMove(int button, int shift, float x, float y);
+  virtual void MouseUp(int button, int shift, float x, float y, bool inside);
+  virtual void KeyDown(int /*keyCode*/, int /*shift*/) {}
+  virtual void KeyPress(int /*character*/) {}
+  // Controls that take keyboard focus when pressed (text boxes).
+  virtual bool TakesFocus() const { return false; }
+};
+
+enum class Align { Left, Center, Right };
+
+// A label: text on a colour or on nothing (transparent). A transparent label
+// without caption is a click area.
+class Label : public Control {
+ public:
+  void SetCaption(std::string_view caption);
+  const std::string& Caption() const { return caption_; }
+  void SetStyle(const TextStyle& style);
+
+  Pixel foreColor = kBlack;
+  Pixel backColor = kBlack;
+  bool transparent = true;
+  Align align = Align::Left;
+
+  void Paint(Surface& frame, int ox, int oy, TextRenderer& text) override;
+
+ private:
+  std::string caption_;
+  TextStyle style_;
+  TextRun run_;
+  bool runValid_ = false;
+};
+
+// A picture box used as a screen. `canvas` is what shows: the picture plus
+// whatever was drawn on it; Cls() restores the picture.
+class Layer {
+ public:
+  Layer(std::string name, int width, int height);
+
+  std::string name;
+  int left = 0;
+  int top = 0;
+  bool visible = false;
+  bool enabled = true;
+  bool persistent = false;  // "persistent drawing" flag; drawing always goes to canvas
+  bool border = false;      // a one-pixel black border just outside it
+  Surface canvas;
+
+  int Width() const { return canvas.Width(); }
+  int Height() const { return canvas.Height(); }
+
+  // Sets the picture; the layer takes its size when `resize` is set.
+  void SetPicture(const Surface& picture, bool resize = true);
+  // Removes the picture (it becomes black), and clears the drawing.
+  void RemovePicture();
+  const Surface& Picture() const { return picture_; }
+  bool HasPicture() const { return hasPicture_; }
+  // Clears the drawing back to the picture (no allocation).
+  void Cls();
+
+  void Add(Control& control) { controls.push_back(&control); }
+  std::vector<Control*> controls;  // not owned; later ones on top
+
+  MouseHandler onMouseDown;
+  MouseHandler onMouseMove;
+  MouseHandler onMouseUp;
+  // Keys for a modal layer (a secondary window); the main window's keys are
+  // the Screen's.
+  std::function<void(int keyCode, int shift)> onKeyDown;
+  std::function<void(int character)> onKeyPress;
+
+ private:
+  Surface picture_;
+  bool hasPicture_ = false;
+};
+
+class Screen : public WindowClient {
+ public:
+  explicit Screen(Platform& platform);
+
+  // Layers in z-order: later ones on top.
+  void AddLayer(Layer& layer);
+  // Centres a layer in the window.
+  void Center(Layer& layer);
+
+  // A modal layer takes all input until popped (it is shown on top).
+  void PushModal(Layer& layer);
+  void PopModal(Layer& layer);
+  Layer* Modal() const { return modal_.empty() ? nullptr : modal_.back(); }
+
+  void SetFocus(Control* control) { focus_ = control; }
+  Control* Focus() const { return focus_; }
+
+  // Keyboard preview: the main window sees every key first.
+  std::function<void(int keyCode, int shift)> onKeyDown;
+  std::function<void(int keyCode, int shift)> onKeyUp;
+  std::function<void(int character)> onKeyPress;
+  std::function<void()> onCloseRequest;
+
+  Pixel background = kBlack;
+  // Seconds the pointer must rest on a control before its tool tip shows.
+  double toolTipDelay = 0.6;
+  // The tool tip showing now (empty when none): for tests.
+  const std::string& ToolTipShowing() const { return toolTipText_; }
+
+  // WindowClient
+  void OnMouseMove(int buttons, int shift, int x, int y) override;
+  void OnMouseDown(int button, int shift, int x, int y) override;
+  void OnMouseUp(int button, int shift, int x, int y) override;
+  void OnKeyDown(int keyCode, int shift) override;
+  void OnKeyUp(int keyCode, int shift) override;
+  void OnKeyPress(int character) override;
+  void OnCloseRequest() override;
+  void OnPaint(Surface& frame) override;
+
+  // Forget a pressed target (when its layer is hidden under it).
+  void ReleaseCapture();
+
+ private:
+  struct Target {
+    Layer* layer = nullptr;
+    Control* control = nullptr;
+  };
+  Target Hit(int x, int y) const;
+  void PaintLayer(Surface& frame, Layer& layer);
+  void PaintToolTip(Surface& frame);
+
+  Platform& platform_;
+  std::vector<Layer*> layers_;
+  std::vector<Layer*> modal_;
+  Control* focus_ = nullptr;
+  Target captured_;
+  int capturedButton_ = 0;
+  Control* hover_ = nullptr;
+  double hoverSince_ = 0;
+  Point pointer_;
+  std::string toolTipText_;
+  TextRun toolTipRun_;
+};
+
+}  // namespace plat
