@@ -1,0 +1,7 @@
+#include "art/generators.h"
+
+namespace art {
+
+void WriteScreens(const Context& /*ctx*/) {}
+
+}  // namespace art

@@ -1,0 +1,7 @@
+#include "art/generators.h"
+
+namespace art {
+
+void WriteSeasons(const Context& /*ctx*/) {}
+
+}  // namespace art
