@@ -40,7 +40,11 @@ struct CursorState {
 class HeadlessPlatform : public Platform {
  public:
   struct Options {
-    double frameTime = 1.0 / 45.0;  // seconds each DoEvents/Present advances
+    // Seconds one frame takes. The clock advances by this at each
+    // DoEvents/WaitEvents and at each Present, except that a DoEvents
+    // directly after a Present does not advance it again: a play frame (one
+    // present, one yield) costs one frameTime. Pause advances by its time.
+    double frameTime = 1.0 / 45.0;
     Size screen{1024, 768};
     double dpi = 96;
     std::vector<DisplayMode> modes{{640, 480, 32, 60}, {800, 600, 32, 60}, {1024, 768, 32, 60}};
