@@ -1,0 +1,224 @@
+// The play engine: the play view picMain with its labels, the scene buffer
+// picMask (the world), the work buffer picWork, the sprite sheet picArt, the
+// six in-memory sounds, the play state, and every procedure that plays: the
+// frame step, the gun, the reload, the speed calibration, the practice loop,
+// the play keys and the mouse capture.
+//
+// One object owns all of it for the life of the program; the shell creates
+// it once and passes its own pieces in through EngineHooks. Loops yield with
+// Platform::DoEvents(), where the mouse handlers of picMain (wired here) and
+// the key handlers (connected by the shell to Screen::onKeyPress/onKeyDown)
+// run and only set the flags the loops read.
+//
+// The per-frame pieces (presentation set-up, release, frame step, reload)
+// are public so that the tournament station loop can be built from them.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/audio.h"
+#include "platform/ini_store.h"
+#include "platform/platform.h"
+#include "platform/scene_buffer.h"
+#include "platform/surface.h"
+#include "platform/ui.h"
+#include "play/play_state.h"
+
+namespace play {
+
+// What higher layers own and the engine needs to reach.
+struct EngineHooks {
+  // The menu layer picSelect: LoadField hides it and drops its picture.
+  plat::Layer* menuLayer = nullptr;
+  // The play keys changed the current shooter's gunSens: the options
+  // screen's lblGunSens and hscGunSens follow.
+  std::function<void(int gunSens)> gunSensChanged;
+};
+
+// The labels of picMain, at their places on the 640 x 480 play view.
+struct PlayLabels {
+  std::array<plat::Label, 2> lblFieldInfo;  // kind of presentation; traps and styles
+  std::array<plat::Label, kShooterCount> lblShooting;
+  plat::Label lblWhosUp;  // green marker beside the current shooter's row
+  std::array<plat::Label, kShooterCount> lblClaysThrown;
+  std::array<plat::Label, kShooterCount> lblClaysHit;
+  plat::Label lblStatus;
+  plat::Label lblMode;  // "Practice" or "Tournament"
+};
+
+// Settings sections and keys the engine touches.
+inline constexpr std::string_view kSettingsSection = "Settings";
+inline constexpr std::string_view kPracticeMode = "Practice";
+inline constexpr std::string_view kTournamentMode = "Tournament";
+
+class Engine {
+ public:
+  // `programFolder` ends with '/': sounds, pictures and field files are
+  // opened there. picMain is added to `screen` (hidden) and its mouse
+  // handlers are wired to picMain_MouseMove/picMain_MouseDown.
+  Engine(plat::Platform& platform, plat::Screen& screen, plat::IniStore& ini,
+         std::string programFolder, EngineHooks hooks = {});
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // Loads the sprite sheet "sprites.bmp" (712 x 1100) into picArt and the
+  // frame "playview.bmp" (640 x 480) as picMain's picture. False when either
+  // is missing or the wrong size (what failed stays black).
+  bool LoadArt();
+  // The same from pictures in memory (tests, benchmarks).
+  void SetArt(const plat::Surface& sheet, const plat::Surface& frame);
+
+  PlayState& State() { return ps_; }
+  const PlayState& State() const { return ps_; }
+  LoopState& Loop() { return loop_; }
+  plat::Layer& picMain() { return picMain_; }
+  plat::SceneBuffer& picMask() { return picMask_; }
+  plat::Surface& picWork() { return picWork_; }
+  const plat::Surface& picArt() const { return picArt_; }
+  PlayLabels& Labels() { return labels_; }
+  EngineHooks& Hooks() { return hooks_; }
+  const std::string& ProgramFolder() const { return folder_; }
+
+  // --- field and a practice run from the menu ------------------------------
+  // Reads the field file and picture of seasonNumber/fieldNumber into traps,
+  // trapCount and picMask; hides the menu layer and shows picMain first. A
+  // failure shows the field's message box; false then.
+  bool LoadField();
+  // A practice on `field` (1..5) for the current shooter: sounds, the wipe of
+  // the menu layer, LoadField, all counters and their labels to 0, the
+  // calibration, RunPractice, ReleaseMouse. Returns when Escape ends it; the
+  // caller then wipes picMain and shows the score sheet.
+  void PlayPractice(int field);
+  // Leaving a play view: wipe picMain, hide it, remove the field picture.
+  void LeavePlayView();
+
+  // --- shooters and labels -----------------------------------------------
+  // Moves lblWhosUp to the row of shooter `index`.
+  void MoveWhosUp(int index);
+  // lblClaysThrown(i) and lblClaysHit(i) show the shooter's counters.
+  void ShowCounters(int index);
+
+  // --- the clay slots ---------------------------------------------------------
+  void ResetEffects();
+  void ResetTargets();
+  void FreezeTargets();
+  void LoadFirstTarget(int trap, bool jitter);
+  void LoadRabbit(int trap);
+  void LoadSecondTarget(int trap, int type);
+  void SetSizeRow(int slot, int trap);
+  void FinishTarget(int slot, bool landed = false);
+
+  // --- one frame ---------------------------------------------------------------
+  // Loop start shared by the practice and station loops: gun up, effects
+  // parked, world copied, flags and loop state reset, tick clocks set.
+  void StartLoop();
+  // Presentation set-up pieces shared by both loops.
+  void WriteFirstTrapCaption();   // SetSizeRow(0) and lblFieldInfo(1) = the first trap
+  void LoadSecondByKind();        // slot 1 by presentationType, pairPresentation
+  void AppendSecondTrapCaption(); // SetSizeRow(1) and the second trap appended
+  // The release after the call and the Trailing pair's delayed throw.
+  void ReleaseStep();
+  void TrailingStep();
+  // Composes, presents and pans one frame; kickHeight 280 in practice, 260
+  // in a tournament.
+  void FrameStep(int kickHeight);
+  void DrawStand();
+  // Copies the world at the view origin into picWork.
+  void CopyWorld();
+  // picWork to picMain at (20, 30), then the platform's present.
+  void PresentWork();
+  // scrollX/Y += aim (+ kick when `withKick`), clamped to the world.
+  void Pan(bool withKick);
+
+  // --- the gun --------------------------------------------------------------
+  void picMain_MouseMove(int button, int shift, float x, float y);
+  void picMain_MouseDown(int button, int shift, float x, float y);
+  void ShowWarning();
+  void ShowPenalty();
+  // Draws the gun and resolves a pending shot; true when it resolved one.
+  bool GunStep(int kickHeight);
+  void TestShotOnClay(int slot, float shotPointX, float shotPointY, int clayX, int clayY);
+  // The lowered gun of the reload and the closing second, 194 x 230 at
+  // (aimDX + 176, gunHeight + aimDY).
+  void DrawLoweredGun();
+  // Hint lines to both traps and the choke circle at the bead.
+  void DrawHintLines();
+
+  // --- reload, calibration, practice -------------------------------------
+  void SetTraps();
+  void CalibrateSpeed();
+  void RunPractice();
+
+  // --- sounds -----------------------------------------------------------------
+  void LoadSounds();
+  void LoadWaveImage(const std::string& path, plat::SoundBuffer& buffer);
+  // A sound file of the program folder by bare name: Interrupt, with the
+  // default sound for a missing file when `allowDefault`.
+  void PlayFileSound(const std::string& name, bool allowDefault);
+  plat::SoundBuffer sndCall, sndShot, sndClick, sndThrow, sndLand, sndBump;
+
+  // --- keys and the cursor -----------------------------------------------
+  void Form_KeyPress(int keyAscii);
+  void Form_KeyDown(int keyCode, int shift);
+  void HideMouseCursor();
+  void ShowMouseCursor();
+  void CaptureMouse();
+  void ReleaseMouse();
+  // Puts the cursor at (x, y) of picMain.
+  void SetCursorOnView(int x, int y);
+
+  // --- transitions -----------------------------------------------------------
+  // The venetian-blind wipe over `layer` (disabled meanwhile).
+  void BlindsWipe(plat::Layer& layer);
+
+  // The program's title, for message boxes.
+  static constexpr std::string_view kTitle = "Pellory";
+  void ShowMessage(const std::string& text);
+
+ private:
+  void SetUpLabels();
+  void ShowThrown();
+  void ThrowSecondNow();
+  void NewPracticePresentation();
+  void ChoosePracticeKind();
+  void PhysicsTick(int slot);
+  void FlyClay(int slot);
+  void FlyRabbit(int slot);
+  void DrawChips();
+  void AnimatePuff(int slot);
+  void DrawLocators();
+  void DrawTrapSign(int trap);
+  void DrawSpentShell();
+  void PanWithEdgeSound();
+  void WaitingTimeSound();
+  void EarlyMount();
+  void Fire();
+  void Call();
+  void Hold(const plat::Rect& banner);
+  void ReloadPhase(int phase, double seconds, int passes);
+  void CalibrationFrame();
+  void ZeroCounters();
+  void ChangeGunSens(int delta);
+  void WriteShooterSetting(std::string_view key, int value);
+  double Random();  // one draw of the platform generator, [0, 1)
+
+  plat::Platform& platform_;
+  plat::Screen& screen_;
+  plat::IniStore& ini_;
+  std::string folder_;
+  EngineHooks hooks_;
+
+  PlayState ps_;
+  LoopState loop_;
+  plat::Layer picMain_{"picMain", 640, 480};
+  plat::SceneBuffer picMask_;
+  plat::Surface picWork_{kViewWidth, kViewHeight};
+  plat::Surface picArt_{712, 1100};
+  PlayLabels labels_;
+  std::string caption_;  // scratch for label texts, reused
+};
+
+}  // namespace play
