@@ -50,29 +50,42 @@ enum class ReadStatus {
 double ParseNumber(std::string_view line);
 // An integer field: the nearest integer, ties to even; false outside 16 bits.
 bool ParseInt16(std::string_view line, std::int16_t& out);
-// A float field: the value as a 32-bit float.
+// A float field: the value as a 32-bit float; beyond the float range it is
+// +-infinity, which both readers take as a value out of range.
 float ParseFloat(std::string_view line);
 // Numbers as written: a blank (or '-') before and a blank after. Floats in
 // the shortest form of at most seven significant digits, no zero before
-// the period: " 4 ", "-3 ", " 3.125 ", " .25 ", "-.5 ".
+// the period: " 4 ", "-3 ", " 3.125 ", " .25 ", "-.5 ". Magnitudes below
+// 0.0001 or from 10 000 000 up take the exponent form (" 1E-05 ").
 std::string FormatInt16(std::int16_t value);
 std::string FormatFloat(float value);
 
 // --- readers -------------------------------------------------------------
 // The game's parse of a file's bytes: reads the declared traps into
-// `traps`; records read before a failure stay; `trapCount` ends in 0..4
-// whatever the file says.
+// `traps`. A slot takes a record only when all seven values were read, so
+// records read before a failure stay and the others keep what they held.
+// `trapCount` ends in 0..4 whatever the file says: the declared count when
+// the file is sound; after a failure, the number of whole records this file
+// gave, or its previous value when the file failed at or before its count
+// line.
+// A negative or larger-than-four count is Damaged.
 ReadStatus ParseGameField(std::string_view bytes, std::int16_t& trapCount,
                           std::array<TrapRecord, kMaxTraps>& traps);
 // The editor's parse: the same, plus the caption, and a flight style outside
-// 0..2 or a trap style outside 0..1 is Damaged.
+// 0..2 or a trap style outside 0..1 is Damaged. `data` changes only on Ok.
 ReadStatus ParseEditorField(std::string_view bytes, FieldData& data);
-// Reads a whole file into `bytes`; Missing or Empty as the file is.
-ReadStatus ReadFileBytes(const std::string& path, std::string& bytes);
+// Reads a whole file into `bytes`; Missing or Empty as the file is (a
+// folder or an unreadable file is Missing), Damaged when larger than
+// `maxBytes`.
+constexpr std::size_t kMaxFieldFileBytes = 1u << 20;
+ReadStatus ReadFileBytes(const std::string& path, std::string& bytes,
+                         std::size_t maxBytes = kMaxFieldFileBytes);
 
 // --- writer --------------------------------------------------------------
 // The text of a field file: caption, trapCount, and for each trap the
-// header "---> Trap #i" and its seven values (vx, vy as floats).
+// header "---> Trap #i" and its seven values (vx, vy as floats), every line
+// ended by CR LF. Line breaks in the caption are written as blanks, and the
+// count as 0..4.
 std::string ComposeFieldText(const FieldData& data);
 // The new default field n: "Field n - New Field", four traps at
 // (100 + 100i, 100 + 100i), velocity (4, 4), ground 690, styles 0.

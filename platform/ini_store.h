@@ -46,6 +46,13 @@ inline bool WriteSetting(IniStore& ini, std::string_view section, std::string_vi
   return WriteSetting(ini, section, key, std::string_view(value));
 }
 
+// A float as the settings file stores it: the shortest decimal text that
+// reads back as the same float, rounded to seven significant digits when it
+// would need more, with a zero before the period ("1.352", "90", "0.5",
+// "-0.25"). Magnitudes below 0.0001 or from 10 000 000 up take the exponent
+// form ("1E-05", "1.234568E+07").
+std::string FloatToText(float value);
+
 // Writes `bytes` to `path` through a temporary file in the same folder and a
 // rename; on any failure the old file stays as it was. Used by every writer
 // of the project's data files.
