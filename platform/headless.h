@@ -34,7 +34,8 @@ struct CursorState {
   bool confined = false;
   Rect confinement;              // window pixels
   Point position;                // window pixels
-  std::vector<Point> warps;      // every SetCursorPos
+  std::vector<Point> warps;      // every SetCursorPos, as asked
+  bool busy = false;             // the hourglass is showing
 };
 
 class HeadlessPlatform : public Platform {
@@ -56,7 +57,13 @@ class HeadlessPlatform : public Platform {
   ~HeadlessPlatform() override;
 
   // --- scripting -------------------------------------------------------
-  // Queued events are delivered, in order, by the next DoEvents().
+  // Queued events are delivered, in order, by the next DoEvents(); a handler
+  // that yields inside its event (a hold) delivers the rest of the queue
+  // there, as the real pump does. Positions are clamped to the confinement
+  // rectangle while one is set, and move the pointer: a press or release
+  // away from the pointer first delivers a move to its place, as a real
+  // pointer would have. Mouse events carry the shift state of the Shift,
+  // Control and Alt keys held down by queued key events.
   void QueueMouseMove(int x, int y, int buttons = 0);
   void QueueMouseDown(int button, int x, int y);
   void QueueMouseUp(int button, int x, int y);
@@ -64,16 +71,20 @@ class HeadlessPlatform : public Platform {
   void QueueKeyDown(int keyCode, int shift = 0);
   void QueueKeyUp(int keyCode, int shift = 0);
   void QueueKeyPress(int character);
-  void QueueText(std::string_view text);  // one KeyPress per character
+  // One KeyPress per character (UTF-8; a stray byte counts as Latin-1);
+  // "\n" and "\r" give 13, the Enter key's character.
+  void QueueText(std::string_view text);
   void QueueCloseRequest();
   // Runs at the start of every DoEvents()/WaitEvents() before the queue is
   // delivered: a test script reacting to the game's state.
   void SetYieldHook(std::function<void()> hook);
-  // Answers for the next message boxes, in order; when none is queued a box
-  // gets its default button.
+  // Answers for the next message boxes, in order (every box takes one, an
+  // Ok box included); when none is queued, or the queued one is not among
+  // the box's buttons, a box gets its default button.
   void QueueAnswer(MsgAnswer answer);
-  // Safety net for tests: after this many yields DoEvents() queues an Escape
-  // key and a close request (0 = never).
+  // Safety net for tests: at this many yields DoEvents() queues an Escape
+  // key (down, press, up) and a close request, and again every 45 yields
+  // after that, so a loop that missed the first one still ends (0 = never).
   void SetYieldLimit(long yields);
 
   // --- what happened -------------------------------------------------
@@ -82,10 +93,17 @@ class HeadlessPlatform : public Platform {
   const std::vector<SoundRecord>& Sounds() const;
   void ClearLogs();
   const CursorState& Cursor() const;
+  // Every ChangeDisplayMode request, whether it succeeded or not. A switch
+  // succeeds to the start-up size or to an enumerated mode's size, unless
+  // Options::displaySwitchFails; the screen (and a game window) then takes
+  // that size.
   const std::vector<DisplayMode>& DisplaySwitches() const;
   const std::vector<std::string>& PrintJobs() const;
   const std::vector<std::string>& StartedPrograms() const;
   const std::vector<std::string>& OpenedDocuments() const;
+  // Both start true. Print jobs, started programs and opened documents are
+  // logged only when they succeed; SetProgramsStartable(false) makes
+  // StartProgram and OpenDocument fail.
   void SetPrinterAvailable(bool available);
   void SetProgramsStartable(bool startable);
   // The last painted window content (painted at each Present/Repaint and
@@ -96,6 +114,8 @@ class HeadlessPlatform : public Platform {
   std::string Title() const;
 
   // --- Platform --------------------------------------------------------
+  // SetCursorPos moves the pointer (clamped to any confinement) and, as a
+  // real warp does, queues a mouse move to its new place.
   bool OpenWindow(const WindowSpec& spec) override;
   Size WindowSize() override;
   void SetWindowTitle(std::string_view title) override;
@@ -122,6 +142,9 @@ class HeadlessPlatform : public Platform {
   bool OpenDocument(const std::string& absolutePath) override;
 
  private:
+  void Yield();
+  void Paint();
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

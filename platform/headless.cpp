@@ -1,0 +1,406 @@
+#include "platform/headless.h"
+
+#include <algorithm>
+
+#include "platform/headless_audio.h"
+
+namespace plat {
+
+namespace {
+
+struct Event {
+  enum class Kind { Move, Down, Up, KeyDown, KeyUp, KeyPress, Close };
+  Kind kind = Kind::Move;
+  int a = 0;  // Move: buttons; Down/Up: button; keys: code or character
+  int b = 0;  // keys: shift
+  int x = 0;
+  int y = 0;
+};
+
+constexpr long kYieldLimitRepeat = 45;
+
+int ModifierBit(int keyCode) {
+  switch (keyCode) {
+    case key::kShift: return kShiftMask;
+    case key::kControl: return kCtrlMask;
+    case 18: return kAltMask;  // the Alt key
+    default: return 0;
+  }
+}
+
+// Buttons of a box, left to right.
+int ButtonCount(MsgButtons buttons) {
+  switch (buttons) {
+    case MsgButtons::Ok: return 1;
+    case MsgButtons::YesNo: return 2;
+    case MsgButtons::YesNoCancel: return 3;
+  }
+  return 1;
+}
+
+MsgAnswer ButtonAnswer(MsgButtons buttons, int index) {
+  if (buttons == MsgButtons::Ok) return MsgAnswer::Ok;
+  constexpr MsgAnswer order[] = {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Cancel};
+  return order[std::clamp(index, 0, ButtonCount(buttons) - 1)];
+}
+
+bool AnswerFits(MsgButtons buttons, MsgAnswer answer) {
+  for (int i = 0; i < ButtonCount(buttons); ++i)
+    if (ButtonAnswer(buttons, i) == answer) return true;
+  return false;
+}
+
+}  // namespace
+
+struct HeadlessPlatform::Impl {
+  explicit Impl(const Options& o)
+      : options(o), screen(o.screen), audio(clock, sounds) {
+    cursor.position = {o.screen.width / 2, o.screen.height / 2};
+  }
+
+  Options options;
+  double clock = 0;
+  bool presentedSinceYield = false;  // a DoEvents right after a Present costs no time
+  double lastPaint = -1e300;
+
+  bool windowOpen = false;
+  WindowSpec spec;
+  std::string title;
+  Size screen;
+  Surface frame;
+
+  std::deque<Event> queue;
+  std::function<void()> hook;
+  bool inHook = false;
+  long yields = 0;
+  long yieldLimit = 0;
+  int heldButtons = 0;
+  int modifiers = 0;
+
+  std::deque<MsgAnswer> answers;
+  std::vector<MessageBoxRecord> boxes;
+  CursorState cursor;
+  std::vector<DisplayMode> switches;
+  std::vector<std::string> printJobs;
+  std::vector<std::string> started;
+  std::vector<std::string> documents;
+  bool printerAvailable = true;
+  bool programsStartable = true;
+
+  std::vector<SoundRecord> sounds;
+  HeadlessAudio audio;
+  TextRenderer text;
+
+  Point Clamp(Point p) const {
+    if (!cursor.confined) return p;
+    const Rect& r = cursor.confinement;
+    p.x = std::clamp(p.x, r.x, r.x + std::max(r.w, 1) - 1);
+    p.y = std::clamp(p.y, r.y, r.y + std::max(r.h, 1) - 1);
+    return p;
+  }
+
+  // A press or release away from the pointer first moves it there.
+  void MovePointer(WindowClient* client, int x, int y) {
+    const Point p = Clamp({x, y});
+    const bool moved = p.x != cursor.position.x || p.y != cursor.position.y;
+    cursor.position = p;
+    if (moved && client) client->OnMouseMove(heldButtons, modifiers, p.x, p.y);
+  }
+
+  void Dispatch(WindowClient* client, const Event& e) {
+    switch (e.kind) {
+      case Event::Kind::Move: {
+        const Point p = Clamp({e.x, e.y});
+        cursor.position = p;
+        if (client) client->OnMouseMove(e.a | heldButtons, modifiers, p.x, p.y);
+        break;
+      }
+      case Event::Kind::Down:
+        MovePointer(client, e.x, e.y);
+        heldButtons |= e.a;
+        if (client) client->OnMouseDown(e.a, modifiers, cursor.position.x, cursor.position.y);
+        break;
+      case Event::Kind::Up:
+        MovePointer(client, e.x, e.y);
+        heldButtons &= ~e.a;
+        if (client) client->OnMouseUp(e.a, modifiers, cursor.position.x, cursor.position.y);
+        break;
+      case Event::Kind::KeyDown:
+        modifiers |= ModifierBit(e.a);
+        if (client) client->OnKeyDown(e.a, e.b);
+        break;
+      case Event::Kind::KeyUp:
+        modifiers &= ~ModifierBit(e.a);
+        if (client) client->OnKeyUp(e.a, e.b);
+        break;
+      case Event::Kind::KeyPress:
+        if (client) client->OnKeyPress(e.a);
+        break;
+      case Event::Kind::Close:
+        if (client) client->OnCloseRequest();
+        break;
+    }
+  }
+};
+
+HeadlessPlatform::HeadlessPlatform() : HeadlessPlatform(Options{}) {}
+
+HeadlessPlatform::HeadlessPlatform(const Options& options) : impl_(std::make_unique<Impl>(options)) {}
+
+HeadlessPlatform::~HeadlessPlatform() = default;
+
+// --- scripting -------------------------------------------------------------
+
+void HeadlessPlatform::QueueMouseMove(int x, int y, int buttons) {
+  impl_->queue.push_back({Event::Kind::Move, buttons, 0, x, y});
+}
+
+void HeadlessPlatform::QueueMouseDown(int button, int x, int y) {
+  impl_->queue.push_back({Event::Kind::Down, button, 0, x, y});
+}
+
+void HeadlessPlatform::QueueMouseUp(int button, int x, int y) {
+  impl_->queue.push_back({Event::Kind::Up, button, 0, x, y});
+}
+
+void HeadlessPlatform::QueueClick(int button, int x, int y) {
+  QueueMouseDown(button, x, y);
+  QueueMouseUp(button, x, y);
+}
+
+void HeadlessPlatform::QueueKeyDown(int keyCode, int shift) {
+  impl_->queue.push_back({Event::Kind::KeyDown, keyCode, shift, 0, 0});
+}
+
+void HeadlessPlatform::QueueKeyUp(int keyCode, int shift) {
+  impl_->queue.push_back({Event::Kind::KeyUp, keyCode, shift, 0, 0});
+}
+
+void HeadlessPlatform::QueueKeyPress(int character) {
+  impl_->queue.push_back({Event::Kind::KeyPress, character, 0, 0, 0});
+}
+
+void HeadlessPlatform::QueueText(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    bool ok = len > 0 && i + len <= text.size();
+    for (int k = 1; ok && k < len; ++k) ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+    if (!ok) {
+      QueueKeyPress(c);  // a stray byte: Latin-1
+      ++i;
+      continue;
+    }
+    int code = len == 1 ? c : c & (0xFF >> (len + 1));
+    for (int k = 1; k < len; ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    QueueKeyPress(code == '\n' || code == '\r' ? key::kReturn : code);
+    i += len;
+  }
+}
+
+void HeadlessPlatform::QueueCloseRequest() { impl_->queue.push_back({Event::Kind::Close, 0, 0, 0, 0}); }
+
+void HeadlessPlatform::SetYieldHook(std::function<void()> hook) { impl_->hook = std::move(hook); }
+
+void HeadlessPlatform::QueueAnswer(MsgAnswer answer) { impl_->answers.push_back(answer); }
+
+void HeadlessPlatform::SetYieldLimit(long yields) { impl_->yieldLimit = yields; }
+
+// --- what happened ---------------------------------------------------------
+
+long HeadlessPlatform::Yields() const { return impl_->yields; }
+const std::vector<MessageBoxRecord>& HeadlessPlatform::MessageBoxes() const { return impl_->boxes; }
+const std::vector<SoundRecord>& HeadlessPlatform::Sounds() const { return impl_->sounds; }
+
+void HeadlessPlatform::ClearLogs() {
+  impl_->boxes.clear();
+  impl_->sounds.clear();
+  impl_->cursor.warps.clear();
+  impl_->switches.clear();
+  impl_->printJobs.clear();
+  impl_->started.clear();
+  impl_->documents.clear();
+}
+
+const CursorState& HeadlessPlatform::Cursor() const { return impl_->cursor; }
+const std::vector<DisplayMode>& HeadlessPlatform::DisplaySwitches() const { return impl_->switches; }
+const std::vector<std::string>& HeadlessPlatform::PrintJobs() const { return impl_->printJobs; }
+const std::vector<std::string>& HeadlessPlatform::StartedPrograms() const { return impl_->started; }
+const std::vector<std::string>& HeadlessPlatform::OpenedDocuments() const { return impl_->documents; }
+void HeadlessPlatform::SetPrinterAvailable(bool available) { impl_->printerAvailable = available; }
+void HeadlessPlatform::SetProgramsStartable(bool startable) { impl_->programsStartable = startable; }
+const Surface& HeadlessPlatform::Frame() const { return impl_->frame; }
+
+const Surface& HeadlessPlatform::Compose() {
+  Repaint();
+  return impl_->frame;
+}
+
+void HeadlessPlatform::SetClock(double seconds) { impl_->clock = seconds; }
+
+std::string HeadlessPlatform::Title() const { return impl_->title; }
+
+// --- window and events -----------------------------------------------------
+
+bool HeadlessPlatform::OpenWindow(const WindowSpec& spec) {
+  impl_->windowOpen = true;
+  impl_->spec = spec;
+  impl_->title = spec.title;
+  return true;
+}
+
+Size HeadlessPlatform::WindowSize() {
+  if (impl_->windowOpen && impl_->spec.kind == WindowKind::Editor)
+    return {impl_->spec.width, impl_->spec.height};
+  return impl_->screen;
+}
+
+void HeadlessPlatform::SetWindowTitle(std::string_view title) { impl_->title.assign(title); }
+
+void HeadlessPlatform::DoEvents() { Yield(); }
+
+void HeadlessPlatform::WaitEvents(double /*maxSeconds*/) { Yield(); }
+
+void HeadlessPlatform::Yield() {
+  Impl& m = *impl_;
+  ++m.yields;
+  if (m.yieldLimit > 0 && m.yields >= m.yieldLimit && (m.yields - m.yieldLimit) % kYieldLimitRepeat == 0) {
+    QueueKeyDown(key::kEscape);
+    QueueKeyPress(key::kEscape);
+    QueueKeyUp(key::kEscape);
+    QueueCloseRequest();
+  }
+  if (m.hook && !m.inHook) {
+    m.inHook = true;
+    m.hook();
+    m.inHook = false;
+  }
+  if (m.presentedSinceYield)
+    m.presentedSinceYield = false;
+  else
+    m.clock += m.options.frameTime;
+  // Pop before dispatching: a handler that yields delivers the rest itself.
+  while (!m.queue.empty()) {
+    const Event e = m.queue.front();
+    m.queue.pop_front();
+    m.Dispatch(client_, e);
+  }
+  if (m.clock - m.lastPaint >= m.options.frameTime * 0.999) Paint();
+}
+
+void HeadlessPlatform::Paint() {
+  Impl& m = *impl_;
+  m.lastPaint = m.clock;
+  const Size s = WindowSize();
+  if (m.frame.Width() != s.width || m.frame.Height() != s.height) m.frame.Reset(s.width, s.height);
+  if (client_) client_->OnPaint(m.frame);
+}
+
+void HeadlessPlatform::Present() {
+  impl_->clock += impl_->options.frameTime;
+  Paint();
+  impl_->presentedSinceYield = true;
+}
+
+void HeadlessPlatform::Repaint() { Paint(); }
+
+// --- clock -------------------------------------------------------------------
+
+double HeadlessPlatform::Clock() { return impl_->clock; }
+
+void HeadlessPlatform::Pause(double seconds) {
+  impl_->clock += std::max(seconds, 0.0);
+  impl_->presentedSinceYield = false;
+}
+
+// --- message boxes -----------------------------------------------------------
+
+MsgAnswer HeadlessPlatform::ShowMessageBox(const MessageBox& box) {
+  Impl& m = *impl_;
+  MsgAnswer answer = ButtonAnswer(box.buttons, box.defaultButton);
+  if (!m.answers.empty()) {
+    if (AnswerFits(box.buttons, m.answers.front())) answer = m.answers.front();
+    m.answers.pop_front();
+  }
+  m.boxes.push_back({box, answer});
+  return answer;
+}
+
+// --- cursor ------------------------------------------------------------------
+
+int HeadlessPlatform::ShowCursorRequest(bool show) {
+  impl_->cursor.counter += show ? 1 : -1;
+  return impl_->cursor.counter;
+}
+
+void HeadlessPlatform::ConfineCursor(const Rect* rect) {
+  CursorState& c = impl_->cursor;
+  c.confined = rect != nullptr;
+  c.confinement = rect ? *rect : Rect{};
+  // Confining moves the pointer inside, silently.
+  c.position = impl_->Clamp(c.position);
+}
+
+void HeadlessPlatform::SetCursorPos(int x, int y) {
+  impl_->cursor.warps.push_back({x, y});
+  const Point p = impl_->Clamp({x, y});
+  impl_->cursor.position = p;
+  QueueMouseMove(p.x, p.y);
+}
+
+Point HeadlessPlatform::GetCursorPos() { return impl_->cursor.position; }
+
+void HeadlessPlatform::SetBusyCursor(bool busy) { impl_->cursor.busy = busy; }
+
+// --- display -----------------------------------------------------------------
+
+Size HeadlessPlatform::ScreenSize() { return impl_->screen; }
+
+double HeadlessPlatform::LogicalDpi() { return impl_->options.dpi; }
+
+bool HeadlessPlatform::EnumDisplayMode(int index, DisplayMode& mode) {
+  const auto& modes = impl_->options.modes;
+  if (index < 0 || index >= static_cast<int>(modes.size())) return false;
+  mode = modes[static_cast<std::size_t>(index)];
+  return true;
+}
+
+bool HeadlessPlatform::ChangeDisplayMode(const DisplayMode& mode) {
+  Impl& m = *impl_;
+  m.switches.push_back(mode);
+  if (m.options.displaySwitchFails) return false;
+  const bool startSize = mode.width == m.options.screen.width && mode.height == m.options.screen.height;
+  const bool known = std::any_of(m.options.modes.begin(), m.options.modes.end(), [&](const DisplayMode& d) {
+    return d.width == mode.width && d.height == mode.height;
+  });
+  if (!startSize && !known) return false;
+  m.screen = {mode.width, mode.height};
+  return true;
+}
+
+// --- sound, text, printer, other programs ------------------------------------
+
+Audio& HeadlessPlatform::Sound() { return impl_->audio; }
+
+TextRenderer& HeadlessPlatform::Text() { return impl_->text; }
+
+bool HeadlessPlatform::PrintText(std::string_view text) {
+  if (!impl_->printerAvailable) return false;
+  impl_->printJobs.emplace_back(text);
+  return true;
+}
+
+bool HeadlessPlatform::StartProgram(const std::string& absolutePath) {
+  if (!impl_->programsStartable) return false;
+  impl_->started.push_back(absolutePath);
+  return true;
+}
+
+bool HeadlessPlatform::OpenDocument(const std::string& absolutePath) {
+  if (!impl_->programsStartable) return false;
+  impl_->documents.push_back(absolutePath);
+  return true;
+}
+
+}  // namespace plat

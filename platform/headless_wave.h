@@ -1,0 +1,24 @@
+// What the audio backends need to know about a RIFF WAVE image without
+// decoding it: how long it plays. Also the system's default sound, a short
+// beep made in memory, as a complete wave file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace plat {
+
+// Seconds of sound in a RIFF WAVE image: the data chunk's bytes (clipped to
+// what the image holds) divided by the format's byte rate. False when the
+// image has no RIFF/WAVE header, no usable fmt chunk or no data chunk.
+bool WaveSeconds(const std::uint8_t* bytes, std::size_t size, double& seconds);
+inline bool WaveSeconds(const std::vector<std::uint8_t>& bytes, double& seconds) {
+  return WaveSeconds(bytes.data(), bytes.size(), seconds);
+}
+
+// The default sound: a 0.2 s, 880 Hz beep with a soft attack and decay,
+// 22050 Hz mono 16-bit PCM, as a complete wave file.
+std::vector<std::uint8_t> MakeBeepWave();
+
+}  // namespace plat
