@@ -117,7 +117,9 @@ class Engine {
   void StartLoop();
   // Presentation set-up pieces shared by both loops.
   void WriteFirstTrapCaption();   // SetSizeRow(0) and lblFieldInfo(1) = the first trap
-  void LoadSecondByKind();        // slot 1 by presentationType, pairPresentation
+  // Slot 1 and secondTrap by presentationType, and pairPresentation; a
+  // Report takes its second trap from `reportSecondTrap`.
+  void LoadSecondByKind(int reportSecondTrap);
   void AppendSecondTrapCaption(); // SetSizeRow(1) and the second trap appended
   // The release after the call and the Trailing pair's delayed throw.
   void ReleaseStep();
@@ -155,9 +157,9 @@ class Engine {
   // --- sounds -----------------------------------------------------------------
   void LoadSounds();
   void LoadWaveImage(const std::string& path, plat::SoundBuffer& buffer);
-  // A sound file of the program folder by bare name: Interrupt, with the
-  // default sound for a missing file when `allowDefault`.
-  void PlayFileSound(const std::string& name, bool allowDefault);
+  // A sound file of the program folder by bare name, without waiting; a
+  // missing file plays the default sound when `allowDefault`.
+  void PlayFileSound(const std::string& name, plat::IfPlaying rule, bool allowDefault);
   plat::SoundBuffer sndCall, sndShot, sndClick, sndThrow, sndLand, sndBump;
 
   // --- keys and the cursor -----------------------------------------------
@@ -198,7 +200,11 @@ class Engine {
   void Fire();
   void Call();
   void Hold(const plat::Rect& banner);
-  void ReloadPhase(int phase, double seconds, int passes);
+  void ReloadPass(int gunChange, int limit);
+  void RefereeSound();
+  void DrawShotPattern(float px, float py);
+  int ViewX(float wx) const;
+  int ViewY(float wy) const;
   void CalibrationFrame();
   void ZeroCounters();
   void ChangeGunSens(int delta);
@@ -219,6 +225,7 @@ class Engine {
   plat::Surface picArt_{712, 1100};
   PlayLabels labels_;
   std::string caption_;  // scratch for label texts, reused
+  std::array<std::string, 2> ambiencePaths_;  // a1.wav, a2.wav
 };
 
 }  // namespace play

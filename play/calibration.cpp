@@ -1,0 +1,65 @@
+// The speed calibration: 45 ordinary frames, timed. Their duration in
+// seconds is the factor by which every per-frame motion is scaled, so that a
+// trap's vector means pixels per 1/45 s on every machine.
+#include <cmath>
+
+#include "play/engine.h"
+#include "play/play_math.h"
+
+namespace play {
+
+namespace {
+
+constexpr plat::Rect kLoadingBanner{80, 438, 190, 78};  // "Loading Traps..."
+constexpr int kCalibrationFrames = 45;
+// The shortest run the factor may stand for: a clock too coarse to see the
+// 45 frames must not stop every clay (a factor of 0) or divide by zero.
+constexpr double kMinimumFactor = 0.001;
+
+}  // namespace
+
+void Engine::CalibrationFrame() {
+  platform_.DoEvents();
+  CopyWorld();
+  DrawChips();
+  for (int slot = 0; slot < 2; ++slot) {
+    AnimatePuff(slot);
+    ClayState& c = ps_.clay[static_cast<std::size_t>(slot)];
+    if (c.state == kInFlight) {
+      if (c.isRabbit) FlyRabbit(slot); else FlyClay(slot);
+      if (c.state == kFinished) c.state = kIdle;
+    }
+  }
+  loop_.spinRow = static_cast<std::int16_t>(loop_.spinRow + 36);
+  if (loop_.spinRow > 244) loop_.spinRow = 172;
+  DrawStand();
+  GunStep(280);
+  if (ps_.kickX != 0) ps_.kickX -= static_cast<float>(ps_.kickXStep);
+  if (ps_.kickY != 0) ps_.kickY = static_cast<std::int16_t>(ps_.kickY - ps_.kickYStep);
+  plat::BlitCopy(picWork_, Nearest(ps_.aimDX + 190.0f), Nearest(ps_.aimDY + 140.0f), picArt_, kLoadingBanner);
+  PresentWork();
+  Pan(true);
+}
+
+void Engine::CalibrateSpeed() {
+  CaptureMouse();
+  SetCursorOnView(300, 220);
+  ps_.gunHeight = 300;
+  CopyWorld();
+  ps_.shotFired = 0;
+  ps_.releasePending = 0;
+  ps_.pairPresentation = 0;
+  ps_.presentationStage = 2;
+  const double start = platform_.Clock();
+  for (int i = 0; i < kCalibrationFrames; ++i) CalibrationFrame();
+  const double elapsed = platform_.Clock() - start;
+  ps_.speedFactor = static_cast<float>(std::isfinite(elapsed) && elapsed > kMinimumFactor ? elapsed
+                                                                                          : kMinimumFactor);
+  const auto tweak = static_cast<std::int16_t>(ini_.ReadInt(kSettingsSection, "Tweak", 0));
+  ps_.speedTweak = tweak == 0 ? 45.0f : static_cast<float>(tweak);
+  const float fps = 2.0f * ps_.speedTweak / ps_.speedFactor;
+  plat::WriteSetting(ini_, kSettingsSection, "FPS", fps);
+  plat::WriteSetting(ini_, kSettingsSection, "TimeBase", ps_.speedFactor);
+}
+
+}  // namespace play

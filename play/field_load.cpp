@@ -1,0 +1,36 @@
+// Loading the field to play: its traps from the field file and its picture
+// into the world.
+#include <string>
+
+#include "field/field_file.h"
+#include "play/engine.h"
+
+namespace play {
+
+bool Engine::LoadField() {
+  if (hooks_.menuLayer != nullptr) {
+    hooks_.menuLayer->visible = false;
+    hooks_.menuLayer->RemovePicture();
+  }
+  picMain_.visible = true;
+  platform_.Repaint();
+  const int field = ps_.fieldNumber;
+  std::string bytes;
+  bool ok = fld::ReadFileBytes(folder_ + fld::FieldFileName(ps_.seasonNumber, field), bytes) == fld::ReadStatus::Ok &&
+            fld::ParseGameField(bytes, ps_.trapCount, ps_.traps) == fld::ReadStatus::Ok;
+  ok = ok && picMask_.LoadPicture(folder_ + fld::FieldPictureName(ps_.seasonNumber, field), fld::kWorldWidth,
+                                  fld::kWorldHeight);
+  if (!ok) {
+    // Play goes on with what is in memory: the records read before the
+    // failure and the picture already there.
+    platform_.SetBusyCursor(false);
+    ShowMessage(fld::GameFieldFailureMessage(field));
+    return false;
+  }
+  ps_.stopRequested = 0;
+  ps_.scrollX = 500;
+  ps_.scrollY = 300;
+  return true;
+}
+
+}  // namespace play

@@ -1,0 +1,211 @@
+// A play engine on the headless platform, in a temporary program folder
+// with a synthetic field picture, a field file, a plain sprite sheet and
+// tiny wave files of known lengths. Tests drive it with scripted input,
+// usually from the yield hook, and read the state, the labels and the logs.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "field/field_file.h"
+#include "platform/headless.h"
+#include "platform/image_io.h"
+#include "platform/ini_store.h"
+#include "platform/ui.h"
+#include "play/engine.h"
+
+namespace play::testing {
+
+// A RIFF WAVE file of `seconds` of silence, 8-bit mono at 8000 Hz.
+inline std::string WaveBytes(double seconds) {
+  const auto data = static_cast<std::uint32_t>(seconds * 8000);
+  std::string w;
+  auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) w.push_back(static_cast<char>(v >> (8 * i))); };
+  auto u16 = [&](std::uint16_t v) { w.push_back(static_cast<char>(v)); w.push_back(static_cast<char>(v >> 8)); };
+  w += "RIFF";
+  u32(36 + data);
+  w += "WAVEfmt ";
+  u32(16);
+  u16(1);     // PCM
+  u16(1);     // mono
+  u32(8000);  // sample rate
+  u32(8000);  // byte rate
+  u16(1);     // block align
+  u16(8);     // bits
+  w += "data";
+  u32(data);
+  w.append(data, static_cast<char>(128));
+  return w;
+}
+
+inline void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+// The world picture: a sky-to-ground gradient with a grid, so that where the
+// view looks can be read off any pixel.
+inline plat::Surface SyntheticField() {
+  plat::Surface s(1600, 800);
+  for (int y = 0; y < 800; ++y)
+    for (int x = 0; x < 1600; ++x) {
+      const bool grid = x % 100 == 0 || y % 100 == 0;
+      s.Set(x, y, grid ? plat::Rgb(40, 40, 40) : plat::Rgb(x / 8, 100 + y / 8, 255 - y / 4));
+    }
+  return s;
+}
+
+// A plain sheet: white masks keep the background, black images add
+// nothing; the sprites this engine draws as masks alone (puff, chips, clay
+// shadow) are black so they leave marks.
+inline plat::Surface PlainSheet() {
+  plat::Surface s(712, 1100, plat::kWhite);
+  plat::FillRect(s, {0, 0, 40, 1100}, plat::Rgb(120, 80, 40));    // post texture
+  plat::FillRect(s, {80, 133, 194, 230}, plat::kBlack);           // gun image
+  plat::FillRect(s, {480, 172, 128, 108}, plat::kBlack);          // clay images and masks
+  plat::FillRect(s, {80, 640, 400, 20}, plat::kBlack);            // puff masks
+  plat::FillRect(s, {74, 2, 638, 1}, plat::Rgb(10, 20, 30));      // the blind row
+  return s;
+}
+
+// Four traps: 0 straight up from the middle of the default view, 1 a
+// Crossing pair trap, 2 a Fur and Feather trap, 3 Going Away.
+inline fld::FieldData TestField() {
+  fld::FieldData f;
+  f.caption = "Field 1 - Test";
+  f.trapCount = 4;
+  f.traps[0] = {792, 700, 0, 12, 690, 2, 0};
+  f.traps[1] = {300, 600, 6, 10, 690, 2, 0};
+  f.traps[2] = {900, 650, 3, 0, 690, 0, 1};
+  f.traps[3] = {1200, 600, -5, 11, 690, 1, 0};
+  return f;
+}
+
+struct Script {
+  struct Step {
+    std::string name;
+    std::function<bool()> when;
+    std::function<void()> act;
+  };
+  std::vector<Step> steps;
+  std::size_t next = 0;
+  void Add(std::string name, std::function<bool()> when, std::function<void()> act) {
+    steps.push_back({std::move(name), std::move(when), std::move(act)});
+  }
+  void Run() {
+    if (next < steps.size() && steps[next].when()) steps[next++].act();
+  }
+  bool Done() const { return next == steps.size(); }
+  std::string Waiting() const { return next < steps.size() ? steps[next].name : "(done)"; }
+};
+
+class EngineTest : public ::testing::Test {
+ protected:
+  EngineTest()
+      : folder_(MakeFolder()),
+        ini_(folder_ + "pellory.ini"),
+        screen_(platform_),
+        engine_(platform_, screen_, ini_, folder_, play::EngineHooks{&menu_, nullptr}) {
+    platform_.OpenWindow({plat::WindowKind::Game, "Pellory", 0, 0});
+    platform_.SetClient(&screen_);
+    screen_.onKeyPress = [this](int c) { engine_.Form_KeyPress(c); };
+    screen_.onKeyDown = [this](int k, int s) { engine_.Form_KeyDown(k, s); };
+    screen_.AddLayer(menu_);
+    menu_.visible = true;
+    screen_.Center(engine_.picMain());
+    screen_.Center(menu_);
+    engine_.SetArt(PlainSheet(), plat::Surface(640, 480, plat::Rgb(60, 40, 20)));
+    plat::SaveBmp(folder_ + "0f1.bmp", SyntheticField());
+    fld::WriteFieldFile(folder_ + "0f1.fld", TestField());
+    for (const char* name : {"s000.wav", "k001.wav", "t000.wav", "l1.wav", "b001.wav", "c000.wav", "c012.wav",
+                             "r000.wav", "a1.wav", "a2.wav"})
+      WriteFile(folder_ + name, WaveBytes(Seconds(name)));
+    PlayState& ps = engine_.State();
+    ps.allowedTypes = {0, 1, 1, 1, 1, 1};
+    ps.Shooter().SetName("Tester");
+    platform_.SetYieldHook([this] { script_.Run(); });
+    platform_.SetYieldLimit(200000);
+  }
+  ~EngineTest() override { std::filesystem::remove_all(folder_); }
+
+  // Replaces the field file of field 1 with traps 0 .. traps.size() - 1.
+  void WriteField(std::vector<fld::TrapRecord> traps) {
+    fld::FieldData f;
+    f.caption = "Field 1 - Test";
+    f.trapCount = static_cast<std::int16_t>(traps.size());
+    for (std::size_t i = 0; i < traps.size(); ++i) f.traps[i] = traps[i];
+    fld::WriteFieldFile(folder_ + "0f1.fld", f);
+  }
+  // Only this kind may be drawn.
+  void AllowOnly(int kind) {
+    ps().allowedTypes = {};
+    ps().allowedTypes[static_cast<std::size_t>(kind)] = 1;
+  }
+
+  // Known lengths: the shot rings long, the throw is short.
+  static double Seconds(const std::string& name) {
+    if (name == "s000.wav") return 0.5;
+    if (name == "k001.wav") return 0.05;
+    if (name == "t000.wav") return 0.3;
+    if (name == "l1.wav") return 0.2;
+    if (name == "b001.wav") return 0.1;
+    if (name == "r000.wav") return 0.8;
+    return 0.4;
+  }
+
+  static std::string MakeFolder() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "playtestXXXXXX").string();
+    const char* made = mkdtemp(tmpl.data());
+    return std::string(made ? made : tmpl.c_str()) + "/";
+  }
+
+  // Window position of a point of picMain.
+  int WinX(int x) { return engine_.picMain().left + x; }
+  int WinY(int y) { return engine_.picMain().top + y; }
+  void Move(int x, int y) { platform_.QueueMouseMove(WinX(x), WinY(y)); }
+  void Click(int button) {
+    const plat::Point p = platform_.GetCursorPos();
+    platform_.QueueClick(button, p.x, p.y);
+  }
+  void Key(int character) { platform_.QueueKeyPress(character); }
+  void Escape() { platform_.QueueKeyDown(plat::key::kEscape); }
+
+  // Sound log entries of one kind for one name.
+  int CountSounds(plat::SoundRecord::What what, const std::string& name) const {
+    int n = 0;
+    for (const auto& r : platform_.Sounds()) n += r.what == what && r.name == name;
+    return n;
+  }
+  int Started(const std::string& name) const { return CountSounds(plat::SoundRecord::What::Started, name); }
+  // Started, or dropped because another sound was still playing.
+  int Asked(const std::string& name) const {
+    return Started(name) + CountSounds(plat::SoundRecord::What::Dropped, name);
+  }
+
+  PlayState& ps() { return engine_.State(); }
+  ShooterSlot& shooter() { return engine_.State().Shooter(); }
+  const std::string& Caption(const plat::Label& l) const { return l.Caption(); }
+  PlayLabels& labels() { return engine_.Labels(); }
+
+  // Waiting for the call: the reload is over and the gun is low.
+  bool ReadyForCall() {
+    return ps().playActive == kTrue && ps().presentationStage == 0 && ps().clay[0].state == kLoaded;
+  }
+
+  std::string folder_;
+  plat::HeadlessPlatform platform_;
+  plat::IniStore ini_;
+  plat::Screen screen_;
+  plat::Layer menu_{"picSelect", 640, 480};
+  Engine engine_;
+  Script script_;
+};
+
+}  // namespace play::testing

@@ -1,0 +1,23 @@
+// The venetian-blind wipe drawn over a layer before it is hidden.
+#include "play/engine.h"
+
+namespace play {
+
+void Engine::BlindsWipe(plat::Layer& layer) {
+  layer.enabled = false;  // no input reaches it meanwhile
+  // The sheet's blind row is 638 pixels of source for a 640-wide row; the
+  // last two take its last pixel.
+  const plat::Pixel edge = picArt_.Get(picArt_.Width() - 1, 2);
+  for (int pass = 0; pass < 5; ++pass) {
+    for (int y = pass; y <= 480; y += 5) {
+      plat::BlitCopy(layer.canvas, 0, y, picArt_, {74, 2, 640, 1});
+      layer.canvas.Set(638, y, edge);
+      layer.canvas.Set(639, y, edge);
+      platform_.DoEvents();
+    }
+    if (pass < 4) platform_.Pause(0.01);
+  }
+  layer.enabled = true;
+}
+
+}  // namespace play
