@@ -1,0 +1,79 @@
+// The score sheet screen picStats: the practice, lifetime and tournament
+// sheets drawn in the sprite sheet's bitmap font over the sheet picture, the
+// printout text txtStats, and the reset, Print and Done buttons.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/ini_store.h"
+#include "platform/platform.h"
+#include "platform/surface.h"
+#include "platform/ui.h"
+#include "play/engine.h"
+
+namespace scoring {
+
+enum class SheetKind { Lifetime, Practice, Tournament };
+
+// Draws `text` in the bitmap font of `sheet` onto `target` with the first
+// character's top-left at (x, y); returns the x after the last character.
+// Blank advances 16, digits and capitals are 14 x 14 (advance 14), small
+// letters 12 x 14 (advance 12); any other character draws nothing and does
+// not advance.
+int DrawBitmapText(plat::Surface& target, const plat::Surface& sheet, std::string_view text, int x,
+                   int y);
+
+// What the sheet needs from the shell.
+struct SheetHooks {
+  // lblScores(slot) of the menu takes this caption ("Class D" ...).
+  std::function<void(int slot, const std::string& caption)> classCaptionChanged;
+  // Which shooter positions took part in the tournament (chkTourney).
+  std::function<std::array<bool, 4>()> tourneyTicked;
+  // Done: show the menu again (load the season's menu picture and show it).
+  std::function<void()> backToMenu;
+};
+
+class ScoreSheet {
+ public:
+  ScoreSheet(plat::Platform& platform, plat::Screen& screen, plat::IniStore& ini,
+             play::Engine& engine, SheetHooks hooks);
+
+  // Loads "stats.bmp" (611 x 419) as the sheet picture; false when missing.
+  bool LoadPicture();
+  plat::Layer& picStats() { return picStats_; }
+
+  void StatsPractice();
+  void ShowLifetimeSheet();
+  void ShowTournamentSheet();
+  void DrawSheetText(std::string_view text, int x, int y);
+
+  void lblReset_Click(int index);
+  void lblPrint_Click();
+  void lblStatsDone_Click();
+
+  SheetKind Kind() const { return sheetKind_; }
+  // The printout (txtStats): every line ended by CR LF.
+  const std::string& Printout() const { return txtStats_; }
+  // Tests and the e2e scenarios press the buttons through these labels.
+  std::array<plat::Label, 4>& lblReset() { return lblReset_; }
+  plat::Label& lblPrint() { return lblPrint_; }
+  plat::Label& lblStatsDone() { return lblStatsDone_; }
+
+ private:
+  plat::Platform& platform_;
+  plat::Screen& screen_;
+  plat::IniStore& ini_;
+  play::Engine& engine_;
+  SheetHooks hooks_;
+  plat::Layer picStats_{"picStats", 611, 419};
+  std::array<plat::Label, 4> lblReset_;
+  plat::Label lblPrint_;
+  plat::Label lblStatsDone_;
+  SheetKind sheetKind_ = SheetKind::Lifetime;
+  std::string txtStats_;
+};
+
+}  // namespace scoring
