@@ -194,9 +194,11 @@ class EngineTest : public ::testing::Test {
   const std::string& Caption(const plat::Label& l) const { return l.Caption(); }
   PlayLabels& labels() { return engine_.Labels(); }
 
-  // Waiting for the call: the reload is over and the gun is low.
+  // Waiting for the call: the reload and the set-up are over (the kind
+  // draw, which also yields, writes the kind after it).
   bool ReadyForCall() {
-    return ps().playActive == kTrue && ps().presentationStage == 0 && ps().clay[0].state == kLoaded;
+    return ps().playActive == kTrue && ps().presentationStage == 0 && ps().clay[0].state == kLoaded &&
+           labels().lblFieldInfo[0].Caption() != "Setting Traps...";
   }
 
   std::string folder_;
