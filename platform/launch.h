@@ -1,0 +1,43 @@
+// Starting other programs without a shell: the editor by its absolute path
+// and the user's document viewer (xdg-open) for the help pages. Nothing
+// waits for them; children that ended are reaped by Reap(), which the
+// event pump calls, so none stays a zombie.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace plat {
+
+class Launcher {
+ public:
+  Launcher() = default;
+  ~Launcher();
+  Launcher(const Launcher&) = delete;
+  Launcher& operator=(const Launcher&) = delete;
+
+  // Starts the program at `absolutePath` with no arguments: no shell, no
+  // PATH search, in a process group of its own. False when the path is not
+  // absolute or the program cannot be started.
+  bool Start(const std::string& absolutePath);
+  // Opens an existing document with xdg-open, found by its absolute path in
+  // the usual bin folders; the document is its one argument. False when the
+  // document is missing or no opener can be started.
+  bool Open(const std::string& absolutePath);
+  // Collects the children that ended; never blocks.
+  void Reap();
+  // Children started and not yet reaped.
+  const std::vector<pid_t>& Running() const { return children_; }
+
+  // Where Open looks for the opener, first match wins.
+  std::vector<std::string> openerCandidates{"/usr/local/bin/xdg-open", "/usr/bin/xdg-open",
+                                            "/bin/xdg-open"};
+
+ private:
+  bool Spawn(const std::string& path, const std::vector<std::string>& args);
+  std::vector<pid_t> children_;
+};
+
+}  // namespace plat

@@ -1,0 +1,46 @@
+// A door into the SDL backend for code in platform/ that draws the window
+// itself: the editor's Dear ImGui host (imgui_*.cpp). Nothing outside
+// platform/ includes this header.
+//
+// Contract for the host:
+// - SdlWindowOf / SdlRendererOf give the SDL_Window* and SDL_Renderer* of
+//   the platform's window once OpenWindow succeeded; nullptr before, and
+//   for any platform that is not the SDL one (the headless one in tests).
+// - hooks.onEvent sees every raw SDL_Event the pump takes from SDL, inside
+//   DoEvents()/WaitEvents(), before the platform translates it into
+//   WindowClient calls. Returning true consumes the event: the client does
+//   not hear it (the platform still keeps its own pointer and quit state).
+//   Feed ImGui here (ImGui_ImplSDL2_ProcessEvent) and return true for the
+//   events ImGui wants (io.WantCaptureMouse / WantCaptureKeyboard) if the
+//   client must not see them too.
+// - hooks.onRender, when set, replaces the platform's own painting (the
+//   client's OnPaint composed into a texture): the platform calls it
+//   wherever it would paint the window (Present, Repaint, the refresh in
+//   DoEvents) and the host renders and calls SDL_RenderPresent itself.
+//   `waitForDisplay` is true for Present: the renderer's vsync is on for
+//   that present, off otherwise. onRender must not yield (no DoEvents inside
+//   it): build the UI frame there, run what it asked for afterwards.
+#pragma once
+
+#include <functional>
+
+#include "platform/platform.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace plat {
+
+struct SdlHooks {
+  std::function<bool(const SDL_Event& event)> onEvent;
+  std::function<void(bool waitForDisplay)> onRender;
+};
+
+SDL_Window* SdlWindowOf(Platform& platform);
+SDL_Renderer* SdlRendererOf(Platform& platform);
+// Installs the hooks (replacing any earlier ones); false when `platform` is
+// not the SDL backend.
+bool SetSdlHooks(Platform& platform, SdlHooks hooks);
+
+}  // namespace plat

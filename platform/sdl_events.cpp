@@ -1,0 +1,248 @@
+// The SDL backend's event pump and pointer: SDL events become the classic
+// key codes, typed characters and mouse buttons of platform.h.
+#include <algorithm>
+
+#include "platform/sdl_platform.h"
+
+namespace plat {
+
+namespace {
+
+int ShiftState(Uint16 mod) {
+  return ((mod & KMOD_SHIFT) ? kShiftMask : 0) | ((mod & KMOD_CTRL) ? kCtrlMask : 0) |
+         ((mod & KMOD_ALT) ? kAltMask : 0);
+}
+
+int ButtonOf(Uint8 sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return kLeftButton;
+    case SDL_BUTTON_RIGHT: return kRightButton;
+    case SDL_BUTTON_MIDDLE: return kMiddleButton;
+    default: return 0;
+  }
+}
+
+int ButtonsOf(Uint32 state) {
+  return ((state & SDL_BUTTON_LMASK) ? kLeftButton : 0) | ((state & SDL_BUTTON_RMASK) ? kRightButton : 0) |
+         ((state & SDL_BUTTON_MMASK) ? kMiddleButton : 0);
+}
+
+// Keys that are not letters or digits, by position.
+int KeyCodeOfScancode(SDL_Scancode sc) {
+  switch (sc) {
+    case SDL_SCANCODE_BACKSPACE: return key::kBack;
+    case SDL_SCANCODE_TAB: return key::kTab;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: return key::kReturn;
+    case SDL_SCANCODE_LSHIFT:
+    case SDL_SCANCODE_RSHIFT: return key::kShift;
+    case SDL_SCANCODE_LCTRL:
+    case SDL_SCANCODE_RCTRL: return key::kControl;
+    case SDL_SCANCODE_LALT:
+    case SDL_SCANCODE_RALT: return 18;
+    case SDL_SCANCODE_PAUSE: return 19;
+    case SDL_SCANCODE_CAPSLOCK: return 20;
+    case SDL_SCANCODE_ESCAPE: return key::kEscape;
+    case SDL_SCANCODE_SPACE: return key::kSpace;
+    case SDL_SCANCODE_PAGEUP: return key::kPageUp;
+    case SDL_SCANCODE_PAGEDOWN: return key::kPageDown;
+    case SDL_SCANCODE_END: return key::kEnd;
+    case SDL_SCANCODE_HOME: return key::kHome;
+    case SDL_SCANCODE_LEFT: return key::kLeft;
+    case SDL_SCANCODE_UP: return key::kUp;
+    case SDL_SCANCODE_RIGHT: return key::kRight;
+    case SDL_SCANCODE_DOWN: return key::kDown;
+    case SDL_SCANCODE_INSERT: return 45;
+    case SDL_SCANCODE_DELETE: return key::kDelete;
+    case SDL_SCANCODE_KP_MULTIPLY: return 106;
+    case SDL_SCANCODE_KP_PLUS: return 107;
+    case SDL_SCANCODE_KP_MINUS: return 109;
+    case SDL_SCANCODE_KP_PERIOD: return 110;
+    case SDL_SCANCODE_KP_DIVIDE: return 111;
+    case SDL_SCANCODE_SEMICOLON: return 186;
+    case SDL_SCANCODE_EQUALS: return 187;
+    case SDL_SCANCODE_COMMA: return 188;
+    case SDL_SCANCODE_MINUS: return 189;
+    case SDL_SCANCODE_PERIOD: return 190;
+    case SDL_SCANCODE_SLASH: return 191;
+    case SDL_SCANCODE_GRAVE: return 192;
+    case SDL_SCANCODE_LEFTBRACKET: return 219;
+    case SDL_SCANCODE_BACKSLASH: return 220;
+    case SDL_SCANCODE_RIGHTBRACKET: return 221;
+    case SDL_SCANCODE_APOSTROPHE: return 222;
+    default: break;
+  }
+  if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return key::kF1 + (sc - SDL_SCANCODE_F1);
+  if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9) return 97 + (sc - SDL_SCANCODE_KP_1);
+  if (sc == SDL_SCANCODE_KP_0) return 96;
+  return 0;
+}
+
+// The classic key code: letters and digits as the layout names them (so
+// 'A' is where the user's A is), everything else by position.
+int KeyCodeOf(const SDL_Keysym& k) {
+  if (k.sym >= 'a' && k.sym <= 'z') return static_cast<int>(k.sym - 'a' + 'A');
+  if (k.sym >= '0' && k.sym <= '9') return static_cast<int>(k.sym);
+  if (k.scancode >= SDL_SCANCODE_A && k.scancode <= SDL_SCANCODE_Z) return 'A' + (k.scancode - SDL_SCANCODE_A);
+  if (k.scancode >= SDL_SCANCODE_1 && k.scancode <= SDL_SCANCODE_9) return '1' + (k.scancode - SDL_SCANCODE_1);
+  if (k.scancode == SDL_SCANCODE_0) return '0';
+  return KeyCodeOfScancode(k.scancode);
+}
+
+// The characters that SDL does not send as text but the classic key-press
+// event does.
+int ControlCharacterOf(int keyCode) {
+  switch (keyCode) {
+    case key::kReturn: return 13;
+    case key::kBack: return 8;
+    case key::kEscape: return 27;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+void SdlPlatform::DoEvents() {
+  Pump();
+  launcher_.Reap();
+  if (Clock() - lastPaint_ >= RefreshInterval()) Paint(false);
+}
+
+void SdlPlatform::WaitEvents(double maxSeconds) {
+  if (videoReady_) {
+    const double ms = std::clamp(maxSeconds, 0.0, 86400.0) * 1000;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+  }
+  DoEvents();
+}
+
+void SdlPlatform::Pump() {
+  if (!videoReady_) return;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (hooks.onEvent && hooks.onEvent(e)) {
+      // Consumed by the host; keep the pointer's place all the same.
+      if (e.type == SDL_MOUSEMOTION) pointer_ = ClampToConfinement({e.motion.x, e.motion.y});
+      continue;
+    }
+    Translate(e);
+  }
+}
+
+void SdlPlatform::Translate(const SDL_Event& e) {
+  WindowClient* client = client_;
+  switch (e.type) {
+    case SDL_KEYDOWN: {
+      const int code = KeyCodeOf(e.key.keysym);
+      if (code == 0 || !client) break;
+      client->OnKeyDown(code, ShiftState(e.key.keysym.mod));
+      if (const int c = ControlCharacterOf(code)) client->OnKeyPress(c);
+      break;
+    }
+    case SDL_KEYUP: {
+      const int code = KeyCodeOf(e.key.keysym);
+      if (code != 0 && client) client->OnKeyUp(code, ShiftState(e.key.keysym.mod));
+      break;
+    }
+    case SDL_TEXTINPUT: {
+      // UTF-8 to code points, one key press each.
+      const auto* s = reinterpret_cast<const unsigned char*>(e.text.text);
+      for (std::size_t i = 0; s[i] && client;) {
+        int len = s[i] < 0x80 ? 1 : (s[i] >> 5) == 6 ? 2 : (s[i] >> 4) == 14 ? 3 : (s[i] >> 3) == 30 ? 4 : 1;
+        int code = len == 1 ? s[i] : s[i] & (0xFF >> (len + 1));
+        for (int k = 1; k < len; ++k) {
+          if ((s[i + k] & 0xC0) != 0x80) {
+            len = k;
+            break;
+          }
+          code = (code << 6) | (s[i + k] & 0x3F);
+        }
+        client->OnKeyPress(code);
+        i += static_cast<std::size_t>(len);
+      }
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      pointer_ = ClampToConfinement({e.motion.x, e.motion.y});
+      if (client) client->OnMouseMove(ButtonsOf(e.motion.state), ShiftState(SDL_GetModState()), pointer_.x, pointer_.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const int button = ButtonOf(e.button.button);
+      pointer_ = ClampToConfinement({e.button.x, e.button.y});
+      if (button == 0 || !client) break;
+      const int shift = ShiftState(SDL_GetModState());
+      if (e.type == SDL_MOUSEBUTTONDOWN)
+        client->OnMouseDown(button, shift, pointer_.x, pointer_.y);
+      else
+        client->OnMouseUp(button, shift, pointer_.x, pointer_.y);
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+        if (client) client->OnCloseRequest();
+      } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                 e.window.event == SDL_WINDOWEVENT_RESTORED) {
+        lastPaint_ = -1e300;
+      } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && confined_) {
+        ConfineCursor(&confinement_);  // a window manager may have dropped it
+      }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      uploadAll_ = true;
+      lastPaint_ = -1e300;
+      break;
+    case SDL_QUIT:  // the session asks the program to end
+      if (client) client->OnCloseRequest();
+      break;
+    default:
+      break;
+  }
+}
+
+// --- cursor ------------------------------------------------------------------
+
+Point SdlPlatform::ClampToConfinement(Point p) const {
+  if (!confined_) return p;
+  p.x = std::clamp(p.x, confinement_.x, confinement_.x + std::max(confinement_.w, 1) - 1);
+  p.y = std::clamp(p.y, confinement_.y, confinement_.y + std::max(confinement_.h, 1) - 1);
+  return p;
+}
+
+int SdlPlatform::ShowCursorRequest(bool show) {
+  const int before = cursorCounter_;
+  cursorCounter_ += show ? 1 : -1;
+  if (videoReady_ && (before < 0) != (cursorCounter_ < 0)) SDL_ShowCursor(cursorCounter_ >= 0 ? SDL_ENABLE : SDL_DISABLE);
+  return cursorCounter_;
+}
+
+void SdlPlatform::ConfineCursor(const Rect* rect) {
+  confined_ = rect != nullptr;
+  if (rect) confinement_ = *rect;
+  if (!window_) return;
+  if (!rect) {
+    SDL_SetWindowMouseRect(window_, nullptr);
+    SDL_SetWindowMouseGrab(window_, SDL_FALSE);
+    return;
+  }
+  const SDL_Rect r{rect->x, rect->y, std::max(rect->w, 1), std::max(rect->h, 1)};
+  SDL_SetWindowMouseRect(window_, &r);
+  SDL_SetWindowMouseGrab(window_, SDL_TRUE);
+  const Point inside = ClampToConfinement(pointer_);
+  if (inside.x != pointer_.x || inside.y != pointer_.y) SetCursorPos(inside.x, inside.y);
+}
+
+void SdlPlatform::SetCursorPos(int x, int y) {
+  pointer_ = ClampToConfinement({x, y});
+  if (window_) SDL_WarpMouseInWindow(window_, pointer_.x, pointer_.y);
+}
+
+Point SdlPlatform::GetCursorPos() { return pointer_; }
+
+void SdlPlatform::SetBusyCursor(bool busy) {
+  SDL_Cursor* c = busy ? waitCursor_ : arrowCursor_;
+  if (c) SDL_SetCursor(c);
+}
+
+}  // namespace plat

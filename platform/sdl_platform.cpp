@@ -1,0 +1,325 @@
+#include "platform/sdl_platform.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/printer.h"
+#include "platform/sdl_audio.h"
+
+namespace plat {
+
+std::unique_ptr<Platform> CreateSdlPlatform() { return std::make_unique<SdlPlatform>(); }
+
+SdlPlatform::SdlPlatform() {
+  // Closing the window is a request the program answers, not a quit; a
+  // message box over the fullscreen window must not minimise it.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  counterStart_ = SDL_GetPerformanceCounter();
+  counterPeriod_ = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+  videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (videoReady_) {
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) startSize_ = {desktop.w, desktop.h};
+    arrowCursor_ = SDL_GetDefaultCursor();
+    waitCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+  }
+  audio_ = std::make_unique<SdlAudio>();
+  text_ = std::make_unique<TextRenderer>();
+}
+
+SdlPlatform::~SdlPlatform() {
+  audio_.reset();
+  text_.reset();
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);  // leaves any display mode it set
+  if (waitCursor_) SDL_FreeCursor(waitCursor_);
+  if (videoReady_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// --- window ------------------------------------------------------------------
+
+bool SdlPlatform::OpenWindow(const WindowSpec& spec) {
+  if (!videoReady_) return false;
+  if (window_) return true;
+  spec_ = spec;
+  Uint32 flags = SDL_WINDOW_SHOWN;
+  int w = std::max(spec.width, 1), h = std::max(spec.height, 1);
+  if (spec.kind == WindowKind::Game) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+    w = std::max(startSize_.width, 1);
+    h = std::max(startSize_.height, 1);
+  }
+  window_ = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!window_) return false;
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    return false;
+  }
+  SDL_RendererInfo info;
+  vsyncOn_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderPresent(renderer_);
+  uploadAll_ = true;
+  int x = 0, y = 0;
+  SDL_GetMouseState(&x, &y);
+  pointer_ = {x, y};
+  if (pendingMode_) {
+    ApplyDisplayMode(*pendingMode_);
+    pendingMode_.reset();
+  }
+  return true;
+}
+
+Size SdlPlatform::WindowSize() {
+  if (window_) {
+    Size s;
+    SDL_GetWindowSize(window_, &s.width, &s.height);
+    return s;
+  }
+  return spec_.kind == WindowKind::Editor ? Size{spec_.width, spec_.height} : ScreenSize();
+}
+
+void SdlPlatform::SetWindowTitle(std::string_view title) {
+  spec_.title.assign(title);
+  if (window_) SDL_SetWindowTitle(window_, spec_.title.c_str());
+}
+
+// --- painting ------------------------------------------------------------------
+
+void SdlPlatform::Present() { Paint(true); }
+
+void SdlPlatform::Repaint() { Paint(false); }
+
+void SdlPlatform::Paint(bool waitForDisplay) {
+  if (!renderer_) return;
+  SetVsync(waitForDisplay);
+  if (hooks.onRender) {
+    hooks.onRender(waitForDisplay);
+  } else {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    if (frame_.Width() != w || frame_.Height() != h || !texture_) {
+      frame_.Reset(w, h);
+      shown_.Reset(w, h);
+      if (texture_) SDL_DestroyTexture(texture_);
+      // RGB888 is 0x00RRGGBB, our pixel format: the upload is a plain copy.
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
+      if (!texture_) return;
+      uploadAll_ = true;
+    }
+    if (client_)
+      client_->OnPaint(frame_);
+    else
+      frame_.Fill(kBlack);
+    Upload();
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  }
+  lastPaint_ = Clock();
+  if (!waitForDisplay) return;
+  // Where vsync does not hold the present back, keep to the display's rate
+  // rather than spinning a core.
+  const double interval = RefreshInterval();
+  const double since = lastPaint_ - lastPresent_;
+  if (since >= 0 && since < interval * 0.75) Pause(interval - since - 0.0005);
+  lastPresent_ = Clock();
+}
+
+// Uploads the smallest rectangle holding every pixel that changed since the
+// last upload (everything after a resize or a lost texture).
+void SdlPlatform::Upload() {
+  const int w = frame_.Width(), h = frame_.Height();
+  int top = 0, bottom = h - 1, left = 0, right = w - 1;
+  if (!uploadAll_) {
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * sizeof(Pixel);
+    while (top < h && std::memcmp(frame_.Row(top), shown_.Row(top), rowBytes) == 0) ++top;
+    if (top == h) return;
+    while (bottom > top && std::memcmp(frame_.Row(bottom), shown_.Row(bottom), rowBytes) == 0) --bottom;
+    left = w;
+    right = -1;
+    for (int y = top; y <= bottom; ++y) {
+      const Pixel* a = frame_.Row(y);
+      const Pixel* b = shown_.Row(y);
+      int l = 0;
+      while (l < left && a[l] == b[l]) ++l;
+      left = l;
+      int r = w - 1;
+      while (r > right && a[r] == b[r]) --r;
+      right = r;
+    }
+  }
+  const SDL_Rect rect{left, top, right - left + 1, bottom - top + 1};
+  SDL_UpdateTexture(texture_, &rect, frame_.Row(top) + left, w * static_cast<int>(sizeof(Pixel)));
+  const std::size_t span = static_cast<std::size_t>(rect.w) * sizeof(Pixel);
+  for (int y = top; y <= bottom; ++y) std::memcpy(shown_.Row(y) + left, frame_.Row(y) + left, span);
+  uploadAll_ = false;
+}
+
+void SdlPlatform::SetVsync(bool on) {
+  if (on == vsyncOn_ || !renderer_) return;
+  if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) == 0) vsyncOn_ = on;
+}
+
+double SdlPlatform::RefreshInterval() {
+  SDL_DisplayMode mode;
+  int hz = 0;
+  if (window_ && SDL_GetWindowDisplayMode(window_, &mode) == 0) hz = mode.refresh_rate;
+  if (hz <= 0 && SDL_GetCurrentDisplayMode(DisplayIndex(), &mode) == 0) hz = mode.refresh_rate;
+  return 1.0 / (hz > 0 ? hz : 60);
+}
+
+// --- clock -------------------------------------------------------------------
+
+double SdlPlatform::Clock() {
+  return static_cast<double>(SDL_GetPerformanceCounter() - counterStart_) * counterPeriod_;
+}
+
+void SdlPlatform::Pause(double seconds) {
+  const double until = Clock() + seconds;
+  for (double left = seconds; left > 0; left = until - Clock()) {
+    if (left > 0.002)
+      SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
+    else
+      SDL_Delay(0);
+  }
+}
+
+// --- display -----------------------------------------------------------------
+
+int SdlPlatform::DisplayIndex() const {
+  const int i = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+  return i < 0 ? 0 : i;
+}
+
+Size SdlPlatform::ScreenSize() {
+  SDL_DisplayMode mode;
+  if (videoReady_ && SDL_GetCurrentDisplayMode(DisplayIndex(), &mode) == 0) return {mode.w, mode.h};
+  return startSize_;
+}
+
+double SdlPlatform::LogicalDpi() {
+  float ddpi = 0, hdpi = 0, vdpi = 0;
+  if (videoReady_ && SDL_GetDisplayDPI(DisplayIndex(), &ddpi, &hdpi, &vdpi) == 0 && hdpi > 1) return hdpi;
+  return 96;
+}
+
+bool SdlPlatform::EnumDisplayMode(int index, DisplayMode& mode) {
+  SDL_DisplayMode m;
+  if (!videoReady_ || index < 0 || SDL_GetDisplayMode(DisplayIndex(), index, &m) != 0) return false;
+  mode = {m.w, m.h, static_cast<int>(SDL_BITSPERPIXEL(m.format)), m.refresh_rate};
+  return true;
+}
+
+bool SdlPlatform::ChangeDisplayMode(const DisplayMode& mode) {
+  if (!videoReady_) return false;
+  if (window_) return ApplyDisplayMode(mode);
+  // Before the window exists: check the mode now, switch when it opens.
+  SDL_DisplayMode want{}, got{};
+  want.w = mode.width;
+  want.h = mode.height;
+  const bool startSize = mode.width == startSize_.width && mode.height == startSize_.height;
+  if (!startSize && (!SDL_GetClosestDisplayMode(0, &want, &got) || got.w != mode.width || got.h != mode.height))
+    return false;
+  pendingMode_ = mode;
+  return true;
+}
+
+// The start-up size is the desktop itself (fullscreen on the desktop mode);
+// any other size is a real mode change while the window is fullscreen, which
+// the system forgets when the window leaves it.
+bool SdlPlatform::ApplyDisplayMode(const DisplayMode& mode) {
+  if (spec_.kind != WindowKind::Game) return false;
+  uploadAll_ = true;
+  if (mode.width == startSize_.width && mode.height == startSize_.height)
+    return SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+  SDL_DisplayMode want{}, got{};
+  want.w = mode.width;
+  want.h = mode.height;
+  want.refresh_rate = mode.refreshRate;
+  if (mode.bitsPerPixel == 32) want.format = SDL_PIXELFORMAT_RGB888;
+  if (mode.bitsPerPixel == 16) want.format = SDL_PIXELFORMAT_RGB565;
+  if (!SDL_GetClosestDisplayMode(DisplayIndex(), &want, &got) || got.w != mode.width || got.h != mode.height)
+    return false;
+  if (SDL_SetWindowDisplayMode(window_, &got) != 0) return false;
+  if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0) {
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return false;
+  }
+  return true;
+}
+
+// --- message boxes -------------------------------------------------------------
+
+MsgAnswer SdlPlatform::ShowMessageBox(const MessageBox& box) {
+  SDL_MessageBoxButtonData buttons[3];
+  MsgAnswer answers[3];
+  int count = 0;
+  auto add = [&](MsgAnswer a, const char* text) {
+    buttons[count] = {0, count, text};
+    answers[count++] = a;
+  };
+  if (box.buttons == MsgButtons::Ok) {
+    add(MsgAnswer::Ok, "OK");
+  } else {
+    add(MsgAnswer::Yes, "Yes");
+    add(MsgAnswer::No, "No");
+    if (box.buttons == MsgButtons::YesNoCancel) add(MsgAnswer::Cancel, "Cancel");
+  }
+  const int def = std::clamp(box.defaultButton, 0, count - 1);
+  // Escape (and closing the box) takes the last button: OK, No or Cancel.
+  buttons[def].flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+  buttons[count - 1].flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+
+  Uint32 flags = SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
+  switch (box.icon) {
+    case MsgIcon::Error: flags |= SDL_MESSAGEBOX_ERROR; break;
+    case MsgIcon::Warning: flags |= SDL_MESSAGEBOX_WARNING; break;
+    case MsgIcon::Question:
+    case MsgIcon::Information: flags |= SDL_MESSAGEBOX_INFORMATION; break;
+    case MsgIcon::None: break;
+  }
+  std::string text;
+  for (std::size_t i = 0; i < box.text.size(); ++i)
+    if (!(box.text[i] == '\r' && i + 1 < box.text.size() && box.text[i + 1] == '\n')) text.push_back(box.text[i]);
+  const std::string title = ToValidUtf8(box.title);
+  text = ToValidUtf8(text);
+  const SDL_MessageBoxData data{flags, window_, title.c_str(), text.c_str(), count, buttons, nullptr};
+
+  // The box needs a free, visible pointer; play may have hidden and caught it.
+  if (confined_ && window_) {
+    SDL_SetWindowMouseRect(window_, nullptr);
+    SDL_SetWindowMouseGrab(window_, SDL_FALSE);
+  }
+  if (cursorCounter_ < 0) SDL_ShowCursor(SDL_ENABLE);
+  int pressed = -1;
+  const bool shown = SDL_ShowMessageBox(&data, &pressed) == 0;
+  if (cursorCounter_ < 0) SDL_ShowCursor(SDL_DISABLE);
+  if (confined_) ConfineCursor(&confinement_);
+  lastPaint_ = -1e300;  // the window may need painting again
+
+  if (!shown) return answers[def];
+  return pressed >= 0 && pressed < count ? answers[pressed] : answers[count - 1];
+}
+
+// --- sound, text, printer, other programs ------------------------------------
+
+Audio& SdlPlatform::Sound() { return *audio_; }
+
+TextRenderer& SdlPlatform::Text() { return *text_; }
+
+bool SdlPlatform::PrintText(std::string_view text) {
+  return CupsPrintText(text, spec_.title.empty() ? std::string("Pellory") : spec_.title);
+}
+
+bool SdlPlatform::StartProgram(const std::string& absolutePath) { return launcher_.Start(absolutePath); }
+
+bool SdlPlatform::OpenDocument(const std::string& absolutePath) { return launcher_.Open(absolutePath); }
+
+}  // namespace plat

@@ -1,0 +1,296 @@
+// The SDL backend under SDL's dummy video and audio drivers: a game window
+// opens, events are translated, the painted frame reaches the window, the
+// cursor, clock, display and sound services answer. No message box is shown:
+// the dummy driver has none.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/headless.h"
+#include "platform/headless_wave.h"
+#include "platform/platform.h"
+#include "platform/sdl_access.h"
+
+namespace plat {
+namespace {
+
+class Recorder : public WindowClient {
+ public:
+  std::vector<std::string> log;
+  Surface picture;  // painted into the frame's top-left corner when set
+  int paints = 0;
+  Size lastFrame;
+
+  void OnMouseMove(int buttons, int, int x, int y) override { Add("move", buttons, x, y); }
+  void OnMouseDown(int button, int shift, int x, int y) override { Add("down", button, shift, x, y); }
+  void OnMouseUp(int button, int shift, int x, int y) override { Add("up", button, shift, x, y); }
+  void OnKeyDown(int keyCode, int shift) override { Add("keydown", keyCode, shift); }
+  void OnKeyUp(int keyCode, int shift) override { Add("keyup", keyCode, shift); }
+  void OnKeyPress(int character) override { Add("press", character); }
+  void OnCloseRequest() override { log.push_back("close"); }
+  void OnPaint(Surface& frame) override {
+    ++paints;
+    lastFrame = {frame.Width(), frame.Height()};
+    frame.Fill(kBlack);
+    if (!picture.Empty()) BlitCopy(frame, 0, 0, picture, Rect{0, 0, picture.Width(), picture.Height()});
+  }
+
+ private:
+  template <typename... Args>
+  void Add(const char* what, Args... args) {
+    std::string line = what;
+    ((line += " " + std::to_string(args)), ...);
+    log.push_back(line);
+  }
+};
+
+class SdlBackend : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform = CreateSdlPlatform();
+    ASSERT_TRUE(platform->OpenWindow({WindowKind::Game, "Pellory", 0, 0}));
+    platform->SetClient(&client);
+    window = SdlWindowOf(*platform);
+    ASSERT_NE(window, nullptr);
+  }
+
+  void Push(SDL_Event e) {
+    e.common.timestamp = SDL_GetTicks();
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+  }
+  void PushKey(Uint32 type, SDL_Scancode sc, SDL_Keycode sym, Uint16 mod = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.windowID = SDL_GetWindowID(window);
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym = SDL_Keysym{sc, sym, mod, 0};
+    Push(e);
+  }
+  void PushButton(Uint32 type, Uint8 button, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.windowID = SDL_GetWindowID(window);
+    e.button.button = button;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = x;
+    e.button.y = y;
+    Push(e);
+  }
+  void PushMotion(int x, int y, Uint32 state = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(window);
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.state = state;
+    Push(e);
+  }
+  // Moves and clicks SDL generates by itself (the warp, focus) are not part
+  // of what a test pushed: keep the rest.
+  std::vector<std::string> Log() const {
+    return client.log;
+  }
+
+  Recorder client;
+  std::unique_ptr<Platform> platform;
+  SDL_Window* window = nullptr;
+};
+
+TEST_F(SdlBackend, GameWindowCoversTheScreenAndPaintsThroughTheClient) {
+  const Size screen = platform->ScreenSize();
+  EXPECT_GT(screen.width, 0);
+  EXPECT_EQ(platform->WindowSize().width, screen.width);
+  EXPECT_EQ(platform->WindowSize().height, screen.height);
+  EXPECT_NE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+  EXPECT_NE(SdlRendererOf(*platform), nullptr);
+  platform->DoEvents();
+  platform->Present();
+  EXPECT_GE(client.paints, 1);
+  EXPECT_EQ(client.lastFrame.width, screen.width);
+  EXPECT_EQ(client.lastFrame.height, screen.height);
+  const int before = client.paints;
+  platform->DoEvents();  // painted a moment ago: no refresh has passed
+  EXPECT_EQ(client.paints, before);
+  platform->Pause(0.05);
+  platform->DoEvents();
+  EXPECT_EQ(client.paints, before + 1);
+}
+
+// What reaches the window is what the client painted, also when only a part
+// of the frame changed since the last upload.
+TEST_F(SdlBackend, ChangedPartOfTheFrameReachesTheWindow) {
+  SDL_Renderer* renderer = SdlRendererOf(*platform);
+  const Size s = platform->WindowSize();
+  client.picture.Reset(64, 48);
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x) client.picture.Set(x, y, Rgb(x * 4, y * 5, 128));
+  auto readBack = [&](int x, int y) {
+    Uint32 p = 0;
+    SDL_Rect r{x, y, 1, 1};
+    EXPECT_EQ(SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_RGB888, &p, 4), 0);
+    return p & 0xFFFFFF;
+  };
+  platform->Present();
+  EXPECT_EQ(readBack(10, 20), Rgb(40, 100, 128));
+  EXPECT_EQ(readBack(63, 47), Rgb(252, 235, 128));
+  EXPECT_EQ(readBack(s.width - 1, s.height - 1), kBlack);
+  FillRect(client.picture, Rect{30, 10, 5, 3}, Rgb(255, 0, 0));
+  platform->Repaint();
+  EXPECT_EQ(readBack(30, 10), Rgb(255, 0, 0));
+  EXPECT_EQ(readBack(34, 12), Rgb(255, 0, 0));
+  EXPECT_EQ(readBack(35, 12), Rgb(140, 60, 128));
+  EXPECT_EQ(readBack(10, 20), Rgb(40, 100, 128));
+}
+
+TEST_F(SdlBackend, KeysBecomeClassicCodesAndTypedCharacters) {
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+  PushKey(SDL_KEYUP, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_Q, SDLK_q, KMOD_LSHIFT);
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  text.text.windowID = SDL_GetWindowID(window);
+  std::strcpy(text.text.text, "Q\xC3\xA9");
+  Push(text);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, KMOD_LCTRL);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_COMMA, SDLK_COMMA);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_F1, SDLK_F1);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_LEFT, SDLK_LEFT);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_5, SDLK_5);
+  platform->DoEvents();
+  const std::vector<std::string> expected = {
+      "keydown 27 0", "press 27", "keyup 27 0", "keydown 81 1", "press 81", "press 233", "keydown 13 0",
+      "press 13",     "keydown 8 2", "press 8", "keydown 188 0", "keydown 112 0", "keydown 37 0", "keydown 53 0"};
+  EXPECT_EQ(Log(), expected);
+}
+
+TEST_F(SdlBackend, MouseButtonsCloseBoxAndTheRawEventHook) {
+  PushMotion(100, 50, SDL_BUTTON_RMASK);
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 100, 50);
+  PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE, 101, 51);
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X1, 101, 51);  // not a button of ours
+  SDL_Event close{};
+  close.type = SDL_WINDOWEVENT;
+  close.window.windowID = SDL_GetWindowID(window);
+  close.window.event = SDL_WINDOWEVENT_CLOSE;
+  Push(close);
+  platform->DoEvents();
+  const std::vector<std::string> expected = {"move 2 100 50", "down 2 0 100 50", "up 4 0 101 51", "close"};
+  EXPECT_EQ(Log(), expected);
+  EXPECT_EQ(platform->GetCursorPos().x, 101);
+
+  // The host sees raw events first and may keep them from the client.
+  int seen = 0;
+  ASSERT_TRUE(SetSdlHooks(*platform, SdlHooks{[&](const SDL_Event& e) {
+                                                ++seen;
+                                                return e.type == SDL_KEYDOWN;
+                                              },
+                                              nullptr}));
+  client.log.clear();
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a);
+  PushKey(SDL_KEYUP, SDL_SCANCODE_A, SDLK_a);
+  platform->DoEvents();
+  EXPECT_GE(seen, 2);
+  EXPECT_EQ(Log(), std::vector<std::string>{"keyup 65 0"});
+
+  HeadlessPlatform headless;
+  EXPECT_FALSE(SetSdlHooks(headless, {}));
+  EXPECT_EQ(SdlWindowOf(headless), nullptr);
+}
+
+TEST_F(SdlBackend, CursorCounterConfinementAndWarp) {
+  EXPECT_EQ(platform->ShowCursorRequest(false), -1);
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+  EXPECT_EQ(platform->ShowCursorRequest(false), -2);
+  EXPECT_EQ(platform->ShowCursorRequest(true), -1);
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+  EXPECT_EQ(platform->ShowCursorRequest(true), 0);
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+
+  const Rect view{212, 174, 600, 340};
+  platform->ConfineCursor(&view);
+  SDL_Rect r{};
+  ASSERT_NE(SDL_GetWindowMouseRect(window), nullptr);
+  r = *SDL_GetWindowMouseRect(window);
+  EXPECT_EQ(r.x, 212);
+  EXPECT_EQ(r.w, 600);
+  platform->SetCursorPos(0, 300);
+  EXPECT_EQ(platform->GetCursorPos().x, 212);
+  EXPECT_EQ(platform->GetCursorPos().y, 300);
+  client.log.clear();
+  PushMotion(900, 700);  // a pointer that got past the confinement is held in it
+  platform->DoEvents();
+  ASSERT_FALSE(client.log.empty());
+  EXPECT_EQ(client.log.back(), "move 0 811 513");
+  platform->ConfineCursor(nullptr);
+  EXPECT_EQ(SDL_GetWindowMouseRect(window), nullptr);
+  platform->SetBusyCursor(true);
+  platform->SetBusyCursor(false);
+}
+
+TEST_F(SdlBackend, ClockPauseAndDisplayModes) {
+  const double t0 = platform->Clock();
+  platform->Pause(0.03);
+  const double t1 = platform->Clock();
+  EXPECT_GE(t1 - t0, 0.03);
+  EXPECT_LT(t1 - t0, 1.0);
+  EXPECT_GT(platform->LogicalDpi(), 0);
+  DisplayMode mode;
+  ASSERT_TRUE(platform->EnumDisplayMode(0, mode));
+  EXPECT_GT(mode.width, 0);
+  int count = 1;
+  while (platform->EnumDisplayMode(count, mode)) ++count;
+  EXPECT_FALSE(platform->EnumDisplayMode(count, mode));
+  const Size start = platform->ScreenSize();
+  // A size the display does not offer is refused and changes nothing.
+  EXPECT_FALSE(platform->ChangeDisplayMode({start.width + 7, start.height + 3, 0, 0}));
+  EXPECT_EQ(platform->ScreenSize().width, start.width);
+  EXPECT_TRUE(platform->ChangeDisplayMode({start.width, start.height, 0, 0}));
+  EXPECT_NE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+}
+
+TEST_F(SdlBackend, OneVoiceForEverySound) {
+  Audio& audio = platform->Sound();
+  SoundBuffer beep{"beep", MakeBeepWave(), nullptr};
+  SoundBuffer empty{"empty", {}, nullptr};
+  if (!audio.Prepare(beep)) GTEST_SKIP() << "no audio device under the dummy driver";
+  EXPECT_FALSE(audio.Prepare(empty));
+  audio.PlayMemory(beep, IfPlaying::Interrupt);
+  EXPECT_TRUE(audio.IsPlaying());
+  audio.PlayMemory(empty, IfPlaying::Interrupt);  // silent: leaves the beep alone
+  EXPECT_TRUE(audio.IsPlaying());
+  audio.Stop();
+  EXPECT_FALSE(audio.IsPlaying());
+  // A missing file with the default sound, waited for: the beep's length.
+  const double t0 = platform->Clock();
+  audio.PlayFile("/nonexistent/r9.wav", IfPlaying::Interrupt, true, true);
+  EXPECT_GE(platform->Clock() - t0, 0.15);
+  EXPECT_FALSE(audio.IsPlaying());
+  audio.PlayFile("/nonexistent/r9.wav", IfPlaying::Interrupt, false, false);
+  EXPECT_FALSE(audio.IsPlaying());
+  // The buffer may be replaced while it plays: the voice keeps its own copy.
+  audio.PlayMemory(beep, IfPlaying::Interrupt);
+  beep = SoundBuffer{};
+  EXPECT_TRUE(audio.IsPlaying());
+  audio.Stop();
+}
+
+TEST_F(SdlBackend, TextRendererDraws) {
+  Surface s(80, 20);
+  platform->Text().Draw(s, 2, 2, "pellory", TextStyle{}, kWhite);
+  int lit = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 80; ++x) lit += s.Get(x, y) != kBlack;
+  EXPECT_GT(lit, 20);
+}
+
+}  // namespace
+}  // namespace plat
