@@ -48,7 +48,11 @@ void Blit(Surface& to, int dx, int dy, const Surface& from, const Rect& src, Ras
   if (w <= 0 || h <= 0) return;
 
   const std::size_t bytes = static_cast<std::size_t>(w) * sizeof(Pixel);
-  for (int row = 0; row < h; ++row) {
+  // Within one surface, a copy downwards walks the rows from the bottom so
+  // that it never reads a row it has already written.
+  const bool upward = &to == &from && dy > sy;
+  for (int i = 0; i < h; ++i) {
+    const int row = upward ? h - 1 - i : i;
     const Pixel* s = from.Row(sy + row) + sx;
     Pixel* d = to.Row(dy + row) + dx;
     switch (op) {
@@ -124,12 +128,13 @@ void CircleSpans(int cx, int cy, int r, F span) {
 }  // namespace
 
 void DrawLine(Surface& s, int x0, int y0, int x1, int y1, Pixel c, int width) {
-  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  // Absurdly long lines (far outside any surface) are not walked at all.
+  const long long spanX = std::llabs(static_cast<long long>(x1) - x0);
+  const long long spanY = std::llabs(static_cast<long long>(y1) - y0);
+  if (std::max(spanX, spanY) > 100000) return;
+  const int dx = static_cast<int>(spanX), dy = -static_cast<int>(spanY);
   const int stepX = x0 < x1 ? 1 : -1, stepY = y0 < y1 ? 1 : -1;
   int err = dx + dy;
-  // Lines far outside the surface are walked only as far as they need to be.
-  const long long steps = std::max<long long>(dx, -static_cast<long long>(dy));
-  if (steps > 100000) return;
   for (;;) {
     Pen(s, x0, y0, c, width);
     if (x0 == x1 && y0 == y1) break;

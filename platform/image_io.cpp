@@ -1,0 +1,232 @@
+#include "platform/image_io.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+
+#include "platform/ini_store.h"
+
+namespace plat {
+
+namespace {
+
+// Pictures of both programs are at most 1600 x 1100; anything beyond these
+// is refused before a byte of it is decoded.
+constexpr int kMaxSide = 8192;
+constexpr long long kMaxPixels = 16LL << 20;
+constexpr std::uintmax_t kMaxBmpFileBytes = 14 + 124 + 1024 + (kMaxPixels * 4) + 4LL * kMaxSide;
+
+std::uint32_t Le16(const std::uint8_t* p) { return p[0] | (p[1] << 8); }
+std::uint32_t Le32(const std::uint8_t* p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+struct BmpHeader {
+  long long width = 0, height = 0;  // height without its sign
+};
+
+// Checks what the file says about itself against its length and our limits,
+// so that SDL only ever sees a picture of a sane size whose pixels are all
+// there.
+bool CheckHeader(const std::uint8_t* d, std::size_t n, BmpHeader& h) {
+  if (n < 26 || d[0] != 'B' || d[1] != 'M') return false;
+  const std::uint32_t offBits = Le32(d + 10), infoSize = Le32(d + 14);
+  long long bpp = 0, compression = 0;
+  if (infoSize == 12) {
+    h.width = Le16(d + 18);
+    h.height = Le16(d + 20);
+    bpp = Le16(d + 24);
+  } else if (infoSize >= 40 && infoSize <= 124 && n >= 14 + 40) {
+    h.width = static_cast<std::int32_t>(Le32(d + 18));
+    h.height = static_cast<std::int32_t>(Le32(d + 22));
+    bpp = Le16(d + 28);
+    compression = Le32(d + 30);
+  } else {
+    return false;
+  }
+  if (h.height < 0) h.height = -h.height;  // top-down rows
+  if (h.width <= 0 || h.height <= 0 || h.width > kMaxSide || h.height > kMaxSide ||
+      h.width * h.height > kMaxPixels)
+    return false;
+  if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return false;
+  if (offBits < 14 + infoSize || offBits >= n) return false;
+  if (bpp <= 8) {  // the palette: no more colours than the depth names, all inside the file
+    const long long used = infoSize == 12 ? 0 : Le32(d + 46);
+    const long long colours = used ? used : 1LL << bpp, entryBytes = infoSize == 12 ? 3 : 4;
+    if (colours > (1LL << bpp) || 14 + infoSize + colours * entryBytes > static_cast<long long>(n)) return false;
+  }
+  if (compression == 0 || compression == 3) {  // plain rows: all of them must be there
+    const long long rowBytes = (h.width * bpp + 31) / 32 * 4;
+    if (static_cast<long long>(offBits) + rowBytes * h.height > static_cast<long long>(n)) return false;
+  } else if (compression != 1 && compression != 2) {  // RLE8, RLE4
+    return false;
+  }
+  return true;
+}
+
+bool SizeFits(long long w, long long h, int requiredWidth, int requiredHeight) {
+  return (requiredWidth <= 0 || w == requiredWidth) && (requiredHeight <= 0 || h == requiredHeight);
+}
+
+// Our 0x00RRGGBB from whatever SDL decoded.
+bool ToSurface(SDL_Surface* decoded, Surface& out) {
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGB888, 0);
+  if (!rgb) return false;
+  out.Reset(rgb->w, rgb->h);
+  const bool locked = SDL_LockSurface(rgb) == 0;
+  if (locked) {
+    for (int y = 0; y < rgb->h; ++y) {
+      const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(rgb->pixels) +
+                                                               static_cast<std::size_t>(y) * rgb->pitch);
+      Pixel* dst = out.Row(y);
+      for (int x = 0; x < rgb->w; ++x) dst[x] = src[x] & 0x00FFFFFF;
+    }
+    SDL_UnlockSurface(rgb);
+  }
+  SDL_FreeSurface(rgb);
+  return locked;
+}
+
+void Put16(std::string& s, std::uint32_t v) {
+  s.push_back(static_cast<char>(v & 255));
+  s.push_back(static_cast<char>((v >> 8) & 255));
+}
+void Put32(std::string& s, std::uint32_t v) {
+  Put16(s, v & 0xFFFF);
+  Put16(s, v >> 16);
+}
+void PutBe32(std::string& s, std::uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) s.push_back(static_cast<char>((v >> shift) & 255));
+}
+
+constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
+  std::array<std::uint32_t, 256> t{};
+  for (std::uint32_t n = 0; n < 256; ++n) {
+    std::uint32_t c = n;
+    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    t[n] = c;
+  }
+  return t;
+}
+constexpr std::array<std::uint32_t, 256> kCrcTable = MakeCrcTable();
+
+std::uint32_t Crc32(std::string_view bytes) {
+  std::uint32_t c = 0xFFFFFFFFu;
+  for (char b : bytes) c = kCrcTable[(c ^ static_cast<std::uint8_t>(b)) & 255] ^ (c >> 8);
+  return c ^ 0xFFFFFFFFu;
+}
+
+// One PNG chunk: length, type, data, CRC over type and data.
+void PutChunk(std::string& png, const char* type, std::string_view data) {
+  PutBe32(png, static_cast<std::uint32_t>(data.size()));
+  const std::size_t typeAt = png.size();
+  png.append(type, 4).append(data);
+  PutBe32(png, Crc32(std::string_view(png).substr(typeAt)));
+}
+
+// A zlib stream of stored (uncompressed) deflate blocks.
+std::string StoredZlib(std::string_view raw) {
+  std::string z = "\x78\x01";
+  std::uint32_t a = 1, b = 0;
+  for (char c : raw) {
+    a = (a + static_cast<std::uint8_t>(c)) % 65521;
+    b = (b + a) % 65521;
+  }
+  std::size_t at = 0;
+  do {
+    const std::size_t len = std::min<std::size_t>(raw.size() - at, 65535);
+    z.push_back(at + len == raw.size() ? 1 : 0);  // BFINAL on the last block, type 00
+    Put16(z, static_cast<std::uint32_t>(len));
+    Put16(z, static_cast<std::uint32_t>(~len & 0xFFFF));
+    z.append(raw.substr(at, len));
+    at += len;
+  } while (at < raw.size());
+  PutBe32(z, (b << 16) | a);
+  return z;
+}
+
+}  // namespace
+
+bool LoadBmpFromMemory(const void* data, std::size_t size, Surface& out, int requiredWidth,
+                       int requiredHeight) {
+  BmpHeader h;
+  if (!data || !CheckHeader(static_cast<const std::uint8_t*>(data), size, h)) return false;
+  if (!SizeFits(h.width, h.height, requiredWidth, requiredHeight)) return false;
+  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+  if (!rw) return false;
+  SDL_Surface* decoded = SDL_LoadBMP_RW(rw, 1);
+  if (!decoded) return false;
+  Surface picture;
+  const bool ok = SizeFits(decoded->w, decoded->h, requiredWidth, requiredHeight) && ToSurface(decoded, picture);
+  SDL_FreeSurface(decoded);
+  if (ok) out = std::move(picture);
+  return ok;
+}
+
+bool LoadBmp(const std::string& path, Surface& out, int requiredWidth, int requiredHeight) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec || size > kMaxBmpFileBytes) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return !in.bad() && LoadBmpFromMemory(bytes.data(), bytes.size(), out, requiredWidth, requiredHeight);
+}
+
+bool SaveBmp(const std::string& path, const Surface& s) {
+  if (s.Empty()) return false;
+  const std::uint32_t w = static_cast<std::uint32_t>(s.Width()), h = static_cast<std::uint32_t>(s.Height());
+  const std::uint32_t rowBytes = (w * 3 + 3) & ~3u, imageBytes = rowBytes * h;
+  std::string bmp = "BM";
+  bmp.reserve(54 + imageBytes);
+  Put32(bmp, 54 + imageBytes);
+  Put32(bmp, 0);
+  Put32(bmp, 54);
+  for (std::uint32_t v : {40u, w, h}) Put32(bmp, v);
+  Put16(bmp, 1);
+  Put16(bmp, 24);
+  for (std::uint32_t v : {0u, imageBytes, 2835u, 2835u, 0u, 0u}) Put32(bmp, v);
+  for (int y = s.Height() - 1; y >= 0; --y) {  // bottom-up, blue-green-red
+    const Pixel* row = s.Row(y);
+    for (int x = 0; x < s.Width(); ++x) {
+      bmp.push_back(static_cast<char>(BlueOf(row[x])));
+      bmp.push_back(static_cast<char>(GreenOf(row[x])));
+      bmp.push_back(static_cast<char>(RedOf(row[x])));
+    }
+    bmp.append(rowBytes - w * 3, '\0');
+  }
+  return AtomicWriteFile(path, bmp);
+}
+
+bool SavePng(const std::string& path, const Surface& s) {
+  if (s.Empty()) return false;
+  std::string raw;
+  raw.reserve(static_cast<std::size_t>(s.Height()) * (1 + 3 * static_cast<std::size_t>(s.Width())));
+  for (int y = 0; y < s.Height(); ++y) {
+    raw.push_back('\0');  // filter: none
+    const Pixel* row = s.Row(y);
+    for (int x = 0; x < s.Width(); ++x) {
+      raw.push_back(static_cast<char>(RedOf(row[x])));
+      raw.push_back(static_cast<char>(GreenOf(row[x])));
+      raw.push_back(static_cast<char>(BlueOf(row[x])));
+    }
+  }
+  std::string ihdr;
+  PutBe32(ihdr, static_cast<std::uint32_t>(s.Width()));
+  PutBe32(ihdr, static_cast<std::uint32_t>(s.Height()));
+  ihdr.append("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, deflate, no filter set, no interlace
+  std::string png = "\x89PNG\r\n\x1a\n";
+  PutChunk(png, "IHDR", ihdr);
+  PutChunk(png, "IDAT", StoredZlib(raw));
+  PutChunk(png, "IEND", {});
+  return AtomicWriteFile(path, png);
+}
+
+}  // namespace plat
