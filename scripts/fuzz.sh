@@ -2,7 +2,7 @@
 # fuzz.sh BUILD SECONDS: runs every fuzzer of BUILD for SECONDS each and
 # keeps the grown corpus under BUILD/fuzz-corpus.
 set -eu
-build=$1 seconds=$2
+build=$(cd "$1" && pwd) seconds=$2
 top=$(cd "$(dirname "$0")/.." && pwd)
 for f in "$build"/fuzz/*; do
   [ -x "$f" ] || continue
