@@ -84,6 +84,9 @@ constexpr int kGlyphH = 14, kGlyphPitch = 14, kCapitalW = 14, kSmallW = 12, kDig
 constexpr Rect Capital(int k) { return Rect{80 + kGlyphPitch * k, 958, kCapitalW, kGlyphH}; }
 constexpr Rect Small(int k) { return Rect{80 + kGlyphPitch * k, 972, kSmallW, kGlyphH}; }
 constexpr Rect Digit(int d) { return Rect{80 + kGlyphPitch * d, 986, kDigitW, kGlyphH}; }
+// Glyphs are copied opaquely, cell and all: their paper is the paper of the
+// score sheet and the tournament setup wherever figures are written.
+constexpr plat::Pixel kFontPaper = plat::Rgb(247, 241, 224);
 
 // Menu word highlights: one 50-row strip per season.
 constexpr int kStripY = 1000, kStripH = 50;

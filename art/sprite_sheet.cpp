@@ -1,7 +1,32 @@
+// sprites.bmp: every sprite, mask, sign, banner, title and glyph the game
+// copies from, painted at the places of sheet_layout.h.
+#include <cstdio>
+
 #include "art/generators.h"
+#include "art/sheet_layout.h"
+#include "art/sheet_parts.h"
+#include "field/asset_names.h"
+#include "platform/image_io.h"
 
 namespace art {
 
-void WriteSpriteSheet(const Context& /*ctx*/) {}
+void WriteSpriteSheet(const Context& ctx) {
+  plat::Surface sheet(fld::kSheetWidth, fld::kSheetHeight, plat::kBlack);
+  plat::TextRenderer& text = *ctx.text;
+  sheet::PaintStand(sheet, text);
+  sheet::PaintGun(sheet);
+  sheet::PaintShells(sheet);
+  sheet::PaintShotCloud(sheet);
+  sheet::PaintTargets(sheet);
+  sheet::PaintBoards(sheet, text);
+  sheet::PaintFont(sheet, text);
+  sheet::PaintTitles(sheet, text);
+  // The wipe row (y 2) crosses the shell frames and the shot cloud: both
+  // keep that row black, and so does everything else on it, so the blinds
+  // close to black.
+  plat::FillRect(sheet, sheet::kWipeRow, plat::kBlack);
+  if (!plat::SaveBmp(ctx.out + fld::kSpriteSheet, sheet))
+    std::fprintf(stderr, "artgen: cannot write %s%s\n", ctx.out.c_str(), fld::kSpriteSheet);
+}
 
 }  // namespace art
