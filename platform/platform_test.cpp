@@ -1,0 +1,149 @@
+// Smoke test of a whole window on the headless backend (a centred layer with
+// a label, read back from the painted frame) and the launcher that starts
+// other programs.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "platform/headless.h"
+#include "platform/image_io.h"
+#include "platform/launch.h"
+#include "platform/ui.h"
+
+namespace plat {
+namespace {
+
+TEST(PlatformSmoke, CentredLayerWithLabelIsPaintedIntoTheWindow) {
+  HeadlessPlatform platform;
+  ASSERT_TRUE(platform.OpenWindow({WindowKind::Game, "Pellory", 0, 0}));
+  Screen screen(platform);
+  platform.SetClient(&screen);
+  Layer layer("picSelect", 640, 480);
+  layer.canvas.Fill(Rgb(20, 40, 30));
+  Label title;
+  title.rect = {120, 200, 400, 60};
+  title.SetStyle(TextStyle{FontFace::SerifBold, 40});
+  title.SetCaption("pellory");
+  title.foreColor = Rgb(240, 220, 160);
+  title.align = Align::Center;
+  layer.Add(title);
+  screen.AddLayer(layer);
+  screen.Center(layer);
+  layer.visible = true;
+  EXPECT_EQ(layer.left, 192);  // a 1024 x 768 screen
+  EXPECT_EQ(layer.top, 144);
+  platform.Present();
+  const Surface& frame = platform.Frame();
+  ASSERT_EQ(frame.Width(), 1024);
+  ASSERT_EQ(frame.Height(), 768);
+  SavePng(std::string(PEL_BIN_DIR) + "/../tests/platform_smoke.png", frame);
+
+  EXPECT_EQ(frame.Get(191, 143), kBlack);
+  EXPECT_EQ(frame.Get(192, 144), Rgb(20, 40, 30));
+  EXPECT_EQ(frame.Get(831, 623), Rgb(20, 40, 30));
+  EXPECT_EQ(frame.Get(832, 624), kBlack);
+  // The caption's ink lies inside the label, centred, and nowhere else.
+  int inkLeft = 1024, inkRight = -1, ink = 0;
+  for (int y = 144; y < 624; ++y)
+    for (int x = 192; x < 832; ++x)
+      if (frame.Get(x, y) != Rgb(20, 40, 30)) {
+        ++ink;
+        inkLeft = std::min(inkLeft, x);
+        inkRight = std::max(inkRight, x);
+        EXPECT_TRUE(x >= 312 && x < 712 && y >= 344 && y < 404) << x << "," << y;
+      }
+  EXPECT_GT(ink, 500);
+  EXPECT_NEAR((inkLeft + inkRight) / 2.0, 512, 6);
+  EXPECT_EQ(frame.Get((inkLeft + inkRight) / 2, 100), kBlack);
+}
+
+class LauncherTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/launch_test_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  // A program that writes how many arguments it got and each on a line.
+  std::string ArgumentRecorder() {
+    const std::string path = dir_ + "/record";
+    std::ofstream(path) << "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > \"" << dir_
+                        << "/args.tmp\"\nmv \"" << dir_ << "/args.tmp\" \"" << dir_ << "/args\"\n";
+    chmod(path.c_str(), 0755);
+    return path;
+  }
+
+  std::string WaitForFile(const std::string& path) {
+    for (int i = 0; i < 200 && !std::filesystem::exists(path); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::ifstream in(path);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  void WaitUntilReaped(Launcher& launcher) {
+    for (int i = 0; i < 200 && !launcher.Running().empty(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      launcher.Reap();
+    }
+  }
+
+  std::string dir_;
+};
+
+TEST_F(LauncherTest, StartsByAbsolutePathWithoutWaitingAndReapsTheChild) {
+  Launcher launcher;
+  const std::string program = ArgumentRecorder();
+  ASSERT_TRUE(launcher.Start(program));
+  ASSERT_EQ(launcher.Running().size(), 1u);
+  const pid_t pid = launcher.Running()[0];
+  EXPECT_EQ(WaitForFile(dir_ + "/args"), "0\n");
+  WaitUntilReaped(launcher);
+  EXPECT_TRUE(launcher.Running().empty());
+  EXPECT_FALSE(std::filesystem::exists("/proc/" + std::to_string(pid)));  // no zombie left
+}
+
+TEST_F(LauncherTest, RefusesWhatCannotBeStarted) {
+  Launcher launcher;
+  const std::string plain = dir_ + "/fieldsmith";
+  std::ofstream(plain) << "not a program";
+  const std::string relative = "record";
+  ArgumentRecorder();
+  const std::filesystem::path here = std::filesystem::current_path();
+  std::filesystem::current_path(dir_);
+  EXPECT_FALSE(launcher.Start(relative));  // no PATH or folder search
+  std::filesystem::current_path(here);
+  EXPECT_FALSE(launcher.Start(dir_ + "/missing"));
+  EXPECT_FALSE(launcher.Start(plain));  // not executable
+  EXPECT_FALSE(launcher.Start(dir_));   // a folder
+  EXPECT_FALSE(launcher.Start(""));
+  EXPECT_TRUE(launcher.Running().empty());
+}
+
+TEST_F(LauncherTest, OpensAnExistingDocumentAsTheOpenersOneArgument) {
+  Launcher launcher;
+  const std::string doc = dir_ + "/help page; $(touch oops).html";
+  std::ofstream(doc) << "<html></html>";
+  launcher.openerCandidates = {dir_ + "/no-opener", ArgumentRecorder()};
+  ASSERT_TRUE(launcher.Open(doc));
+  EXPECT_EQ(WaitForFile(dir_ + "/args"), "1\n" + doc + "\n");
+  EXPECT_FALSE(std::filesystem::exists(dir_ + "/oops"));
+  WaitUntilReaped(launcher);
+  EXPECT_FALSE(launcher.Open(dir_ + "/missing.html"));
+  EXPECT_FALSE(launcher.Open("pellory.html"));  // relative
+  launcher.openerCandidates = {dir_ + "/no-opener"};
+  EXPECT_FALSE(launcher.Open(doc));
+}
+
+}  // namespace
+}  // namespace plat
