@@ -27,7 +27,11 @@ function(pel_tests label)
   set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PEL_TEST_DIR})
   target_compile_definitions(${exe} PRIVATE
     PEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" PEL_BIN_DIR="${PEL_BIN_DIR}")
-  set(labels ${label} ${A_LABELS})
+  if(A_LABELS)
+    set(labels ${A_LABELS})
+  else()
+    set(labels ${label})
+  endif()
   gtest_discover_tests(${exe}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PEL_TEST_DIR}
@@ -125,6 +129,16 @@ function(pel_folder name)
     target_link_libraries(${A_EXE} PRIVATE ${own} ${A_EXE_LINKS})
   endif()
   file(GLOB test_sources CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+  # Tests whose file name starts with e2e_ or tournament_ form a test program
+  # of their own that also carries that label (`ctest -L e2e`).
+  foreach(extra e2e tournament)
+    file(GLOB extra_sources CONFIGURE_DEPENDS ${dir}/${extra}_*_test.cpp)
+    if(extra_sources)
+      list(REMOVE_ITEM test_sources ${extra_sources})
+      pel_tests(${name}_${extra} SOURCES ${extra_sources} LINKS ${own} ${A_TEST_LINKS}
+                LABELS ${name} ${extra})
+    endif()
+  endforeach()
   if(test_sources)
     pel_tests(${name} SOURCES ${test_sources} LINKS ${own} ${A_TEST_LINKS})
   endif()
