@@ -62,7 +62,9 @@ std::string ToValidUtf8(std::string_view text) {
 }
 
 TextRenderer::TextRenderer() {
-  if (TTF_WasInit() || TTF_Init() == 0) initialised_ = true;
+  // Every renderer holds its own reference, so two alive at once (two
+  // platforms in one test) never close the library under each other.
+  if (TTF_Init() == 0) initialised_ = true;
 }
 
 TextRenderer::~TextRenderer() {
