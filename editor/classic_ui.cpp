@@ -1,0 +1,202 @@
+#include "editor/classic_ui.h"
+
+#include <cmath>
+
+namespace editor::classic {
+
+namespace {
+
+constexpr int kMaxCaption = 128;  // characters of one caption
+
+// A caption without its '&' marks, and where its access key sits.
+struct PlainText {
+  char text[kMaxCaption + 1];
+  int length = 0;
+  int keyAt = -1;  // index of the access key in `text`
+};
+
+PlainText Plain(std::string_view s) {
+  PlainText p;
+  for (std::size_t i = 0; i < s.size() && p.length < kMaxCaption; ++i) {
+    if (s[i] == '&' && i + 1 < s.size()) {
+      ++i;
+      if (s[i] != '&' && p.keyAt < 0) p.keyAt = p.length;
+    }
+    p.text[p.length++] = s[i];
+  }
+  p.text[p.length] = '\0';
+  return p;
+}
+
+void HLine(ImDrawList* dl, float x0, float x1, float y, ImU32 c) {
+  dl->AddRectFilled(ImVec2(x0, y), ImVec2(x1, y + 1), c);
+}
+void VLine(ImDrawList* dl, float x, float y0, float y1, ImU32 c) {
+  dl->AddRectFilled(ImVec2(x, y0), ImVec2(x + 1, y1), c);
+}
+
+// One ring of a bevel: top-left in `tl`, bottom-right in `br`.
+void Ring(ImDrawList* dl, const Box& b, ImU32 tl, ImU32 br) {
+  const float r = b.x + b.w - 1, bottom = b.y + b.h - 1;
+  HLine(dl, b.x, r, b.y, tl);
+  VLine(dl, b.x, b.y, bottom, tl);
+  HLine(dl, b.x, r + 1, bottom, br);
+  VLine(dl, r, b.y, bottom, br);
+}
+
+Box Inset(const Box& b, float by) { return Box{b.x + by, b.y + by, b.w - 2 * by, b.h - 2 * by}; }
+
+ImVec2 TextSize(ImFont* font, const char* begin, const char* end) {
+  return font->CalcTextSizeA(font->FontSize, 1e9f, 0.0f, begin, end);
+}
+
+}  // namespace
+
+void Fill(ImDrawList* dl, const Box& b, ImU32 c) { dl->AddRectFilled(b.Min(), b.Max(), c); }
+
+void Bevel(ImDrawList* dl, const Box& b, Edge edge) {
+  switch (edge) {
+    case Edge::Raised:
+      Ring(dl, b, kHighlight, kDarkShadow);
+      Ring(dl, Inset(b, 1), kLight, kShadow);
+      break;
+    case Edge::Pressed:
+      Ring(dl, b, kDarkShadow, kHighlight);
+      Ring(dl, Inset(b, 1), kShadow, kLight);
+      break;
+    case Edge::Sunken:
+      Ring(dl, b, kShadow, kHighlight);
+      Ring(dl, Inset(b, 1), kDarkShadow, kFace);
+      break;
+    case Edge::Thin:
+      Ring(dl, b, kHighlight, kShadow);
+      break;
+  }
+}
+
+float CaptionWidth(ImFont* font, std::string_view text) {
+  const PlainText p = Plain(text);
+  return TextSize(font, p.text, p.text + p.length).x;
+}
+
+char AccessKey(std::string_view text) {
+  const PlainText p = Plain(text);
+  if (p.keyAt < 0) return 0;
+  const char c = p.text[p.keyAt];
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+void DrawCaption(ImDrawList* dl, ImFont* font, ImVec2 at, const Caption& c) {
+  const PlainText p = Plain(c.text);
+  at = ImVec2(std::floor(at.x), std::floor(at.y));
+  auto draw = [&](ImVec2 pos, ImU32 col) {
+    dl->AddText(font, font->FontSize, pos, col, p.text, p.text + p.length);
+    if (c.underline && p.keyAt >= 0) {
+      const float x0 = pos.x + TextSize(font, p.text, p.text + p.keyAt).x;
+      const float w = TextSize(font, p.text + p.keyAt, p.text + p.keyAt + 1).x;
+      const float y = pos.y + std::floor(font->FontSize * 0.85f);
+      HLine(dl, x0, x0 + w - 1, y, col);
+    }
+  };
+  if (c.enabled) {
+    draw(at, c.color);
+  } else {
+    draw(ImVec2(at.x + 1, at.y + 1), kHighlight);
+    draw(at, kShadow);
+  }
+}
+
+void Frame(ImDrawList* dl, ImFont* font, const Box& b, std::string_view caption, bool enabled) {
+  const float half = std::floor(font->FontSize / 2);
+  const Box line{b.x, b.y + half, b.w - 1, b.h - half - 1};
+  const float r = line.x + line.w - 1, bottom = line.y + line.h - 1;
+  // Etched: a shadow rectangle with a highlight one pixel below and right.
+  for (int pass = 0; pass < 2; ++pass) {
+    const ImU32 c = pass == 0 ? kShadow : kHighlight;
+    const float o = static_cast<float>(pass);
+    HLine(dl, line.x + o, r + o, line.y + o, c);
+    HLine(dl, line.x + o, r + o + 1, bottom + o, c);
+    VLine(dl, line.x + o, line.y + o, bottom + o, c);
+    VLine(dl, r + o, line.y + o, bottom + o, c);
+  }
+  const float w = CaptionWidth(font, caption);
+  Fill(dl, Box{b.x + 6, b.y, w + 4, font->FontSize}, kFace);
+  DrawCaption(dl, font, ImVec2(b.x + 8, b.y), Caption{caption, kText, enabled, false});
+}
+
+ButtonState PushButton(ImDrawList* dl, ImFont* font, const char* id, const Box& b,
+                       std::string_view caption, bool enabled, bool isDefault) {
+  ButtonState s;
+  ImGui::SetCursorScreenPos(b.Min());
+  ImGui::BeginDisabled(!enabled);
+  s.clicked = ImGui::InvisibleButton(id, ImVec2(b.w, b.h));
+  s.activated = ImGui::IsItemActivated();
+  s.deactivated = ImGui::IsItemDeactivated();
+  s.held = ImGui::IsItemActive();
+  const bool pressed = s.held && ImGui::IsItemHovered();
+  ImGui::EndDisabled();
+
+  Fill(dl, b, kFace);
+  Box edge = b;
+  if (isDefault) {
+    Ring(dl, b, kDarkShadow, kDarkShadow);
+    edge = Inset(b, 1);
+  }
+  Bevel(dl, edge, pressed ? Edge::Pressed : Edge::Raised);
+  const float w = CaptionWidth(font, caption);
+  ImVec2 at(b.x + std::floor((b.w - w) / 2), b.y + std::floor((b.h - font->FontSize) / 2));
+  if (pressed) at = ImVec2(at.x + 1, at.y + 1);
+  DrawCaption(dl, font, at, Caption{caption, kText, enabled, true});
+  return s;
+}
+
+namespace {
+
+// The 12 x 12 classic option circle, pixel by pixel.
+void OptionCircle(ImDrawList* dl, float x0, float y0, bool selected, bool enabled) {
+  for (int y = 0; y < 12; ++y) {
+    for (int x = 0; x < 12; ++x) {
+      const float dx = x - 5.5f, dy = y - 5.5f;
+      const float d = std::sqrt(dx * dx + dy * dy);
+      const bool topLeft = x + y < 11 || (x + y == 11 && x < y);
+      ImU32 c;
+      if (d > 6.0f) continue;
+      if (d > 5.0f) {
+        c = topLeft ? kShadow : kHighlight;
+      } else if (d > 4.0f) {
+        c = topLeft ? kDarkShadow : kFace;
+      } else if (selected && d <= 1.9f) {
+        c = enabled ? kText : kShadow;
+      } else {
+        c = enabled ? kWindow : kFace;
+      }
+      dl->AddRectFilled(ImVec2(x0 + x, y0 + y), ImVec2(x0 + x + 1, y0 + y + 1), c);
+    }
+  }
+}
+
+}  // namespace
+
+bool OptionButton(ImDrawList* dl, ImFont* font, const char* id, const Box& b,
+                  std::string_view caption, bool selected, bool enabled, ImU32 color,
+                  bool shadowed) {
+  ImGui::SetCursorScreenPos(b.Min());
+  ImGui::BeginDisabled(!enabled);
+  const bool clicked = ImGui::InvisibleButton(id, ImVec2(b.w, b.h));
+  ImGui::EndDisabled();
+  const float cy = b.y + std::floor((b.h - 12) / 2);
+  OptionCircle(dl, b.x, cy, selected, enabled);
+  const ImVec2 at(b.x + 17, b.y + std::floor((b.h - font->FontSize) / 2));
+  if (enabled && shadowed)
+    DrawCaption(dl, font, ImVec2(at.x + 1, at.y + 1), Caption{caption, Col(64, 64, 64), true, false});
+  DrawCaption(dl, font, at, Caption{caption, color, enabled, false});
+  return clicked;
+}
+
+void DownArrow(ImDrawList* dl, ImVec2 centre, ImU32 c) {
+  const float x = std::floor(centre.x), y = std::floor(centre.y) - 2;
+  for (int row = 0; row < 4; ++row)
+    HLine(dl, x - 3 + row, x + 4 - row, y + row, c);
+}
+
+}  // namespace editor::classic

@@ -1,0 +1,233 @@
+#include "editor/editor_window.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "editor/window_layout.h"
+#include "platform/imgui_host.h"
+#include "platform/text.h"
+
+namespace editor {
+
+using classic::Box;
+using namespace layout;
+
+std::string Latin1FromUtf8(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+    if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size()) {
+      out.push_back('?');
+      ++i;
+      continue;
+    }
+    unsigned code = extra == 0 ? c : c & (0x3Fu >> extra);
+    bool ok = true;
+    for (int k = 1; k <= extra; ++k) {
+      const auto cc = static_cast<unsigned char>(s[i + k]);
+      ok = ok && (cc & 0xC0) == 0x80;
+      code = (code << 6) | (cc & 0x3F);
+    }
+    out.push_back(ok && code <= 0xFF ? static_cast<char>(code) : '?');
+    i += ok ? extra + 1 : 1;
+  }
+  return out;
+}
+
+EditorWindow::EditorWindow(plat::Platform& platform, FieldEditor& editor, plat::ImGuiHost* host)
+    : platform_(platform), editor_(editor), host_(host) {
+  editor_.afterYield = [this] { RunPending(); };
+  platform_.SetClient(this);
+  if (host_) {
+    font_ = host_->Font(0);
+    valueFont_ = host_->Font(1);
+    host_->SetUi([this] { BuildUi(); });
+    displayTexture_ = host_->CreateTexture(kDisplayWidth, kDisplayHeight);
+  }
+}
+
+EditorWindow::~EditorWindow() {
+  if (host_) host_->SetUi(nullptr);
+  platform_.SetClient(nullptr);
+  editor_.afterYield = nullptr;
+}
+
+std::vector<int> EditorFontSizes() { return {kUiFontPx, kValueFontPx}; }
+
+// --- handlers and the idle loop ---------------------------------------------
+
+void EditorWindow::Post(ActionKind kind, int arg) {
+  if (count_ == kQueueSize) return;  // a flood of clicks: the rest are dropped
+  queue_[(head_ + count_) % kQueueSize] = Action{kind, arg};
+  ++count_;
+}
+
+void EditorWindow::RunPending() {
+  while (count_ > 0) {
+    const Action a = queue_[head_];
+    head_ = (head_ + 1) % kQueueSize;
+    --count_;
+    ++running_;
+    Run(a);
+    --running_;
+  }
+  // Ending waits until no handler is running: a preview or the credits
+  // dialog must not have the window closed under it.
+  if (exitRequested_ && running_ == 0) {
+    exitRequested_ = false;
+    if (ended_) return;
+    ++running_;
+    ended_ = editor_.mnuExit_Click();
+    --running_;
+  }
+}
+
+void EditorWindow::Run(const Action& a) {
+  const bool editing = editor_.editingEnabled;
+  switch (a.kind) {
+    case ActionKind::Field: editor_.mnuField_Click(a.arg); break;
+    case ActionKind::Save: editor_.mnuSave_Click(); break;
+    case ActionKind::Exit: exitRequested_ = true; break;
+    case ActionKind::HelpContents: editor_.mnuHelpContents_Click(); break;
+    case ActionKind::About: editor_.mnuAbout_Click(); break;
+    case ActionKind::Season: editor_.cmbSeason_Click(a.arg); break;
+    case ActionKind::OptTrap: if (editing) editor_.optTrap_Click(a.arg); break;
+    case ActionKind::OptFlight: if (editing) editor_.optFlight_Click(a.arg); break;
+    case ActionKind::OptFF: if (editing) editor_.optFF_Click(a.arg); break;
+    case ActionKind::TestPath: editor_.cmdTestPath_Click(); break;
+    case ActionKind::DrawAll: editor_.cmdDrawAll_Click(); break;
+    case ActionKind::ClearPaths: editor_.cmdClearPaths_Click(); break;
+    case ActionKind::FineDown:
+      if (editing) editor_.cmdFine_MouseDown(static_cast<editor::FineButton>(a.arg));
+      break;
+    case ActionKind::FineUp: editor_.cmdFine_MouseUp(); break;
+    case ActionKind::CreditsDone:
+      if (editor_.credits.open) {
+        editor_.credits.text = Latin1FromUtf8(creditsBuffer_.data());
+        editor_.cmdDone_Click();
+      }
+      break;
+    case ActionKind::None: break;
+  }
+}
+
+void EditorWindow::Run() {
+  while (!ended_) {
+    // Frames keep coming while the user works; an idle window mostly sleeps.
+    const bool active = host_ && platform_.Clock() - host_->LastInputTime() < 0.5;
+    platform_.WaitEvents(active || PopupOpen() ? 1.0 / 60 : 0.25);
+    RunPending();
+  }
+}
+
+// --- WindowClient ---------------------------------------------------------
+
+bool EditorWindow::OnDisplay(int x, int y) const {
+  return kDisplayBox.Contains(ImVec2(static_cast<float>(x), static_cast<float>(y)));
+}
+
+void EditorWindow::OnMouseDown(int button, int /*shift*/, int x, int y) {
+  if (PopupOpen() || !editor_.editingEnabled || !OnDisplay(x, y)) return;
+  displayButtons_ |= button;
+  editor_.picDisplay_MouseDown(button, static_cast<float>(x), static_cast<float>(y - kMenuBarHeight));
+}
+
+void EditorWindow::OnMouseMove(int /*buttons*/, int /*shift*/, int x, int y) {
+  if (editor_.credits.open) return;
+  const bool over = editor_.editingEnabled && !PopupOpen() && OnDisplay(x, y);
+  if (displayButtons_ != 0 || over)
+    editor_.picDisplay_MouseMove(static_cast<float>(x), static_cast<float>(y - kMenuBarHeight));
+}
+
+void EditorWindow::OnMouseUp(int button, int /*shift*/, int /*x*/, int /*y*/) {
+  if (!(displayButtons_ & button)) return;
+  displayButtons_ &= ~button;
+  editor_.picDisplay_MouseUp();
+}
+
+void EditorWindow::OnCloseRequest() { exitRequested_ = true; }
+
+void EditorWindow::OnKeyDown(int keyCode, int shift) {
+  if (editor_.credits.open) {
+    if (keyCode == plat::key::kReturn) {
+      // With a UI, Done waits for the frame that takes the typed text in.
+      if (host_) enterPressed_ = true;
+      else Post(ActionKind::CreditsDone);
+    }
+    return;
+  }
+  if (keyCode == plat::key::kF1 && !(shift & plat::kAltMask)) {
+    openMenu_ = -1;
+    Post(ActionKind::HelpContents);
+    return;
+  }
+  if ((shift & plat::kAltMask) && keyCode >= 'A' && keyCode <= 'Z') {
+    for (int m = 0; m < kMenuCount; ++m) {
+      if (classic::AccessKey(kMenuTitles[m]) == keyCode) {
+        seasonListOpen_ = false;
+        OpenMenuAt(m, true);
+        return;
+      }
+    }
+  }
+  if (openMenu_ >= 0) {
+    MenuKey(keyCode);
+  } else if (seasonListOpen_ && keyCode == plat::key::kEscape) {
+    seasonListOpen_ = false;
+  }
+}
+
+// --- menus -----------------------------------------------------------------
+
+int EditorWindow::MenuItemCount(int menu) const {
+  return menu == 0 ? 2 : menu == 1 ? fld::kFieldsPerSeason : 2;
+}
+
+const char* EditorWindow::MenuItemText(int menu, int item) const {
+  return menu == 0 ? kFileItems[item] : menu == 1 ? kFieldItems[item] : kHelpItems[item];
+}
+
+bool EditorWindow::MenuItemEnabled(int menu, int item) const {
+  return !(menu == 0 && item == 0) || editor_.saveEnabled;
+}
+
+void EditorWindow::OpenMenuAt(int menu, bool highlightFirst) {
+  openMenu_ = menu;
+  menuItem_ = highlightFirst ? 0 : -1;
+}
+
+void EditorWindow::PickMenuItem(int menu, int item) {
+  openMenu_ = -1;
+  menuItem_ = -1;
+  if (!MenuItemEnabled(menu, item)) return;
+  switch (menu) {
+    case 0: Post(item == 0 ? ActionKind::Save : ActionKind::Exit); break;
+    case 1: Post(ActionKind::Field, item + 1); break;
+    default: Post(item == 0 ? ActionKind::HelpContents : ActionKind::About); break;
+  }
+}
+
+void EditorWindow::MenuKey(int keyCode) {
+  const int n = MenuItemCount(openMenu_);
+  switch (keyCode) {
+    case plat::key::kEscape: openMenu_ = -1; return;
+    case plat::key::kLeft: OpenMenuAt((openMenu_ + kMenuCount - 1) % kMenuCount, true); return;
+    case plat::key::kRight: OpenMenuAt((openMenu_ + 1) % kMenuCount, true); return;
+    case plat::key::kUp: menuItem_ = (menuItem_ + n - 1) % n; return;
+    case plat::key::kDown: menuItem_ = (menuItem_ + 1) % n; return;
+    case plat::key::kReturn:
+      if (menuItem_ >= 0) PickMenuItem(openMenu_, menuItem_);
+      return;
+    default: break;
+  }
+  for (int i = 0; i < n; ++i) {
+    if (classic::AccessKey(MenuItemText(openMenu_, i)) == keyCode) {
+      PickMenuItem(openMenu_, i);
+      return;
+    }
+  }
+}
+
+}  // namespace editor

@@ -1,0 +1,145 @@
+// fieldsmith's main window `frmEdit` on screen: the menu bar, the field
+// display, the season list, the four frames, the path buttons and the
+// credits dialog, drawn with Dear ImGui in a classic desktop look.
+//
+// Flow: the UI pass (inside the platform's repaint) only records what was
+// clicked; RunPending() runs those handlers after the yield that painted
+// the frame. Handlers that loop (preview, fine adjust, credits) yield
+// through FieldEditor::Yield, which runs further frames and, after each,
+// RunPending() again, so a preview started while another runs works and no
+// frame is ever built inside another. Presses, moves and releases on the
+// field display and the keyboard reach the window as WindowClient events
+// and go straight to their handlers, which never yield.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/classic_ui.h"
+#include "editor/field_editor.h"
+#include "platform/platform.h"
+
+namespace plat {
+class ImGuiHost;
+}
+
+namespace editor {
+
+// Window layout, in pixels of the window: the menu bar on top, then the
+// 640 x 450 client area of the layout map.
+constexpr int kMenuBarHeight = 20;
+constexpr int kWindowWidth = 640;
+constexpr int kWindowHeight = 450 + kMenuBarHeight;
+
+enum class ActionKind : std::uint8_t {
+  None, Field, Save, Exit, HelpContents, About, Season, OptTrap, OptFlight, OptFF,
+  TestPath, DrawAll, ClearPaths, FineDown, FineUp, CreditsDone,
+};
+
+struct Action {
+  ActionKind kind = ActionKind::None;
+  int arg = 0;
+};
+
+class EditorWindow : public plat::WindowClient {
+ public:
+  // `host` may be null (headless tests): then nothing is drawn, and tests
+  // drive the window through Post() and its WindowClient events.
+  EditorWindow(plat::Platform& platform, FieldEditor& editor, plat::ImGuiHost* host);
+  ~EditorWindow() override;
+  EditorWindow(const EditorWindow&) = delete;
+  EditorWindow& operator=(const EditorWindow&) = delete;
+
+  // The idle loop: yields and runs what was clicked until the program ends.
+  void Run();
+  bool Ended() const { return ended_; }
+
+  // Queues a handler to run after the current frame (the UI pass's only
+  // way to act). Never allocates.
+  void Post(ActionKind kind, int arg = 0);
+  // Runs the queued handlers; the Exit question waits for the idle loop.
+  void RunPending();
+
+  // The UI pass: one ImGui frame of the whole window. Never yields.
+  void BuildUi();
+
+  // --- WindowClient: the field display, keys and the close box ----------
+  void OnMouseMove(int buttons, int shift, int x, int y) override;
+  void OnMouseDown(int button, int shift, int x, int y) override;
+  void OnMouseUp(int button, int shift, int x, int y) override;
+  void OnKeyDown(int keyCode, int shift) override;
+  void OnCloseRequest() override;
+
+  // Which menu is dropped down (-1: none) and its highlighted item.
+  int OpenMenu() const { return openMenu_; }
+  bool SeasonListOpen() const { return seasonListOpen_; }
+
+ private:
+  void Run(const Action& a);
+  bool PopupOpen() const { return openMenu_ >= 0 || seasonListOpen_ || editor_.credits.open; }
+  bool OnDisplay(int x, int y) const;
+  // Menus.
+  int MenuItemCount(int menu) const;
+  const char* MenuItemText(int menu, int item) const;
+  bool MenuItemEnabled(int menu, int item) const;
+  void PickMenuItem(int menu, int item);
+  void OpenMenuAt(int menu, bool highlightFirst);
+  void MenuKey(int keyCode);
+  // UI pass parts.
+  void DrawMenuBar(ImDrawList* dl);
+  void DrawDropDown(ImDrawList* dl);
+  void DrawDisplay(ImDrawList* dl);
+  void DrawSeasonRow(ImDrawList* dl);
+  void DrawSeasonList(ImDrawList* dl);
+  void DrawFrames(ImDrawList* dl);
+  void DrawPathButtons(ImDrawList* dl);
+  void DrawFineAdjust(ImDrawList* dl);
+  void DrawCredits();
+  void FineButton(ImDrawList* dl, const char* id, const classic::Box& b, const char* caption,
+                  editor::FineButton which);
+
+  plat::Platform& platform_;
+  FieldEditor& editor_;
+  plat::ImGuiHost* host_;
+  ImFont* font_ = nullptr;       // the 8-point-like text
+  ImFont* valueFont_ = nullptr;  // the 12-point velocity labels
+
+  static constexpr int kQueueSize = 64;
+  std::array<Action, kQueueSize> queue_{};
+  int head_ = 0, count_ = 0;
+  int running_ = 0;  // handlers running now (nested through yields)
+  bool exitRequested_ = false;
+  bool ended_ = false;
+
+  int openMenu_ = -1;
+  int menuItem_ = -1;            // highlighted item of the open menu
+  bool menuOpenedByPress_ = false;
+  bool seasonListOpen_ = false;
+  int displayButtons_ = 0;       // buttons pressed on the display
+  bool enterPressed_ = false;    // Enter for the credits dialog's Done
+
+  // The display texture and what it was made from.
+  void* displayTexture_ = nullptr;
+  plat::Surface composed_;
+  DisplayMarks shownMarks_;
+  unsigned shownVersion_ = ~0u;
+  bool shownEnabled_ = false;
+
+  // The credits text box (UTF-8) and whether it was open last frame.
+  std::array<char, 1024> creditsBuffer_{};
+  bool creditsWasOpen_ = false;
+  int creditsFocusFrames_ = 0;
+};
+
+// The em heights of the window's two fonts, for the ImGui host: the
+// 8-point-like text and the 12-point velocity labels.
+std::vector<int> EditorFontSizes();
+
+// Captions in the window are 8-bit (Latin-1) like the field file; the
+// widgets work in UTF-8.
+std::string Latin1FromUtf8(std::string_view utf8);
+
+}  // namespace editor

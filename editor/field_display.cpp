@@ -1,0 +1,126 @@
+#include "editor/field_display.h"
+
+#include <cmath>
+
+#include "platform/text.h"
+
+namespace editor {
+
+using plat::Pixel;
+using plat::Surface;
+
+int RoundHalfEven(float v) {
+  // lrint rounds in the current mode, which is to-nearest-even.
+  const float clamped = std::fmax(-1.0e6f, std::fmin(1.0e6f, v));
+  return static_cast<int>(std::lrint(clamped));
+}
+
+namespace {
+
+constexpr Pixel kGridBack = plat::Rgb(34, 38, 46);
+constexpr Pixel kGridLine = plat::Rgb(52, 58, 70);
+constexpr Pixel kGridMajor = plat::Rgb(70, 78, 94);
+constexpr Pixel kNoteColor = plat::Rgb(200, 204, 212);
+
+// The 10 px disc of a trap marker in its box, with a black rim so that every
+// colour stands out on sky and grass alike.
+void DrawMarker(Surface& s, int left, int top, Pixel color) {
+  const float r = kMarkerDiameter / 2.0f;
+  for (int j = 0; j < kMarkerDiameter; ++j) {
+    const int y = top + j;
+    if (y < 0 || y >= s.Height()) continue;
+    Pixel* row = s.Row(y);
+    for (int i = 0; i < kMarkerDiameter; ++i) {
+      const int x = left + i;
+      if (x < 0 || x >= s.Width()) continue;
+      const float dx = i + 0.5f - r, dy = j + 0.5f - r;
+      const float d2 = dx * dx + dy * dy;
+      if (d2 <= r * r) row[x] = d2 >= (r - 1.2f) * (r - 1.2f) ? plat::kBlack : color;
+    }
+  }
+}
+
+void DrawGrid(Surface& s) {
+  s.Fill(kGridBack);
+  // A line every 100 world px (40 display px); every 400 a brighter one.
+  for (int x = 0; x < s.Width(); x += 40) {
+    const Pixel c = (x % 160 == 0) ? kGridMajor : kGridLine;
+    plat::DrawLine(s, x, 0, x, s.Height() - 1, c);
+  }
+  for (int y = 0; y < s.Height(); y += 40) {
+    const Pixel c = (y % 160 == 0) ? kGridMajor : kGridLine;
+    plat::DrawLine(s, 0, y, s.Width() - 1, y, c);
+  }
+}
+
+}  // namespace
+
+FieldDisplay::FieldDisplay()
+    : picture_(kDisplayWidth, kDisplayHeight, plat::kBlack),
+      drawing_(kDisplayWidth, kDisplayHeight, plat::kBlack) {}
+
+void FieldDisplay::SetPicture(const Surface& fieldPicture) {
+  plat::StretchDrop(picture_, fieldPicture);
+  hasPicture_ = true;
+  ClearDrawing();
+}
+
+void FieldDisplay::SetMissingPicture(const std::string& pictureName, plat::TextRenderer& text) {
+  DrawGrid(picture_);
+  const plat::TextStyle style{plat::FontFace::Sans, 13};
+  const std::string line1 = "Field picture " + pictureName + " is missing or unreadable.";
+  const std::string line2 = "The traps are shown over a grid of 100 world pixels.";
+  const int lh = text.LineHeight(style);
+  const int y = kDisplayHeight / 2 - lh;
+  text.Draw(picture_, (kDisplayWidth - text.MeasureWidth(line1, style)) / 2, y, line1, style,
+            kNoteColor);
+  text.Draw(picture_, (kDisplayWidth - text.MeasureWidth(line2, style)) / 2, y + lh + 2, line2,
+            style, kNoteColor);
+  hasPicture_ = false;
+  ClearDrawing();
+}
+
+void FieldDisplay::DrawDot(float wx, float wy, Pixel color) {
+  const int sx = RoundHalfEven(wx / kDisplayScale + 2);
+  const int sy = RoundHalfEven(wy / kDisplayScale + 2);
+  drawing_.Set(sx, sy, plat::kBlack);
+  const int cx = RoundHalfEven(wx / kDisplayScale);
+  const int cy = RoundHalfEven(wy / kDisplayScale);
+  plat::FillRect(drawing_, plat::Rect{cx, cy, 2, 2}, color);
+  ++version_;
+}
+
+void FieldDisplay::ClearDrawing() {
+  plat::BlitCopy(drawing_, 0, 0, picture_, plat::Rect{0, 0, kDisplayWidth, kDisplayHeight});
+  ++version_;
+}
+
+void FieldDisplay::Compose(const DisplayMarks& marks, Surface& out) const {
+  if (out.Width() != kDisplayWidth || out.Height() != kDisplayHeight)
+    out.Reset(kDisplayWidth, kDisplayHeight);
+  plat::BlitCopy(out, 0, 0, drawing_, plat::Rect{0, 0, kDisplayWidth, kDisplayHeight});
+  for (std::size_t i = 0; i < marks.traps.size(); ++i) {
+    const TrapMarks& t = marks.traps[i];
+    if (!t.groundShown) continue;
+    const int y = RoundHalfEven(t.groundY);
+    plat::DrawLine(out, 0, y, kDisplayWidth, y, kTrapColors[i]);
+  }
+  plat::DrawRect(out, kNoHitRect, kNoHitColor);
+  if (marks.area.shown) {
+    plat::DrawCircle(out, RoundHalfEven(marks.area.left) + kAreaRadius,
+                     RoundHalfEven(marks.area.top) + kAreaRadius, kAreaRadius, marks.area.color);
+  }
+  for (std::size_t i = 0; i < marks.traps.size(); ++i) {
+    const TrapMarks& t = marks.traps[i];
+    if (!t.vectorShown) continue;
+    plat::DrawLine(out, RoundHalfEven(t.vector.x1), RoundHalfEven(t.vector.y1),
+                   RoundHalfEven(t.vector.x2), RoundHalfEven(t.vector.y2), kTrapColors[i], 2);
+  }
+  for (std::size_t i = 0; i < marks.traps.size(); ++i) {
+    const TrapMarks& t = marks.traps[i];
+    if (t.markerShown)
+      DrawMarker(out, RoundHalfEven(t.markerLeft), RoundHalfEven(t.markerTop), kTrapColors[i]);
+  }
+}
+
+}  // namespace editor

@@ -1,0 +1,245 @@
+// frmEdit: start-up, the menus, the season list, opening and saving fields.
+#include "editor/field_editor.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "field/asset_names.h"
+#include "platform/image_io.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+namespace editor {
+
+namespace {
+
+// The ten characters "Field n - " in front of the credits in a caption.
+constexpr std::size_t kCaptionPrefixLength = 10;
+
+std::string CaptionPrefix(int fieldNumber) {
+  return "Field " + std::to_string(fieldNumber) + " - ";
+}
+
+// Keeps the hourglass up for the life of a scope.
+class BusyCursor {
+ public:
+  explicit BusyCursor(plat::Platform& p) : p_(p) { p_.SetBusyCursor(true); }
+  ~BusyCursor() { p_.SetBusyCursor(false); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+
+ private:
+  plat::Platform& p_;
+};
+
+}  // namespace
+
+FieldEditor::FieldEditor(plat::Platform& platform, std::string folder)
+    : platform_(platform), folder_(std::move(folder)) {}
+
+std::string FieldEditor::FieldFilePath() const { return folder_ + fieldFileStem + ".fld"; }
+std::string FieldEditor::PicturePath() const { return folder_ + artFileName; }
+
+void FieldEditor::ShowMessage(const std::string& text, plat::MsgIcon icon) {
+  plat::MessageBox box;
+  box.text = text;
+  box.title = kEditorTitle;
+  box.buttons = plat::MsgButtons::Ok;
+  box.icon = icon;
+  platform_.ShowMessageBox(box);
+}
+
+void FieldEditor::Yield() {
+  ++loopDepth_;
+  platform_.DoEvents();
+  if (afterYield) afterYield();
+  --loopDepth_;
+}
+
+// --- start-up and menus ----------------------------------------------------
+
+void FieldEditor::Form_Load() {
+  seasons = fld::LoadSeasonList(folder_, seasonIndex);
+  platform_.SetWindowTitle(plat::ToValidUtf8(caption));
+  // Selecting the entry runs cmbSeason_Click, which with no field open only
+  // records the position.
+  if (seasons.selected >= 0) seasonIndex = seasons.selected;
+}
+
+void FieldEditor::cmbSeason_Click(int index) {
+  if (!AskSaveQuestion()) {
+    // The list goes back to the season still being edited.
+    seasons.selected = seasonIndex < static_cast<int>(seasons.names.size()) ? seasonIndex : -1;
+    return;
+  }
+  seasonIndex = index;
+  seasons.selected = index;
+  if (fieldNumber == 0) return;
+  OpenCurrentField(true);
+}
+
+void FieldEditor::mnuField_Click(int n) {
+  if (n < 1 || n > fld::kFieldsPerSeason) return;
+  if (!AskSaveQuestion()) return;
+  const int previous = fieldNumber;
+  fieldNumber = n;
+  OpenCurrentField(previous != 0);
+}
+
+// Steps 2 to 7 of opening a field, for `fieldNumber` of `seasonIndex`.
+void FieldEditor::OpenCurrentField(bool keepPreviousOnEmpty) {
+  const std::string oldStem = fieldFileStem, oldArt = artFileName;
+  fieldFileStem = std::to_string(seasonIndex) + "f" + std::to_string(fieldNumber);
+  artFileName = fieldFileStem + ".bmp";
+  if (!ReadFieldFile() && !keepPreviousOnEmpty) {
+    // An empty file with nothing shown before: there is no field to keep,
+    // so the editor stays as it was, with no field open.
+    fieldNumber = 0;
+    fieldFileStem = oldStem;
+    artFileName = oldArt;
+    return;
+  }
+  optTrap_Click(0);
+  saveEnabled = true;
+  dirty = false;
+}
+
+void FieldEditor::mnuSave_Click() {
+  if (!saveEnabled) return;
+  SaveField();
+}
+
+bool FieldEditor::mnuExit_Click() { return AskSaveQuestion(); }
+
+void FieldEditor::mnuHelpContents_Click() {
+  const std::string path = plat::ProgramFolder() + fld::kEditorHelp;
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(path, ec) && platform_.OpenDocument(path)) return;
+  ShowMessage(std::string("The help file ") + fld::kEditorHelp + " could not be opened.",
+              plat::MsgIcon::Warning);
+}
+
+void FieldEditor::mnuAbout_Click() { ShowMessage(kEditorTitle, plat::MsgIcon::Information); }
+
+bool FieldEditor::AskSaveQuestion() {
+  if (!dirty) return true;
+  plat::MessageBox box;
+  box.text = "Field " + std::to_string(fieldNumber) + " has changed. Save changes ?";
+  box.title = kEditorTitle;
+  box.buttons = plat::MsgButtons::YesNoCancel;
+  box.icon = plat::MsgIcon::Question;
+  switch (platform_.ShowMessageBox(box)) {
+    case plat::MsgAnswer::Yes:
+      // A save that failed keeps the changes: the action stops as on Cancel.
+      return SaveField();
+    case plat::MsgAnswer::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// --- reading ---------------------------------------------------------------
+
+fld::ReadStatus FieldEditor::ParseCurrentFile(fld::FieldData& read) const {
+  std::string bytes;
+  read = field;
+  const fld::ReadStatus status = fld::ReadFileBytes(FieldFilePath(), bytes);
+  return status == fld::ReadStatus::Ok ? fld::ParseEditorField(bytes, read) : status;
+}
+
+bool FieldEditor::ReadFieldFile() {
+  BusyCursor busy(platform_);
+  fld::FieldData read;
+  const fld::ReadStatus status = ParseCurrentFile(read);
+  if (status == fld::ReadStatus::Empty) {
+    ShowMessage(fld::EditorEmptyFileMessage());
+    return false;
+  }
+  if (status != fld::ReadStatus::Ok) {
+    ShowMessage(fld::EditorDamagedFileMessage(fieldNumber));
+    CreateDefaultField();
+    return true;
+  }
+  ShowField(std::move(read));
+  return true;
+}
+
+// The display part of reading: caption, marks, range circle, picture.
+void FieldEditor::ShowField(fld::FieldData read) {
+  field = std::move(read);
+  caption = field.caption;
+  platform_.SetWindowTitle(plat::ToValidUtf8(caption));
+  for (int i = 0; i < field.trapCount; ++i) ShowLoadedTrap(i);
+  marks.area.left = marks.traps[0].vector.x1 - kAreaRadius;
+  marks.area.top = marks.traps[0].vector.y1 - kAreaRadius;
+  marks.area.shown = true;
+  LoadPicture();
+  editingEnabled = true;
+}
+
+void FieldEditor::LoadPicture() {
+  // A picture that cannot be read never touches the field file: the traps
+  // are shown over a grid that names the missing picture.
+  if (plat::LoadBmp(PicturePath(), picField_, fld::kWorldWidth, fld::kWorldHeight)) {
+    display.SetPicture(picField_);
+  } else {
+    picField_.Release();
+    display.SetMissingPicture(artFileName, platform_.Text());
+  }
+}
+
+void FieldEditor::CreateDefaultField() {
+  BusyCursor busy(platform_);
+  fld::FieldData fresh = fld::DefaultField(fieldNumber);
+  if (fld::WriteFieldFile(FieldFilePath(), fresh)) {
+    fld::FieldData read;
+    const fld::ReadStatus status = ParseCurrentFile(read);
+    if (status == fld::ReadStatus::Empty) {
+      ShowMessage(fld::EditorEmptyFileMessage());
+      return;
+    }
+    if (status == fld::ReadStatus::Ok) {
+      ShowField(std::move(read));
+      dirty = false;
+      return;
+    }
+  }
+  // The folder refuses the new file (or it does not read back): show the
+  // new field all the same, so that it can be edited and saved again, and
+  // never loop writing it.
+  ShowMessage("The field file " + fieldFileStem + ".fld could not be written.",
+              plat::MsgIcon::Warning);
+  ShowField(std::move(fresh));
+  dirty = false;
+}
+
+// --- saving ------------------------------------------------------------------
+
+bool FieldEditor::SaveField() {
+  const std::string prefix = CaptionPrefix(fieldNumber);
+  creditsText = caption.size() > kCaptionPrefixLength ? caption.substr(kCaptionPrefixLength) : "";
+  credits.text = creditsText;
+  credits.open = true;
+  while (credits.open) Yield();
+  creditsText = credits.text;
+
+  BusyCursor busy(platform_);
+  fld::FieldData out = field;
+  out.caption = prefix + creditsText;
+  if (!fld::WriteFieldFile(FieldFilePath(), out)) {
+    ShowMessage("The field file " + fieldFileStem + ".fld could not be written. " +
+                    "The changes have not been saved.",
+                plat::MsgIcon::Warning);
+    return false;
+  }
+  field.caption = out.caption;
+  caption = out.caption;
+  platform_.SetWindowTitle(plat::ToValidUtf8(caption));
+  dirty = false;
+  return true;
+}
+
+void FieldEditor::cmdDone_Click() { credits.open = false; }
+
+}  // namespace editor

@@ -1,0 +1,156 @@
+// `FieldEditor`: the state of fieldsmith's main window `frmEdit` and every
+// handler of its menus, buttons and field display. It draws nothing itself
+// and knows no widget library: the window (editor_window.h) shows this state
+// and calls these handlers; tests call them directly on the headless
+// platform.
+//
+// Handlers may yield (`Yield()`), and while they do, further handlers run
+// inside the yield: the flight preview, the fine-adjust buttons and the
+// modal credits dialog are loops of that kind.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "editor/field_display.h"
+#include "field/field_file.h"
+#include "field/season_list.h"
+#include "platform/platform.h"
+
+namespace editor {
+
+inline constexpr const char* kEditorTitle = "Pellory Field Editor";
+
+// The fine-adjust buttons of "Flight Vector Fine Adjust".
+enum class FineButton { XPos, XNeg, YPos, YNeg };
+
+// The shared state of the flight preview (one set for all previews).
+struct PreviewState {
+  float x = 0, y = 0;     // world px
+  float vx = 0, vy = 0;   // world px per step; vy up
+  float drag = 0;         // added to vx every third step
+  float gravity = 0;      // grows 1 % every third step, then leaves vy
+  int stepCount = 0;      // steps since the last gravity step, 0..3
+  bool flying = false;
+  bool previewDone = false;
+  plat::Pixel dotColor = kTrapColors[0];
+  unsigned generation = 0;  // which preview owns the state
+};
+
+// One step of the preview model for trap `t`; returns whether the flight
+// ended in this step (its dots are still drawn).
+bool PreviewStep(PreviewState& p, const fld::TrapRecord& t);
+
+// The modal credits dialog `frmCredits`.
+struct CreditsDialog {
+  bool open = false;
+  std::string text;  // `txtCredits`, 8-bit as the field file holds it
+};
+
+class FieldEditor {
+ public:
+  // `folder`: where the season and field files are, with a trailing '/'
+  // (empty: the working folder, which the program makes its own folder).
+  explicit FieldEditor(plat::Platform& platform, std::string folder = "");
+
+  // --- frmEdit: start-up, menus, season list --------------------------
+  void Form_Load();
+  void mnuField_Click(int n);
+  void mnuSave_Click();
+  // Returns whether the program should end (false when the user cancelled).
+  bool mnuExit_Click();
+  void mnuHelpContents_Click();
+  void mnuAbout_Click();
+  void cmbSeason_Click(int index);
+
+  // --- file steps --------------------------------------------------------
+  // Reads the current field file and shows it. Returns false when the file
+  // was empty and the editor kept what it showed before.
+  bool ReadFieldFile();
+  void CreateDefaultField();
+  // Returns whether the file was written.
+  bool SaveField();
+  // The save question; true to go on (Yes after a successful save, or No).
+  bool AskSaveQuestion();
+
+  // --- frmCredits ------------------------------------------------------
+  void cmdDone_Click();
+
+  // --- field display and trap editing -------------------------------------
+  void picDisplay_MouseDown(int button, float x, float y);
+  void picDisplay_MouseMove(float x, float y);
+  void picDisplay_MouseUp();
+  void cmdFine_MouseDown(FineButton which);
+  void cmdFine_MouseUp();
+  void optTrap_Click(int i);
+  void optFlight_Click(int k);
+  void optFF_Click(int k);
+
+  // --- flight preview -------------------------------------------------------
+  void DrawFlightPath();
+  void cmdTestPath_Click();
+  void cmdDrawAll_Click();
+  void cmdClearPaths_Click();
+
+  // Yields to pending window events (runs further handlers right here),
+  // then runs `afterYield`: the window's queued handlers.
+  void Yield();
+  std::function<void()> afterYield;
+  // How many handler loops are inside a yield now: 0 at the idle loop.
+  int LoopDepth() const { return loopDepth_; }
+
+  // --- state (the form-level variables) ------------------------------
+  int fieldNumber = 0;  // 1..5; 0 until a field is open
+  int seasonIndex = 0;
+  std::string fieldFileStem;
+  std::string artFileName;
+  fld::FieldData field;  // caption, trapCount, traps
+  bool dirty = false;
+  int activeTrap = 0;
+  std::string creditsText;
+  bool dragging = false;
+  bool fineAdjustHeld = false;
+
+  // What the controls show.
+  std::string caption = kEditorTitle;  // the window caption
+  fld::SeasonList seasons;             // `cmbSeason`
+  int optTrapValue = 0;                // the selected option buttons
+  int optFlightValue = 0;
+  int optFFValue = 0;
+  std::string lblMouseLoc = "0:0";
+  std::string lblVelX = "0";
+  std::string lblVelY = "0";
+  bool editingEnabled = false;  // display and Frame1..Frame4
+  bool saveEnabled = false;     // "Save Field..."
+  CreditsDialog credits;
+  PreviewState preview;
+  DisplayMarks marks;
+  FieldDisplay display;
+
+  // The file names in the editor's folder.
+  std::string FieldFilePath() const;
+  std::string PicturePath() const;
+
+ private:
+  void OpenCurrentField(bool keepPreviousOnEmpty);
+  fld::ReadStatus ParseCurrentFile(fld::FieldData& read) const;
+  void ShowField(fld::FieldData read);
+  void ShowLoadedTrap(int i);
+  void ShowVelocities(int i);
+  void LoadPicture();
+  void ShowMessage(const std::string& text, plat::MsgIcon icon = plat::MsgIcon::None);
+  void FineStep(FineButton which);
+  void WaitFineRepeat(double until);
+
+  plat::Platform& platform_;
+  std::string folder_;
+  int loopDepth_ = 0;
+  plat::Surface picField_;  // the field picture at full size
+};
+
+// "0.00": two decimals, never "-0.00".
+std::string FormatVelocity(float v);
+
+}  // namespace editor

@@ -1,0 +1,49 @@
+// The layout of fieldsmith's window and its menus, in window pixels:
+// shared by the window's event side and its UI pass.
+#pragma once
+
+#include "editor/classic_ui.h"
+#include "editor/editor_window.h"
+
+namespace editor::layout {
+
+using classic::Box;
+
+constexpr int kMenuCount = 3;
+inline constexpr const char* kMenuTitles[kMenuCount] = {"&File", "&Load Field", "&Help"};
+inline constexpr const char* kFileItems[] = {"&Save Field...", "E&xit"};
+inline constexpr const char* kFieldItems[] = {"Field &1", "Field &2", "Field &3", "Field &4", "Field &5"};
+inline constexpr const char* kHelpItems[] = {"&Contents", "&About"};
+constexpr float kTitlePad = 7;       // px either side of a menu title
+constexpr float kItemHeight = 17;    // px per drop-down item
+constexpr float kItemLeft = 20;      // caption indent in a drop-down
+constexpr float kListItemHeight = 15;
+
+constexpr int kUiFontPx = 11;     // em of the 8-point-like text
+constexpr int kValueFontPx = 16;  // em of the 12-point value labels
+
+constexpr float Y(float clientY) { return clientY + kMenuBarHeight; }
+
+// The controls of frmEdit, in window px.
+constexpr Box kDisplayBox{0, Y(0), 640, 320};
+constexpr Box kSeasonBox{52, Y(322), 265, 21};
+constexpr Box kFrame1{4, Y(348), 106, 97};
+constexpr Box kFrame3{116, Y(348), 106, 97};
+constexpr Box kFrame4{228, Y(348), 106, 65};
+constexpr Box kFrame2{472, Y(346), 153, 99};
+constexpr Box kTestPath{348, Y(338), 111, 27};
+constexpr Box kDrawAll{348, Y(372), 111, 27};
+constexpr Box kClearPaths{348, Y(406), 111, 27};
+// Inside "Flight Vector Fine Adjust": Y above X, each a caption over its
+// value, the buttons to the right.
+constexpr Box kYPos{583, Y(362), 24, 19};
+constexpr Box kYNeg{583, Y(382), 24, 19};
+constexpr Box kXNeg{570, Y(411), 25, 22};
+constexpr Box kXPos{596, Y(411), 25, 22};
+
+// frmCredits: a 434 x 82 client area under a title bar, centred.
+constexpr float kDialogBorder = 3, kDialogTitle = 18;
+constexpr float kDialogW = 434 + 2 * kDialogBorder;
+constexpr float kDialogH = 82 + 2 * kDialogBorder + kDialogTitle + 1;
+
+}  // namespace editor::layout

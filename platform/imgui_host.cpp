@@ -1,0 +1,232 @@
+#include "platform/imgui_host.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_impl_sdl.h>
+#include <imgui_impl_sdlrenderer.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/sdl_access.h"
+#include "platform/text.h"
+
+namespace plat {
+
+namespace {
+
+// Latin-1: every character an 8-bit field file or caption can hold.
+constexpr ImWchar kFirstGlyph = 0x20;
+constexpr ImWchar kLastGlyph = 0xFF;
+// A range the container font has no glyph for: the atlas holds only ours.
+const ImWchar kNoGlyphs[] = {0xE000, 0xE000, 0};
+
+std::string Utf8Of(ImWchar c) {
+  std::string s;
+  if (c < 0x80) {
+    s.push_back(static_cast<char>(c));
+  } else {
+    s.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+  return s;
+}
+
+bool IsInput(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_WINDOWEVENT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+struct GlyphRect {
+  int rectId;
+  ImWchar codepoint;
+  TextRun run;
+};
+
+}  // namespace
+
+struct ImGuiHost::Impl {
+  Platform& platform;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  ImGuiContext* context = nullptr;
+  bool sdlBackend = false, rendererBackend = false;
+  std::vector<ImFont*> fonts;
+  std::vector<SDL_Texture*> textures;
+  std::function<void()> ui;
+  Pixel clearColor = Rgb(192, 192, 192);
+  Surface* capture = nullptr;
+  const ScriptedPointer* scripted = nullptr;
+  double lastInput = 0;
+  long frames = 0;
+  bool inFrame = false;
+
+  explicit Impl(Platform& p) : platform(p) {}
+
+  void BuildFonts(const std::vector<int>& fontPx);
+  void Render();
+  void CopyFrame(Surface& out);
+};
+
+// Each glyph is rendered by the TextRenderer (hinted, so stems sit on
+// whole pixels) and placed in ImGui's atlas as a custom glyph whose box is
+// the whole line: top at the line's top, integer advance.
+void ImGuiHost::Impl::BuildFonts(const std::vector<int>& fontPx) {
+  ImGuiIO& io = ImGui::GetIO();
+  TextRenderer& text = platform.Text();
+  std::vector<GlyphRect> glyphs;
+  for (int px : fontPx) {
+    const TextStyle style{FontFace::Sans, px};
+    ImFontConfig cfg;
+    cfg.SizePixels = static_cast<float>(text.LineHeight(style));
+    cfg.GlyphRanges = kNoGlyphs;
+    ImFont* font = io.Fonts->AddFontDefault(&cfg);
+    fonts.push_back(font);
+    for (int code = kFirstGlyph; code <= kLastGlyph; ++code) {
+      if (code >= 0x7F && code < 0xA0) continue;  // control characters
+      const auto c = static_cast<ImWchar>(code);
+      GlyphRect g;
+      g.codepoint = c;
+      const std::string s = Utf8Of(c);
+      if (!text.Render(s, style, g.run) || g.run.height <= 0) continue;
+      const float advance = static_cast<float>(text.MeasureWidth(s, style));
+      g.rectId = io.Fonts->AddCustomRectFontGlyph(font, c, std::max(g.run.width, 1), g.run.height,
+                                                  advance);
+      glyphs.push_back(std::move(g));
+    }
+  }
+  io.Fonts->Build();
+  unsigned char* pixels = nullptr;
+  int width = 0, height = 0;
+  io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+  for (const GlyphRect& g : glyphs) {
+    const ImFontAtlasCustomRect* r = io.Fonts->GetCustomRectByIndex(g.rectId);
+    for (int y = 0; y < g.run.height; ++y) {
+      unsigned char* row = pixels + (static_cast<std::size_t>(r->Y + y) * width + r->X) * 4;
+      for (int x = 0; x < g.run.width; ++x) {
+        row[x * 4 + 0] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
+        row[x * 4 + 3] = g.run.coverage[static_cast<std::size_t>(y) * g.run.width + x];
+      }
+    }
+  }
+}
+
+void ImGuiHost::Impl::CopyFrame(Surface& out) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  out.Reset(w, h);
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, out.Data(), w * 4) != 0)
+    out.Fill(kBlack);
+  for (int y = 0; y < h; ++y) {
+    Pixel* row = out.Row(y);
+    for (int x = 0; x < w; ++x) row[x] &= 0xFFFFFF;
+  }
+}
+
+void ImGuiHost::Impl::Render() {
+  if (inFrame) return;  // a frame is never built inside another
+  inFrame = true;
+  ImGui_ImplSDLRenderer_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGuiIO& io = ImGui::GetIO();
+  if (scripted) {
+    io.MousePos = ImVec2(scripted->x, scripted->y);
+    for (int i = 0; i < 3; ++i) io.MouseDown[i] = scripted->down[i];
+  }
+  ImGui::NewFrame();
+  if (ui) ui();
+  ImGui::Render();
+  SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(RedOf(clearColor)),
+                         static_cast<Uint8>(GreenOf(clearColor)),
+                         static_cast<Uint8>(BlueOf(clearColor)), 255);
+  SDL_RenderClear(renderer);
+  ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+  if (capture) {
+    CopyFrame(*capture);
+    capture = nullptr;
+  }
+  SDL_RenderPresent(renderer);
+  ++frames;
+  inFrame = false;
+}
+
+ImGuiHost::ImGuiHost(Platform& platform, const std::vector<int>& fontPx)
+    : impl_(std::make_unique<Impl>(platform)) {
+  Impl& m = *impl_;
+  m.window = SdlWindowOf(platform);
+  m.renderer = SdlRendererOf(platform);
+  if (!m.window || !m.renderer) return;
+  IMGUI_CHECKVERSION();
+  m.context = ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // nothing is stored between runs
+  io.LogFilename = nullptr;
+  // The platform owns the pointer shape (the hourglass while busy).
+  io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+  m.BuildFonts(fontPx);
+  m.sdlBackend = ImGui_ImplSDL2_InitForSDLRenderer(m.window);
+  m.rendererBackend = m.sdlBackend && ImGui_ImplSDLRenderer_Init(m.renderer);
+  if (!m.rendererBackend) return;
+  SdlHooks hooks;
+  hooks.onEvent = [this](const SDL_Event& e) {
+    ImGui_ImplSDL2_ProcessEvent(&e);
+    if (IsInput(e)) impl_->lastInput = impl_->platform.Clock();
+    return false;  // the window's client hears every event too
+  };
+  hooks.onRender = [this](bool /*waitForDisplay*/) { impl_->Render(); };
+  SetSdlHooks(platform, std::move(hooks));
+}
+
+ImGuiHost::~ImGuiHost() {
+  Impl& m = *impl_;
+  if (m.window) SetSdlHooks(m.platform, SdlHooks{});
+  for (SDL_Texture* t : m.textures) SDL_DestroyTexture(t);
+  if (m.rendererBackend) ImGui_ImplSDLRenderer_Shutdown();
+  if (m.sdlBackend) ImGui_ImplSDL2_Shutdown();
+  if (m.context) ImGui::DestroyContext(m.context);
+}
+
+bool ImGuiHost::Ok() const { return impl_->rendererBackend; }
+
+void ImGuiHost::SetUi(std::function<void()> ui) { impl_->ui = std::move(ui); }
+
+ImFont* ImGuiHost::Font(int index) const {
+  const auto& f = impl_->fonts;
+  return index >= 0 && index < static_cast<int>(f.size()) ? f[index] : nullptr;
+}
+
+void ImGuiHost::SetClearColor(Pixel color) { impl_->clearColor = color; }
+
+void* ImGuiHost::CreateTexture(int width, int height) {
+  if (!impl_->renderer) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGB888,
+                                     SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  impl_->textures.push_back(t);
+  return t;
+}
+
+void ImGuiHost::UpdateTexture(void* texture, const Surface& pixels) {
+  if (!texture || pixels.Empty()) return;
+  SDL_UpdateTexture(static_cast<SDL_Texture*>(texture), nullptr, pixels.Data(),
+                    pixels.Width() * static_cast<int>(sizeof(Pixel)));
+}
+
+void ImGuiHost::CaptureNextFrame(Surface* out) { impl_->capture = out; }
+void ImGuiHost::SetScriptedPointer(const ScriptedPointer* pointer) { impl_->scripted = pointer; }
+double ImGuiHost::LastInputTime() const { return impl_->lastInput; }
+long ImGuiHost::Frames() const { return impl_->frames; }
+
+}  // namespace plat
