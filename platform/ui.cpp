@@ -113,7 +113,7 @@ void Screen::PopModal(Layer& layer) {
 
 void Screen::ReleaseCapture() {
   captured_ = Target{};
-  capturedButton_ = 0;
+  capturedButtons_ = 0;
 }
 
 Screen::Target Screen::Hit(int x, int y) const {
@@ -143,15 +143,35 @@ bool Usable(Layer* l, Control* c) {
 
 }  // namespace
 
+Layer* Screen::LayerOf(const Control* control) const {
+  auto holds = [&](const Layer* l) {
+    return std::find(l->controls.begin(), l->controls.end(), control) != l->controls.end();
+  };
+  for (Layer* l : modal_)
+    if (holds(l)) return l;
+  for (Layer* l : layers_)
+    if (holds(l)) return l;
+  return nullptr;
+}
+
+// A text box on a hidden screen, or under a modal window, must not take the
+// keys typed elsewhere.
+bool Screen::FocusHearsKeys() const {
+  if (!focus_ || !focus_->enabled || !focus_->visible) return false;
+  Layer* l = LayerOf(focus_);
+  if (!l || !l->visible || !l->enabled) return false;
+  return !Modal() || l == Modal();
+}
+
 void Screen::OnMouseMove(int buttons, int shift, int x, int y) {
   pointer_ = {x, y};
   if (captured_.layer) {
     Layer* l = captured_.layer;
     if (Control* c = captured_.control) {
-      c->MouseMove(capturedButton_, shift, static_cast<float>(x - l->left - c->rect.x),
+      c->MouseMove(capturedButtons_, shift, static_cast<float>(x - l->left - c->rect.x),
                    static_cast<float>(y - l->top - c->rect.y));
     } else if (l->onMouseMove) {
-      l->onMouseMove(capturedButton_, shift, static_cast<float>(x - l->left),
+      l->onMouseMove(capturedButtons_, shift, static_cast<float>(x - l->left),
                      static_cast<float>(y - l->top));
     }
     return;
@@ -176,11 +196,16 @@ void Screen::OnMouseDown(int button, int shift, int x, int y) {
   pointer_ = {x, y};
   toolTipText_.clear();
   hoverSince_ = platform_.Clock() + 1e9;  // no tool tip again until the pointer moves on
-  if (captured_.layer) return;  // a second button while one is held
-  const Target t = Hit(x, y);
-  if (!Usable(t.layer, t.control)) return;
-  captured_ = t;
-  capturedButton_ = button;
+  Target t = captured_;
+  if (t.layer) {
+    // Another button while one is held: the captured target hears it too.
+    capturedButtons_ |= button;
+  } else {
+    t = Hit(x, y);
+    if (!Usable(t.layer, t.control)) return;
+    captured_ = t;
+    capturedButtons_ = button;
+  }
   if (t.control) {
     if (t.control->TakesFocus()) focus_ = t.control;
     t.control->MouseDown(button, shift, static_cast<float>(x - t.layer->left - t.control->rect.x),
@@ -207,9 +232,10 @@ void Screen::OnMouseUp(int button, int shift, int x, int y) {
     }
     return;
   }
-  if (button != capturedButton_) return;
+  if (!(capturedButtons_ & button)) return;
   const Target t = captured_;
-  ReleaseCapture();
+  capturedButtons_ &= ~button;
+  if (capturedButtons_ == 0) ReleaseCapture();
   Layer* l = t.layer;
   if (Control* c = t.control) {
     const int cx = x - l->left - c->rect.x, cy = y - l->top - c->rect.y;
@@ -226,7 +252,7 @@ void Screen::OnKeyDown(int keyCode, int shift) {
   } else if (onKeyDown) {
     onKeyDown(keyCode, shift);
   }
-  if (focus_ && focus_->enabled && focus_->visible) focus_->KeyDown(keyCode, shift);
+  if (FocusHearsKeys()) focus_->KeyDown(keyCode, shift);
 }
 
 void Screen::OnKeyUp(int keyCode, int shift) {
@@ -239,7 +265,7 @@ void Screen::OnKeyPress(int character) {
   } else if (onKeyPress) {
     onKeyPress(character);
   }
-  if (focus_ && focus_->enabled && focus_->visible) focus_->KeyPress(character);
+  if (FocusHearsKeys()) focus_->KeyPress(character);
 }
 
 void Screen::OnCloseRequest() {
@@ -256,11 +282,22 @@ void Screen::PaintLayer(Surface& frame, Layer& layer) {
 }
 
 void Screen::PaintToolTip(Surface& frame) {
-  if (!hover_ || hover_->toolTip.empty() || captured_.layer) {
+  // The control under the pointer may have gone (a screen hidden by a key,
+  // a modal window closed and destroyed) without the pointer moving, so
+  // `hover_` is only used once Hit has found it under the pointer again.
+  const Target under = Hit(pointer_.x, pointer_.y);
+  if (under.control != hover_) {
+    hover_ = under.control;
+    hoverSince_ = platform_.Clock();
+  }
+  if (!hover_ || !Usable(under.layer, hover_) || hover_->toolTip.empty() || captured_.layer) {
     toolTipText_.clear();
     return;
   }
-  if (platform_.Clock() - hoverSince_ < toolTipDelay) return;
+  if (platform_.Clock() - hoverSince_ < toolTipDelay) {
+    toolTipText_.clear();
+    return;
+  }
   TextRenderer& text = platform_.Text();
   if (toolTipText_ != hover_->toolTip) {
     toolTipText_ = hover_->toolTip;

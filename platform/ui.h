@@ -10,10 +10,16 @@
 //   and there to its topmost visible control under the pointer, else to the
 //   layer itself. A disabled layer or control takes nothing.
 // - A press captures: moves and the release go to the pressed target until
-//   the release. onClick fires when a left release ends over the pressed
-//   control.
+//   the release. Another button pressed meanwhile goes to the same target
+//   (a right-button hold does not swallow a left click); the capture ends
+//   when the last held button is released. onClick fires when a left
+//   release ends over the pressed control.
 // - Keys go first to the Screen's preview handlers (the main window's
-//   KeyDown/KeyPress), then to the focused control.
+//   KeyDown/KeyPress), then to the focused control, which hears them only
+//   while it and its layer are visible and enabled (and, while a modal
+//   layer is up, only if it is on that layer).
+// - A tool tip shows while the pointer rests on the control it belongs to,
+//   toolTipDelay seconds after it arrived there.
 // Handler positions are relative to the control (or the layer).
 #pragma once
 
@@ -173,6 +179,8 @@ class Screen : public WindowClient {
     Control* control = nullptr;
   };
   Target Hit(int x, int y) const;
+  Layer* LayerOf(const Control* control) const;
+  bool FocusHearsKeys() const;
   void PaintLayer(Surface& frame, Layer& layer);
   void PaintToolTip(Surface& frame);
 
@@ -181,7 +189,7 @@ class Screen : public WindowClient {
   std::vector<Layer*> modal_;
   Control* focus_ = nullptr;
   Target captured_;
-  int capturedButton_ = 0;
+  int capturedButtons_ = 0;  // buttons held since the capturing press
   Control* hover_ = nullptr;
   double hoverSince_ = 0;
   Point pointer_;

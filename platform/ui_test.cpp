@@ -1,0 +1,298 @@
+// The Screen's routing of mouse and keys to layers and controls (topmost
+// target, capture, click, modal layers, key preview and focus) and its tool
+// tips, driven through the headless backend's event queue.
+#include "platform/ui.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+
+namespace plat {
+namespace {
+
+using Log = std::vector<std::string>;
+
+std::string Entry(const std::string& who, const char* what, int button, float x, float y) {
+  return who + " " + what + " " + std::to_string(button) + " " + std::to_string(static_cast<int>(x)) + "," +
+         std::to_string(static_cast<int>(y));
+}
+
+// A control that logs what reaches it; it takes focus like a text box.
+class Probe : public Control {
+ public:
+  Probe(std::string name, Rect r, Log& log, bool focusable = false)
+      : name_(std::move(name)), log_(log), focusable_(focusable) {
+    rect = r;
+    onMouseDown = [this](int b, int, float x, float y) { log_.push_back(Entry(name_, "down", b, x, y)); };
+    onMouseMove = [this](int b, int, float x, float y) { log_.push_back(Entry(name_, "move", b, x, y)); };
+    onMouseUp = [this](int b, int, float x, float y) { log_.push_back(Entry(name_, "up", b, x, y)); };
+    onClick = [this] { log_.push_back(name_ + " click"); };
+  }
+  void KeyDown(int keyCode, int) override { log_.push_back(name_ + " keydown " + std::to_string(keyCode)); }
+  void KeyPress(int c) override { log_.push_back(name_ + " press " + std::to_string(c)); }
+  bool TakesFocus() const override { return focusable_; }
+
+ private:
+  std::string name_;
+  Log& log_;
+  bool focusable_;
+};
+
+void LogLayer(Layer& layer, Log& log) {
+  const std::string n = layer.name;
+  layer.onMouseDown = [&log, n](int b, int, float x, float y) { log.push_back(Entry(n, "down", b, x, y)); };
+  layer.onMouseMove = [&log, n](int b, int, float x, float y) { log.push_back(Entry(n, "move", b, x, y)); };
+  layer.onMouseUp = [&log, n](int b, int, float x, float y) { log.push_back(Entry(n, "up", b, x, y)); };
+}
+
+class ScreenRouting : public ::testing::Test {
+ protected:
+  ScreenRouting() : screen(platform), back("back", 640, 480), front("front", 200, 100) {
+    platform.OpenWindow({WindowKind::Game, "Pellory", 0, 0});
+    platform.SetClient(&screen);
+    back.left = 100, back.top = 50, back.visible = true;
+    front.left = 300, front.top = 200, front.visible = true;
+    LogLayer(back, log);
+    LogLayer(front, log);
+    back.Add(low);
+    back.Add(high);
+    front.Add(field);
+    screen.AddLayer(back);
+    screen.AddLayer(front);
+    screen.onKeyDown = [this](int k, int) { log.push_back("form keydown " + std::to_string(k)); };
+    screen.onKeyPress = [this](int c) { log.push_back("form press " + std::to_string(c)); };
+  }
+
+  Log Take() {
+    Log out;
+    out.swap(log);
+    return out;
+  }
+
+  HeadlessPlatform platform;
+  Screen screen;
+  Log log;
+  Layer back;
+  Layer front;
+  Probe low{"low", {10, 10, 100, 100}, log};
+  Probe high{"high", {50, 50, 100, 100}, log};  // over part of `low`
+  Probe field{"field", {10, 10, 80, 20}, log, true};
+};
+
+TEST_F(ScreenRouting, TopmostVisibleTargetHearsTheMouseInItsOwnPixels) {
+  const struct {
+    int x, y;
+    const char* expected;
+  } cases[] = {
+      {115, 65, "low down 1 5,5"},       // only `low` there
+      {160, 110, "high down 1 10,10"},   // both: the later control is on top
+      {305, 205, "front down 1 5,5"},    // the front layer over the back one
+      {315, 215, "field down 1 5,5"},    // a control of the front layer
+      {700, 500, "back down 1 600,450"}, // the layer itself where no control is
+  };
+  for (const auto& c : cases) {
+    platform.QueueClick(kLeftButton, c.x, c.y);
+    platform.DoEvents();
+    const Log got = Take();
+    const auto downs = std::count_if(got.begin(), got.end(),
+                                     [](const std::string& e) { return e.find(" down ") != std::string::npos; });
+    EXPECT_EQ(downs, 1) << c.expected;
+    EXPECT_NE(std::find(got.begin(), got.end(), c.expected), got.end()) << c.expected;
+  }
+  // Outside every layer nothing hears it; a hidden layer is not there.
+  platform.QueueClick(kLeftButton, 5, 5);
+  front.visible = false;
+  platform.QueueClick(kLeftButton, 315, 215);
+  platform.DoEvents();
+  const Log got = Take();
+  EXPECT_TRUE(std::find(got.begin(), got.end(), "field down 1 5,5") == got.end());
+  EXPECT_TRUE(std::find(got.begin(), got.end(), "back down 1 215,165") != got.end());
+}
+
+TEST_F(ScreenRouting, DisabledTargetsTakeNothingAndStillCoverWhatIsUnder) {
+  high.enabled = false;
+  platform.QueueClick(kLeftButton, 160, 110);
+  back.enabled = false;
+  platform.DoEvents();
+  for (const std::string& e : Take()) EXPECT_EQ(e.find("low"), std::string::npos) << e;
+  platform.QueueClick(kLeftButton, 115, 65);
+  platform.DoEvents();
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(ScreenRouting, PressCapturesUntilTheReleaseAndClickNeedsTheReleaseInside) {
+  platform.QueueMouseMove(115, 65);
+  platform.DoEvents();
+  Take();
+  platform.QueueMouseDown(kLeftButton, 115, 65);
+  platform.QueueMouseMove(400, 300);  // far outside `low`
+  platform.QueueMouseUp(kLeftButton, 400, 300);
+  platform.QueueMouseDown(kLeftButton, 115, 65);
+  platform.QueueMouseUp(kLeftButton, 116, 66);
+  platform.QueueMouseDown(kRightButton, 115, 65);
+  platform.QueueMouseUp(kRightButton, 115, 65);
+  platform.DoEvents();
+  const Log expected = {"low down 1 5,5", "low move 1 290,240", "low up 1 290,240",
+                        "low move 0 5,5",  "low down 1 5,5",     "low move 1 6,6",     "low up 1 6,6",
+                        "low click",       "low move 0 5,5",     "low down 2 5,5",     "low up 2 5,5"};
+  EXPECT_EQ(Take(), expected);
+}
+
+// A right button held on the play view must not swallow a left click.
+TEST_F(ScreenRouting, SecondButtonGoesToTheCapturedTargetAndCaptureLastsToTheLastRelease) {
+  platform.QueueMouseMove(700, 500);
+  platform.QueueMouseDown(kRightButton, 700, 500);
+  platform.QueueMouseDown(kLeftButton, 700, 500);
+  platform.QueueMouseUp(kRightButton, 700, 500);
+  platform.QueueMouseMove(115, 65);  // over `low`, still captured by the layer
+  platform.QueueMouseUp(kLeftButton, 115, 65);
+  platform.QueueMouseMove(116, 66);
+  platform.DoEvents();
+  const Log expected = {"back move 0 600,450", "back down 2 600,450", "back down 1 600,450", "back up 2 600,450",
+                        "back move 1 15,15",   "back up 1 15,15",     "low move 0 6,6"};
+  EXPECT_EQ(Take(), expected);
+}
+
+TEST_F(ScreenRouting, ModalLayerTakesEveryEventUntilPopped) {
+  Layer dialog("dialog", 100, 50);
+  dialog.left = 500, dialog.top = 400;
+  LogLayer(dialog, log);
+  Probe box{"box", {10, 10, 50, 20}, log, true};
+  dialog.Add(box);
+  dialog.onKeyDown = [this](int k, int) { log.push_back("dialog keydown " + std::to_string(k)); };
+  dialog.onKeyPress = [this](int c) { log.push_back("dialog press " + std::to_string(c)); };
+  screen.SetFocus(&field);
+  screen.PushModal(dialog);
+  EXPECT_TRUE(dialog.visible);
+  platform.QueueClick(kLeftButton, 115, 65);  // outside the dialog: nobody
+  platform.QueueKeyDown(key::kEscape);
+  platform.QueueKeyPress('a');
+  platform.DoEvents();
+  EXPECT_EQ(Take(), (Log{"dialog keydown 27", "dialog press 97"}));  // not the form, not `field`
+  platform.QueueClick(kLeftButton, 515, 415);  // the dialog's box takes focus
+  platform.QueueKeyPress('b');
+  platform.DoEvents();
+  const Log expected = {"box move 0 5,5", "box down 1 5,5", "box up 1 5,5", "box click", "dialog press 98",
+                        "box press 98"};
+  EXPECT_EQ(Take(), expected);
+  screen.PopModal(dialog);
+  EXPECT_FALSE(dialog.visible);
+  EXPECT_EQ(screen.Focus(), nullptr);
+  screen.SetFocus(&field);
+  platform.QueueKeyPress('c');
+  platform.QueueClick(kLeftButton, 115, 65);
+  platform.DoEvents();
+  const Log after = Take();
+  ASSERT_GE(after.size(), 3u);
+  EXPECT_EQ(after[0], "form press 99");
+  EXPECT_EQ(after[1], "field press 99");
+}
+
+TEST_F(ScreenRouting, KeyPreviewComesFirstAndFocusOnAHiddenScreenHearsNothing) {
+  platform.QueueClick(kLeftButton, 315, 215);  // focus to the text field
+  platform.DoEvents();
+  EXPECT_EQ(screen.Focus(), &field);
+  Take();
+  platform.QueueKeyDown('Y');
+  platform.QueueKeyPress('y');
+  platform.DoEvents();
+  EXPECT_EQ(Take(), (Log{"form keydown 89", "field keydown 89", "form press 121", "field press 121"}));
+  front.visible = false;  // another screen is showing
+  platform.QueueKeyPress('z');
+  platform.DoEvents();
+  EXPECT_EQ(Take(), (Log{"form press 122"}));
+  front.visible = true;
+  field.enabled = false;
+  platform.QueueKeyPress('x');
+  platform.DoEvents();
+  EXPECT_EQ(Take(), (Log{"form press 120"}));
+}
+
+class ToolTips : public ::testing::Test {
+ protected:
+  ToolTips() : screen(platform), layer("picOptions", 640, 480) {
+    platform.OpenWindow({WindowKind::Game, "Pellory", 0, 0});
+    platform.SetClient(&screen);
+    layer.visible = true;
+    layer.canvas.Fill(Rgb(90, 90, 90));
+    tipped.rect = {100, 100, 80, 20};
+    tipped.toolTip = "Choke: a tighter pattern is harder to hit with";
+    plain.rect = {300, 100, 80, 20};
+    layer.Add(tipped);
+    layer.Add(plain);
+    screen.AddLayer(layer);
+  }
+  // Yields until `seconds` of the headless clock have passed.
+  void Wait(double seconds) {
+    const double until = platform.Clock() + seconds;
+    while (platform.Clock() < until) platform.DoEvents();
+  }
+
+  HeadlessPlatform platform;
+  Screen screen;
+  Layer layer;
+  Label tipped;
+  Label plain;
+};
+
+TEST_F(ToolTips, ShowAfterTheDelayBesideThePointerAndGoWithIt) {
+  screen.toolTipDelay = 0.5;
+  platform.QueueMouseMove(110, 105);
+  Wait(0.4);
+  EXPECT_EQ(screen.ToolTipShowing(), "");
+  Wait(0.15);
+  EXPECT_EQ(screen.ToolTipShowing(), tipped.toolTip);
+  const Surface& frame = platform.Compose();
+  EXPECT_EQ(frame.Get(111, 126), Rgb(255, 255, 225));  // the box just below the pointer
+  EXPECT_EQ(frame.Get(110, 125), kBlack);               // its border
+  platform.QueueMouseMove(120, 108);  // moving on the same control keeps it
+  Wait(0.05);
+  EXPECT_EQ(screen.ToolTipShowing(), tipped.toolTip);
+  platform.QueueMouseMove(310, 105);  // a control without a tip
+  Wait(1);
+  EXPECT_EQ(screen.ToolTipShowing(), "");
+  EXPECT_EQ(platform.Compose().Get(311, 126), Rgb(90, 90, 90));
+}
+
+TEST_F(ToolTips, PressHidesTheTipAndAHiddenScreenShowsNone) {
+  screen.toolTipDelay = 0.2;
+  platform.QueueMouseMove(110, 105);
+  Wait(0.3);
+  ASSERT_EQ(screen.ToolTipShowing(), tipped.toolTip);
+  platform.QueueClick(kLeftButton, 110, 105);
+  Wait(1);
+  EXPECT_EQ(screen.ToolTipShowing(), "");
+  platform.QueueMouseMove(310, 105);
+  platform.QueueMouseMove(111, 105);
+  Wait(0.3);
+  ASSERT_EQ(screen.ToolTipShowing(), tipped.toolTip);
+  layer.visible = false;  // a key switched screens; the pointer did not move
+  Wait(0.1);
+  EXPECT_EQ(screen.ToolTipShowing(), "");
+}
+
+TEST_F(ToolTips, ClosedAndDestroyedModalWindowLeavesNoTip) {
+  screen.toolTipDelay = 0.2;
+  auto dialog = std::make_unique<Layer>("frmName", 200, 100);
+  auto button = std::make_unique<Label>();
+  button->rect = {0, 0, 200, 100};
+  button->toolTip = "Done";
+  dialog->Add(*button);
+  screen.PushModal(*dialog);
+  platform.QueueMouseMove(50, 50);
+  Wait(0.3);
+  ASSERT_EQ(screen.ToolTipShowing(), "Done");
+  screen.PopModal(*dialog);
+  button.reset();
+  dialog.reset();
+  Wait(0.3);
+  EXPECT_EQ(screen.ToolTipShowing(), "");
+}
+
+}  // namespace
+}  // namespace plat
