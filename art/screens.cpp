@@ -1,7 +1,28 @@
+// The game's screen pictures: the two menus, the play view's frame, the
+// options screen, the tournament setup, the score sheet, the name entry
+// window and the toggle pictures that sit on those screens.
+#include <cstdio>
+#include <string>
+
 #include "art/generators.h"
+#include "art/screen_parts.h"
+#include "field/asset_names.h"
+#include "platform/image_io.h"
 
 namespace art {
 
-void WriteScreens(const Context& /*ctx*/) {}
+namespace {
+
+void Save(const Context& ctx, const std::string& name, const plat::Surface& s) {
+  if (!plat::SaveBmp(ctx.out + name, s)) std::fprintf(stderr, "artgen: cannot write %s%s\n", ctx.out.c_str(), name.c_str());
+}
+
+}  // namespace
+
+void WriteScreens(const Context& ctx) {
+  plat::TextRenderer& text = *ctx.text;
+  for (int season = 0; season < 2; ++season)
+    Save(ctx, std::to_string(season) + "m.bmp", screen::PaintMenu(season, text, false));
+}
 
 }  // namespace art

@@ -21,6 +21,7 @@ void WriteSpriteSheet(const Context& ctx) {
   sheet::PaintBoards(sheet, text);
   sheet::PaintFont(sheet, text);
   sheet::PaintTitles(sheet, text);
+  sheet::PaintWordStrips(sheet, text);
   // The wipe row (y 2) crosses the shell frames and the shot cloud: both
   // keep that row black, and so does everything else on it, so the blinds
   // close to black.

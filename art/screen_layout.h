@@ -1,0 +1,108 @@
+// Places on the game's screens that the pictures are painted around: the
+// menu's click areas and shooter buttons, the play view's labels, the
+// options controls, the tournament setup and the score sheet's figures.
+// Shared by the screen painters, the sheet's menu highlights and the tests.
+#pragma once
+
+#include "platform/surface.h"
+
+namespace art::screen {
+
+using plat::Rect;
+
+// ---------------------------------------------------------------- menu
+
+// The five practice areas, field 1 to field 5.
+constexpr Rect kFieldAreas[5] = {
+    {446, 210, 99, 135}, {320, 148, 65, 89}, {200, 144, 67, 81}, {108, 172, 77, 105}, {160, 228, 105, 127}};
+// Where the menu shows a field's name plate while its area is hovered.
+constexpr Rect kPlateSpot{284, 266, 82, 35};
+
+// The six word areas (lblMain(5..10)) and where each takes its highlight
+// from the season's strip on the sprite sheet.
+struct MenuWord {
+  Rect area;
+  int stripX;
+  const char* word;
+};
+constexpr MenuWord kMenuWords[6] = {
+    {{377, 420, 254, 50}, 458, "Tournament"},  // lblMain(5)
+    {{244, 420, 60, 50}, 398, "Exit"},         // lblMain(6)
+    {{10, 420, 66, 50}, 332, "Help"},          // lblMain(7)
+    {{10, 370, 104, 50}, 228, "Options"},      // lblMain(8)
+    {{10, 270, 82, 50}, 0, "Scores"},          // lblMain(9)
+    {{10, 320, 146, 50}, 82, "Field Editor"},  // lblMain(10)
+};
+
+// Shooter position buttons optName(i) and class labels lblScores(i).
+constexpr Rect ShooterButton(int i) { return Rect{22, 30 + 22 * i, 190, 21}; }
+constexpr Rect ClassLabel(int i) { return Rect{230, 32 + 22 * i, 60, 13}; }
+
+// ---------------------------------------------------------------- play view
+
+constexpr Rect kView{20, 30, 600, 340};
+constexpr Rect kFieldInfo0{124, 6, 123, 15};
+constexpr Rect kFieldInfo1{254, 6, 355, 15};
+constexpr int kShooterRows[4] = {384, 406, 430, 452};
+constexpr int kWhosUpX = 76, kShootingX = 104, kThrownX = 434, kHitX = 504, kStatusX = 528;
+
+// ---------------------------------------------------------------- options
+
+constexpr int kToggle22 = 22;
+struct OptionToggle {
+  int x, y;
+  const char* caption;
+};
+constexpr OptionToggle kOptionToggles[] = {
+    {50, 60, "Full Screen Mode"},
+    {50, 118, "50 Targets"},
+    {50, 140, "100 Targets"},
+    {50, 214, "Simultaneous"},
+    {50, 236, "Trailing"},
+    {50, 258, "Report"},
+    {50, 280, "Fur and Feather"},
+    {50, 302, "Single"},
+    {230, 82, "Novice"},
+    {230, 104, "Club Shot"},
+    {230, 126, "Expert"},
+    {230, 314, "Invert Mouse Y"},
+    {378, 78, "Show Shot Patterns"},
+    {378, 100, "Show Clay Trails"},
+    {378, 122, "Point to Traps"},
+    {378, 144, "Trap Locators"},
+    {378, 166, "Clear Patterns"},
+    {378, 220, "\"Pull!\""},
+    {378, 242, "\"Mark!\""},
+    {378, 264, "\"Hup!\""},
+    {378, 312, "Male"},
+    {378, 334, "Female"},
+};
+constexpr Rect kChokeScroll{244, 198, 17, 31};
+constexpr int kChokeCX = 300, kChokeCY = 208, kChokeMaxR = 20;
+constexpr Rect kGunSensScroll{248, 274, 33, 17};
+constexpr Rect kGunSensLabel{284, 274, 31, 17};
+constexpr Rect kSeasonList{42, 368, 159, 21};
+constexpr Rect kPlayerList{226, 368, 193, 21};
+// lblOptions(0..2): Done, Field Editor, Help.
+constexpr Rect kOptionButtons[3] = {{484, 444, 69, 37}, {162, 444, 139, 37}, {406, 444, 65, 37}};
+
+// ---------------------------------------------------------------- tournament setup
+
+constexpr int TourneyBoxY(int i) { return 152 + 20 * i; }
+constexpr int AllowedBoxY(int i) { return 262 + 20 * i; }
+constexpr int kTourneyBoxX = 34;
+constexpr Rect kTourneyCancel{356, 380, 89, 37};
+constexpr Rect kTourneyStart{472, 380, 125, 35};
+
+// ---------------------------------------------------------------- score sheet
+
+constexpr Rect ResetButton(int r) { return Rect{r % 2 == 0 ? 540 : 538, 62 + 70 * r, 39, 21}; }
+constexpr Rect kPrintButton{432, 380, 75, 41};
+constexpr Rect kStatsDone{524, 380, 67, 43};
+
+// ---------------------------------------------------------------- name entry
+
+constexpr Rect kNameBox{10, 24, 245, 21};
+constexpr Rect kNameDone{270, 12, 57, 37};
+
+}  // namespace art::screen

@@ -1,0 +1,20 @@
+// The menu word highlights: for each season a 50-row strip holding, side by
+// side, each word area of the menu as it looks lit. The game copies an
+// area's piece of the strip over the menu at the area's own place, so the
+// pieces are cut from the lit menu itself and line up to the pixel.
+#include "art/screen_layout.h"
+#include "art/screen_parts.h"
+#include "art/sheet_layout.h"
+#include "art/sheet_parts.h"
+
+namespace art::sheet {
+
+void PaintWordStrips(plat::Surface& sheet, plat::TextRenderer& text) {
+  for (int season = 0; season < kSeasons; ++season) {
+    const plat::Surface lit = screen::PaintMenu(season, text, true);
+    for (const screen::MenuWord& w : screen::kMenuWords)
+      plat::BlitCopy(sheet, w.stripX, kStripY + kStripH * season, lit, w.area);
+  }
+}
+
+}  // namespace art::sheet
