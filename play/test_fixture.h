@@ -108,8 +108,9 @@ struct Script {
 
 class EngineTest : public ::testing::Test {
  protected:
-  EngineTest()
+  explicit EngineTest(const plat::HeadlessPlatform::Options& options = {})
       : folder_(MakeFolder()),
+        platform_(options),
         ini_(folder_ + "pellory.ini"),
         screen_(platform_),
         engine_(platform_, screen_, ini_, folder_, play::EngineHooks{&menu_, nullptr}) {

@@ -1,0 +1,256 @@
+// The pieces of one frame: where the world shows, clay flight and its
+// exits, the puff, the spent shell, locators and hint lines, the stand,
+// the kick and the pan.
+#include "play/play_math.h"
+#include "play/test_fixture.h"
+
+namespace play::testing {
+namespace {
+
+using What = plat::SoundRecord::What;
+
+class FrameTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    engine_.picMain().visible = true;
+    menu_.visible = false;
+    ps().scrollX = 500;
+    ps().scrollY = 300;
+    ps().speedFactor = 1;
+    ps().presentationStage = 1;  // called: no locators, no ambience
+    ps().gunDown = 1;
+    engine_.LoadSounds();
+    engine_.LoadField();
+    engine_.StartLoop();
+    ps().gunHeight = 280;
+    ps().presentationStage = 1;
+    ps().pairPresentation = 1;
+  }
+  // A clay from trap `trap` in flight at once.
+  void Launch(int slot, fld::TrapRecord trap) {
+    ps().traps[0] = trap;
+    if (slot == 0) {
+      engine_.LoadFirstTarget(0, false);
+    } else {
+      engine_.LoadSecondTarget(0, kTrailing);
+      ps().clay[1].vx = trap.vx;
+      ps().clay[1].vy = trap.vy;
+    }
+    ps().clay[slot].state = kInFlight;
+  }
+  int FramesUntilFinished(int slot, int limit = 2000) {
+    int n = 0;
+    while (ps().clay[slot].state == kInFlight && n < limit) {
+      engine_.FrameStep(280);
+      ++n;
+    }
+    return n;
+  }
+};
+
+TEST_F(FrameTest, ViewOriginLandsAtTwentyThirtyOfThePlayView) {
+  ps().scrollX = 500.5f;  // ties go to even: 500
+  ps().scrollY = 301.5f;  // 302
+  engine_.FrameStep(280);
+  const plat::Surface& world = engine_.picMask().Canvas();
+  const plat::Surface& view = engine_.picMain().canvas;
+  EXPECT_EQ(view.Get(20, 30), world.Get(500, 302));
+  EXPECT_EQ(view.Get(619, 369), world.Get(1099, 641));
+  EXPECT_EQ(view.Get(300, 100), world.Get(780, 372));
+}
+
+TEST_F(FrameTest, ClayLaunchedFlatTicksAtOnceAndLandsWithItsSound) {
+  ps().tickTime = {-1, -1};
+  Launch(0, {800, 600, 0, 0, 610, 2, 0});
+  engine_.FrameStep(280);
+  EXPECT_NEAR(ps().clay[0].vy, -0.105f, 1e-6);
+  const int frames = FramesUntilFinished(0);
+  EXPECT_LT(frames, 200);
+  EXPECT_EQ(ps().clay[0].state, kFinished);
+  EXPECT_GT(ps().clay[0].y, 610);
+  EXPECT_EQ(ps().presentationStage, 2);
+  EXPECT_EQ(Asked("l1.wav"), 1);
+}
+
+TEST_F(FrameTest, SideExitIsPastTheWorldNotAtItsEdge) {
+  Launch(0, {1590, 400, 10, 0, 790, 2, 0});
+  ps().tickTime = {1e9, 1e9};  // no ticks: a straight line
+  engine_.FrameStep(280);
+  EXPECT_EQ(ps().clay[0].x, 1600);
+  EXPECT_EQ(ps().clay[0].state, kInFlight);
+  engine_.FrameStep(280);
+  EXPECT_EQ(ps().clay[0].state, kFinished);
+  EXPECT_EQ(Asked("l1.wav"), 0);
+}
+
+TEST_F(FrameTest, TargetFinishesOnceWhenItMeetsTwoExitsInOneFrame) {
+  ps().tickTime = {1e9, 1e9};
+  Launch(0, {1595, 4, 10, 6, 790, 2, 0});  // over the top and out at the side together
+  engine_.FrameStep(280);
+  EXPECT_EQ(ps().clay[0].state, kFinished);
+  EXPECT_EQ(ps().presentationStage, 2);
+}
+
+TEST_F(FrameTest, ReportSecondIsThrownWhenTheFirstFinishes) {
+  ps().presentationType = kReport;
+  ps().tickTime = {1e9, 1e9};
+  Launch(0, {1595, 400, 10, 0, 790, 2, 0});
+  ps().clay[1].state = kLoaded;
+  engine_.FrameStep(280);
+  EXPECT_EQ(ps().clay[1].state, kInFlight);
+  EXPECT_EQ(shooter().thrown, 1);
+  EXPECT_EQ(labels().lblClaysThrown[0].Caption(), "1");
+}
+
+TEST_F(FrameTest, PuffPlaysOutThenCountsTheBrokenTargetFinished) {
+  ps().breakPuffs[0] = EffectSprite{kAnimating, 700, 400, -4, 6, 0, 0};
+  ps().fragments[1] = EffectSprite{0, 700, 400, 2, -3, 0, 0};
+  int frames = 0;
+  while (ps().breakPuffs[0].state == kAnimating && frames < 100) {
+    engine_.FrameStep(280);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 20);  // frames 0..18 shown moving, then parked at 19
+  EXPECT_EQ(ps().presentationStage, 2);
+  EXPECT_EQ(ps().breakPuffs[0].x, -40);
+  EXPECT_EQ(ps().fragments[1].x, -30);
+  EXPECT_EQ(ps().fragments[1].y, -30);
+}
+
+TEST_F(FrameTest, PuffDriftsWithHalfTheClaySpeedAndChipsFly) {
+  ps().breakPuffs[0] = EffectSprite{kAnimating, 700, 400, -4, 6, 0, 0};
+  ps().fragments[1] = EffectSprite{0, 700, 400, 2, -3, 0, 0};
+  engine_.FrameStep(280);
+  EXPECT_EQ(ps().breakPuffs[0].x, 706);
+  EXPECT_EQ(ps().breakPuffs[0].y, 404);  // dy is up
+  EXPECT_EQ(ps().fragments[1].x, 697);
+  EXPECT_EQ(ps().fragments[1].y, 402);
+  EXPECT_EQ(ps().breakPuffs[0].frame, 1);
+}
+
+TEST_F(FrameTest, SpentShellFliesFromTheFourthFrameAfterTheShot) {
+  plat::Surface sheet = PlainSheet();
+  plat::FillRect(sheet, {80, 0, 560, 62}, plat::Rgb(200, 150, 0));  // shell images
+  plat::FillRect(sheet, {80, 62, 560, 62}, plat::kBlack);           // and masks
+  engine_.SetArt(sheet, plat::Surface(640, 480));
+  ps().gunDown = 0;
+  ps().shellsLeft = 2;
+  ps().playActive = kTrue;
+  engine_.picMain_MouseDown(plat::kLeftButton, 0, 0, 0);
+  std::vector<int> hull;
+  std::vector<bool> shown;
+  for (int i = 0; i < 14; ++i) {
+    engine_.FrameStep(280);
+    hull.push_back(engine_.Loop().hullFrame);
+    const int h = hull.back() == 0 ? 13 : hull.back();
+    shown.push_back(engine_.picWork().Get(240 + h * (h + 10) + 30, 320 - 10 * h + 30) == plat::Rgb(200, 150, 0));
+  }
+  EXPECT_EQ(hull, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 0, 0}));
+  EXPECT_EQ(shown, (std::vector<bool>{false, false, false, false, true, true, true, true, true, true, true, true,
+                                      false, false}));
+}
+
+TEST_F(FrameTest, LocatorsShrinkAndSignsStayInsideTheWorld) {
+  plat::Surface sheet = PlainSheet();
+  plat::FillRect(sheet, {80, 594, 180, 24}, plat::Rgb(0, 0, 150));
+  engine_.SetArt(sheet, plat::Surface(640, 480));
+  shooter().trapHint = 1;
+  ps().presentationStage = 0;
+  ps().traps[0] = {1560, 300, 0, 0, 690, 2, 0};
+  ps().traps[1] = {40, 300, 0, 0, 690, 2, 0};
+  ps().firstTrap = 0;
+  ps().secondTrap = 1;
+  std::vector<int> radii;
+  ps().scrollX = 1000;
+  ps().scrollY = 200;
+  for (int i = 0; i < 3; ++i) {
+    engine_.FrameStep(280);
+    radii.push_back(engine_.Loop().locatorRadius);
+    ps().scrollX = 1000;
+    ps().scrollY = 200;
+  }
+  EXPECT_EQ(radii, (std::vector<int>{100, 98, 96}));
+  // The sign of a trap at 1541 or more starts 45 px left of it.
+  const plat::Surface& work = engine_.picWork();
+  EXPECT_EQ(work.Get(1560 - 45 - 1000, 300 + 40 - 200), plat::Rgb(0, 0, 150));
+  EXPECT_NE(work.Get(1560 - 46 - 1000, 300 + 41 - 200), plat::Rgb(0, 0, 150));
+  ps().scrollX = 0;
+  engine_.FrameStep(280);
+  EXPECT_EQ(engine_.picWork().Get(40, 340 - 200), plat::Rgb(0, 0, 150));  // at the trap, offset 0
+  EXPECT_NE(engine_.picWork().Get(39, 341 - 200), plat::Rgb(0, 0, 150));
+}
+
+TEST_F(FrameTest, HintLinesAndTheChokeCircle) {
+  shooter().hintLine = 1;
+  shooter().choke = 15;
+  ps().firstTrap = ps().secondTrap = 0;
+  ps().traps[0] = {800, 560, 0, 0, 690, 2, 0};  // straight below the view's centre
+  engine_.FrameStep(280);
+  const plat::Surface& work = engine_.picWork();
+  EXPECT_EQ(work.Get(300, 339), plat::Rgb(255, 0, 0));
+  EXPECT_EQ(work.Get(301 + 15, 280 + 4), plat::Rgb(255, 0, 0));
+}
+
+TEST_F(FrameTest, StandPostsFollowTheScrollWithParallax) {
+  plat::Surface sheet = PlainSheet();
+  for (int y = 0; y < 1100; ++y) plat::FillRect(sheet, {0, y, 40, 1}, plat::Rgb(0, y % 256, y / 256));
+  engine_.SetArt(sheet, plat::Surface(640, 480));
+  ps().scrollX = 0;
+  engine_.DrawStand();  // scroll (0, 300): p 50, the left post at 230; q 40, texture row 360
+  EXPECT_EQ(engine_.picWork().Get(235, 0), sheet.Get(5, 360));
+  EXPECT_EQ(engine_.picWork().Get(235, 339), sheet.Get(5, 699));
+  EXPECT_NE(engine_.picWork().Get(229, 5), sheet.Get(0, 365));
+  ps().scrollX = 1000;
+  ps().scrollY = 460;  // p -50: the right post at 330; q 8, row 552
+  engine_.DrawStand();
+  EXPECT_EQ(engine_.picWork().Get(331, 10), sheet.Get(1, 562));
+}
+
+TEST_F(FrameTest, KickDecaysAFrameAtATimeAndCarriesThePan) {
+  ps().kickX = 3;
+  ps().kickXStep = 1;
+  ps().kickY = -5;
+  ps().kickYStep = -1;
+  engine_.FrameStep(280);
+  EXPECT_EQ(ps().kickX, 2);
+  EXPECT_EQ(ps().kickY, -4);
+  EXPECT_EQ(ps().scrollX, 502);
+  EXPECT_EQ(ps().scrollY, 296);
+  ps().aimDX = 900;
+  ps().aimDY = -900;
+  engine_.FrameStep(280);
+  EXPECT_EQ(ps().scrollX, 1000);
+  EXPECT_EQ(ps().scrollY, 0);
+}
+
+TEST_F(FrameTest, RabbitWithoutHorizontalSpeedHopsInPlace) {
+  ps().traps[0] = {900, 650, 0, 0, 690, 0, 1};
+  engine_.LoadFirstTarget(0, false);
+  engine_.LoadRabbit(0);
+  ps().clay[0].state = kInFlight;
+  float lowest = 0, highest = 800;
+  for (int i = 0; i < 300; ++i) {
+    engine_.FrameStep(280);
+    lowest = std::max(lowest, ps().clay[0].y);
+    highest = std::min(highest, ps().clay[0].y);
+  }
+  EXPECT_EQ(ps().clay[0].state, kInFlight);
+  EXPECT_EQ(ps().clay[0].x, 900);
+  EXPECT_GE(lowest, 650);  // reaches its ground
+  EXPECT_LT(highest, 650);  // and hops off it
+}
+
+TEST_F(FrameTest, FrozenClayDriftsBackAndLands) {
+  ps().tickTime = {-1, -1};
+  Launch(0, {800, 400, 6, 8, 500, 2, 0});
+  for (int i = 0; i < 5; ++i) engine_.FrameStep(280);
+  engine_.FreezeTargets();
+  const float frozenX = ps().clay[0].x;
+  FramesUntilFinished(0);
+  EXPECT_EQ(ps().clay[0].state, kFinished);
+  EXPECT_LT(ps().clay[0].x, frozenX);  // the drag now pulls it back
+  EXPECT_GT(ps().clay[0].y, 500);
+}
+
+}  // namespace
+}  // namespace play::testing

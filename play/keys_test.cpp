@@ -1,0 +1,119 @@
+// The play keys through the window's key preview, and the cursor capture.
+#include "play/test_fixture.h"
+
+namespace play::testing {
+namespace {
+
+class KeysTest : public EngineTest {
+ protected:
+  void Press(int character) {
+    Key(character);
+    platform_.DoEvents();
+  }
+  long Setting(const char* section, const char* key) { return ini_.ReadInt(section, key, -999); }
+};
+
+TEST_F(KeysTest, GunSensitivityKeysClampWriteAndTellTheOptionsScreen) {
+  std::vector<int> told;
+  engine_.Hooks().gunSensChanged = [&](int v) { told.push_back(v); };
+  ps().currentShooter = 2;
+  shooter().gunSens = 79;
+  Press(',');
+  Press('<');  // already at 80: stays, still written
+  EXPECT_EQ(shooter().gunSens, 80);
+  EXPECT_EQ(Setting("Player2", "Gun"), 80);
+  shooter().gunSens = 6;
+  Press('.');
+  Press('>');
+  EXPECT_EQ(shooter().gunSens, 5);
+  EXPECT_EQ(Setting("Player2", "Gun"), 5);
+  EXPECT_EQ(told, (std::vector<int>{80, 80, 5, 5}));
+  EXPECT_EQ(Setting("Player0", "Gun"), -999);
+}
+
+TEST_F(KeysTest, OverrideKeysOnlyInPracticeBeforeTheCall) {
+  struct Case {
+    const char* mode;
+    std::int16_t stage;
+    int key;
+    std::int16_t override_, stageAfter;
+  } cases[] = {
+      {"Practice", 0, '3', 3, 5},   {"Practice", 0, '4', 4, 5},   {"Practice", 0, '~', 0, 5},
+      {"Practice", 0, '`', 0, 5},   {"Practice", 1, '2', 9, 1},   {"Tournament", 0, '2', 9, 0},
+      {"Practice", 0, '5', 9, 0},
+  };
+  for (const Case& k : cases) {
+    labels().lblMode.SetCaption(k.mode);
+    ps().presentationStage = k.stage;
+    ps().trapOverride = 9;
+    Press(k.key);
+    EXPECT_EQ(ps().trapOverride, k.override_) << k.mode << " stage " << k.stage << " key " << char(k.key);
+    EXPECT_EQ(ps().presentationStage, k.stageAfter) << k.mode << " key " << char(k.key);
+  }
+}
+
+TEST_F(KeysTest, InvertYFlipsAndIsWrittenEachTime) {
+  ps().currentShooter = 1;
+  shooter().invertY = 1;
+  Press('y');
+  EXPECT_EQ(shooter().invertY, -1);
+  EXPECT_EQ(Setting("Player1", "InvertY"), -1);
+  Press('Y');
+  EXPECT_EQ(shooter().invertY, 1);
+  EXPECT_EQ(Setting("Player1", "InvertY"), 1);
+}
+
+TEST_F(KeysTest, FrameRateKeyShowsTheStoredFigureAsAnInteger) {
+  Press('f');
+  plat::WriteSetting(ini_, "Settings", "FPS", 90.75f);
+  Press('F');
+  ASSERT_EQ(platform_.MessageBoxes().size(), 2u);
+  EXPECT_EQ(platform_.MessageBoxes()[0].box.text, "0 Frames per Second (does not consider monitor refresh rate).");
+  EXPECT_EQ(platform_.MessageBoxes()[1].box.text, "90 Frames per Second (does not consider monitor refresh rate).");
+  EXPECT_EQ(platform_.MessageBoxes()[1].box.title, "Pellory");
+}
+
+TEST_F(KeysTest, FreezeClearAndEscape) {
+  ps().clay[0].vx = 5;
+  ps().clay[1].vy = -2;
+  ps().clay[1].x = 300;
+  Press('s');
+  EXPECT_EQ(ps().clay[0].vx, 0);
+  EXPECT_EQ(ps().clay[1].vy, 0);
+  EXPECT_EQ(ps().clay[1].x, 300);
+  const plat::Pixel bare = engine_.picMask().Canvas().Get(5, 5);
+  engine_.picMask().Canvas().Set(5, 5, plat::Rgb(9, 9, 9));
+  Press('C');
+  EXPECT_EQ(engine_.picMask().Canvas().Get(5, 5), bare);
+  Press(27);  // Escape as a character does nothing
+  EXPECT_EQ(ps().stopRequested, 0);
+  Escape();
+  platform_.DoEvents();
+  EXPECT_EQ(ps().stopRequested, kTrue);
+  EXPECT_EQ(ps().abortTournament, kTrue);
+  EXPECT_EQ(ps().continueRequested, kTrue);
+}
+
+TEST_F(KeysTest, CaptureHidesAndConfinesToTheViewReleaseShows) {
+  platform_.ShowCursorRequest(true);
+  engine_.CaptureMouse();
+  const plat::CursorState& c = platform_.Cursor();
+  EXPECT_LT(c.counter, 0);
+  ASSERT_TRUE(c.confined);
+  EXPECT_EQ(c.confinement.x, engine_.picMain().left + 20);
+  EXPECT_EQ(c.confinement.y, engine_.picMain().top + 30);
+  EXPECT_EQ(c.confinement.w, 600);
+  EXPECT_EQ(c.confinement.h, 340);
+  // The score labels below the view are out of reach.
+  Move(104, 430);
+  platform_.DoEvents();
+  EXPECT_EQ(platform_.GetCursorPos().y, WinY(369));
+  engine_.HideMouseCursor();
+  engine_.HideMouseCursor();
+  engine_.ReleaseMouse();
+  EXPECT_FALSE(c.confined);
+  EXPECT_EQ(c.counter, 0);
+}
+
+}  // namespace
+}  // namespace play::testing
