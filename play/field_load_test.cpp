@@ -1,0 +1,81 @@
+// Loading the field to play, and the blinds wipe.
+#include <filesystem>
+
+#include "play/test_fixture.h"
+
+namespace play::testing {
+namespace {
+
+constexpr const char* kFailure =
+    "There is no valid Data File for Field 1  The Field may not be installed. Try rebuilding the field "
+    "file using the Editor.  Please consult the help file.";
+
+class FieldLoadTest : public EngineTest {};
+
+TEST_F(FieldLoadTest, LoadsTrapsAndPictureAndLeavesTheMenu) {
+  ps().fieldNumber = 1;
+  ps().stopRequested = kTrue;
+  menu_.SetPicture(plat::Surface(640, 480, plat::kWhite));
+  EXPECT_TRUE(engine_.LoadField());
+  EXPECT_EQ(ps().trapCount, 4);
+  EXPECT_EQ(ps().traps[2], TestField().traps[2]);
+  EXPECT_EQ(ps().scrollX, 500);
+  EXPECT_EQ(ps().scrollY, 300);
+  EXPECT_EQ(ps().stopRequested, 0);
+  EXPECT_FALSE(menu_.visible);
+  EXPECT_FALSE(menu_.HasPicture());
+  EXPECT_TRUE(engine_.picMain().visible);
+  EXPECT_EQ(engine_.picMask().Canvas().Get(123, 456), SyntheticField().Get(123, 456));
+  EXPECT_TRUE(platform_.MessageBoxes().empty());
+}
+
+TEST_F(FieldLoadTest, EveryFailureShowsTheFieldMessageAndPlayKeepsWhatItHad) {
+  const std::function<void()> breakIt[] = {
+      [this] { WriteFile(folder_ + "0f1.fld", ""); },
+      [this] { std::filesystem::remove(folder_ + "0f1.fld"); },
+      [this] { WriteFile(folder_ + "0f1.fld", "Field 1\r\n5\r\n"); },
+      [this] { WriteFile(folder_ + "0f1.fld", "Field 1\r\n2\r\n---> Trap #0\r\n1\r\n2\r\n"); },
+      [this] { std::filesystem::remove(folder_ + "0f1.bmp"); },
+      [this] { plat::SaveBmp(folder_ + "0f1.bmp", plat::Surface(640, 480)); },
+  };
+  int i = 0;
+  for (const auto& damage : breakIt) {
+    SCOPED_TRACE(i++);
+    ps().fieldNumber = 1;
+    fld::WriteFieldFile(folder_ + "0f1.fld", TestField());
+    plat::SaveBmp(folder_ + "0f1.bmp", SyntheticField());
+    ASSERT_TRUE(engine_.LoadField());
+    ps().stopRequested = kTrue;
+    ps().scrollX = 77;
+    damage();
+    platform_.ClearLogs();
+    EXPECT_FALSE(engine_.LoadField());
+    ASSERT_EQ(platform_.MessageBoxes().size(), 1u);
+    EXPECT_EQ(platform_.MessageBoxes()[0].box.text, kFailure);
+    EXPECT_EQ(platform_.MessageBoxes()[0].box.title, "Pellory");
+    EXPECT_LE(ps().trapCount, 4);
+    EXPECT_EQ(ps().scrollX, 77);
+    EXPECT_EQ(ps().stopRequested, kTrue);
+    EXPECT_FALSE(platform_.Cursor().busy);
+  }
+}
+
+TEST_F(FieldLoadTest, BlindsWipeClosesRowByRowWithTheTargetDisabled) {
+  menu_.SetPicture(plat::Surface(640, 480, plat::kWhite));
+  bool enabledDuring = false;
+  platform_.SetYieldHook([&] { enabledDuring = enabledDuring || menu_.enabled; });
+  const long yields = platform_.Yields();
+  const double start = platform_.Clock();
+  engine_.BlindsWipe(menu_);
+  EXPECT_EQ(platform_.Yields() - yields, 481);  // one event pass per row, rows 0..480
+  EXPECT_FALSE(enabledDuring);
+  EXPECT_TRUE(menu_.enabled);
+  EXPECT_NEAR(platform_.Clock() - start, 481 / 45.0 + 0.04, 1e-6);  // four pauses of 0.01 s
+  for (int y = 0; y < 480; ++y) {
+    ASSERT_EQ(menu_.canvas.Get(0, y), plat::Rgb(10, 20, 30)) << y;
+    ASSERT_EQ(menu_.canvas.Get(639, y), plat::Rgb(10, 20, 30)) << y;
+  }
+}
+
+}  // namespace
+}  // namespace play::testing
