@@ -27,9 +27,11 @@ std::string Expected(std::string_view value) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("pellory_ini_fuzz_" + std::to_string(::getpid()) + ".ini"))
-          .string();
+  // Memory-backed when there is such a folder: every write syncs the file.
+  std::error_code ec;
+  const std::filesystem::path folder =
+      std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
+  const std::string path = (folder / ("pellory_ini_fuzz_" + std::to_string(::getpid()) + ".ini")).string();
   std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(size));
 
   // The value is the input's tail; its first byte picks the section.

@@ -26,7 +26,8 @@ class IniStore {
   bool HasKey(std::string_view section, std::string_view key) const;
 
   // Returns whether the file was written. A value never spans lines: line
-  // breaks in it are written as blanks.
+  // breaks in it are written as blanks. An empty section or key, or an
+  // existing file that cannot be read, is not written.
   bool Write(std::string_view section, std::string_view key, std::string_view value);
 
  private:
