@@ -304,7 +304,8 @@ void EditorWindow::DrawCredits() {
     ImGui::SetKeyboardFocusHere();
     --creditsFocusFrames_;
   }
-  ImGui::InputText("##txtCredits", creditsBuffer_.data(), creditsBuffer_.size());
+  ImGui::InputText("##txtCredits", creditsBuffer_.data(), creditsBuffer_.size(),
+                   ImGuiInputTextFlags_AutoSelectAll);
   ImGui::PopItemWidth();
   if (enterPressed_) {
     enterPressed_ = false;

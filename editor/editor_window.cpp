@@ -65,6 +65,9 @@ void EditorWindow::Post(ActionKind kind, int arg) {
 }
 
 void EditorWindow::RunPending() {
+  // Show the window as the click left it (a menu closed, a button up)
+  // before a handler that may stop at a message box.
+  if (host_ && (count_ > 0 || (exitRequested_ && running_ == 0))) platform_.Repaint();
   while (count_ > 0) {
     const Action a = queue_[head_];
     head_ = (head_ + 1) % kQueueSize;

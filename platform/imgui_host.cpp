@@ -18,8 +18,9 @@ namespace {
 // Latin-1: every character an 8-bit field file or caption can hold.
 constexpr ImWchar kFirstGlyph = 0x20;
 constexpr ImWchar kLastGlyph = 0xFF;
-// A range the container font has no glyph for: the atlas holds only ours.
-const ImWchar kNoGlyphs[] = {0xE000, 0xE000, 0};
+// The container font keeps only its blank (given our advance below); every
+// other glyph is ours.
+const ImWchar kContainerGlyphs[] = {0x20, 0x20, 0};
 
 std::string Utf8Of(ImWchar c) {
   std::string s;
@@ -86,14 +87,16 @@ void ImGuiHost::Impl::BuildFonts(const std::vector<int>& fontPx) {
   ImGuiIO& io = ImGui::GetIO();
   TextRenderer& text = platform.Text();
   std::vector<GlyphRect> glyphs;
+  std::vector<float> spaceAdvance;
   for (int px : fontPx) {
     const TextStyle style{FontFace::Sans, px};
     ImFontConfig cfg;
     cfg.SizePixels = static_cast<float>(text.LineHeight(style));
-    cfg.GlyphRanges = kNoGlyphs;
+    cfg.GlyphRanges = kContainerGlyphs;
     ImFont* font = io.Fonts->AddFontDefault(&cfg);
     fonts.push_back(font);
-    for (int code = kFirstGlyph; code <= kLastGlyph; ++code) {
+    spaceAdvance.push_back(static_cast<float>(text.MeasureWidth(" ", style)));
+    for (int code = kFirstGlyph + 1; code <= kLastGlyph; ++code) {
       if (code >= 0x7F && code < 0xA0) continue;  // control characters
       const auto c = static_cast<ImWchar>(code);
       GlyphRect g;
@@ -107,6 +110,11 @@ void ImGuiHost::Impl::BuildFonts(const std::vector<int>& fontPx) {
     }
   }
   io.Fonts->Build();
+  for (std::size_t i = 0; i < fonts.size(); ++i) {
+    auto* space = const_cast<ImFontGlyph*>(fonts[i]->FindGlyphNoFallback(' '));
+    if (space) space->AdvanceX = spaceAdvance[i];
+    if (fonts[i]->IndexAdvanceX.Size > ' ') fonts[i]->IndexAdvanceX[' '] = spaceAdvance[i];
+  }
   unsigned char* pixels = nullptr;
   int width = 0, height = 0;
   io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
@@ -140,6 +148,7 @@ void ImGuiHost::Impl::Render() {
   ImGui_ImplSDLRenderer_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGuiIO& io = ImGui::GetIO();
+  if (io.DeltaTime <= 0) io.DeltaTime = 1e-5f;  // two frames within one counter tick
   if (scripted) {
     io.MousePos = ImVec2(scripted->x, scripted->y);
     for (int i = 0; i < 3; ++i) io.MouseDown[i] = scripted->down[i];

@@ -1,0 +1,142 @@
+// The real window: SDL (dummy video driver), the ImGui host and frmEdit,
+// driven by a scripted pointer: open field 1 from the menu, move a trap,
+// draw all paths, save with new credits, and read the frame back.
+#include "editor/editor_window.h"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include "editor/test_folder.h"
+#include "platform/image_io.h"
+#include "platform/imgui_host.h"
+
+namespace editor {
+namespace {
+
+constexpr plat::Pixel kSky = plat::Rgb(90, 140, 220);
+constexpr plat::Pixel kGround = plat::Rgb(60, 120, 40);
+
+struct WindowRig {
+  testing::TempFolder folder;
+  std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
+  std::unique_ptr<plat::ImGuiHost> host;
+  std::unique_ptr<FieldEditor> editor;
+  std::unique_ptr<EditorWindow> window;
+  plat::ScriptedPointer pointer;
+
+  bool Start() {
+    plat::WindowSpec spec{plat::WindowKind::Editor, kEditorTitle, kWindowWidth, kWindowHeight};
+    if (!platform->OpenWindow(spec)) return false;
+    host = std::make_unique<plat::ImGuiHost>(*platform, EditorFontSizes());
+    if (!host->Ok()) return false;
+    host->SetScriptedPointer(&pointer);
+    editor = std::make_unique<FieldEditor>(*platform, folder.Dir());
+    window = std::make_unique<EditorWindow>(*platform, *editor, host.get());
+    editor->Form_Load();
+    return true;
+  }
+  // One UI frame, then what it asked for.
+  void Frame() {
+    platform->Repaint();
+    window->RunPending();
+  }
+  void MoveTo(float x, float y) {
+    pointer.x = x, pointer.y = y;
+    Frame();
+  }
+  void Click(float x, float y) {
+    MoveTo(x, y);
+    pointer.down[0] = true;
+    Frame();
+    pointer.down[0] = false;
+    Frame();
+  }
+};
+
+TEST(EditorWindowSmoke, OpenMoveDrawSaveOnTheRealWindow) {
+  WindowRig rig;
+  fld::FieldData field = fld::DefaultField(1);
+  field.caption = "Field 1 - Meadow";
+  rig.folder.Write("0s.txt", "High Summer\r\n");
+  rig.folder.Write("0f1.fld", fld::ComposeFieldText(field));
+  rig.folder.WritePicture("0f1.bmp", kSky, kGround);
+  if (!rig.Start()) GTEST_SKIP() << "no SDL window or renderer under this video driver";
+
+  // "Load Field" is the second title of the menu bar; "Field 1" its first item.
+  rig.Click(70, 10);
+  ASSERT_EQ(rig.window->OpenMenu(), 1);
+  rig.Click(60, 29);
+  ASSERT_EQ(rig.editor->fieldNumber, 1);
+  EXPECT_EQ(rig.window->OpenMenu(), -1);
+  EXPECT_EQ(rig.editor->caption, "Field 1 - Meadow");
+
+  // Trap 2 from its option button, then a press and a drag on the display.
+  rig.Click(30, kMenuBarHeight + 348 + 17 + 19 + 8);
+  ASSERT_EQ(rig.editor->activeTrap, 1);
+  rig.window->OnMouseDown(plat::kLeftButton, 0, 200, 100 + kMenuBarHeight);
+  rig.window->OnMouseMove(plat::kLeftButton, 0, 300, 100 + kMenuBarHeight);
+  rig.window->OnMouseUp(plat::kLeftButton, 0, 300, 100 + kMenuBarHeight);
+  EXPECT_EQ(rig.editor->field.traps[1].x, 500);
+  EXPECT_EQ(rig.editor->field.traps[1].y, 250);
+  EXPECT_FLOAT_EQ(rig.editor->field.traps[1].vx, 12.5f);
+  EXPECT_TRUE(rig.editor->dirty);
+
+  rig.Click(348 + 55, kMenuBarHeight + 372 + 13);  // "Draw All Paths"
+  EXPECT_FALSE(rig.editor->preview.flying);
+  EXPECT_EQ(rig.editor->activeTrap, 1);
+
+  plat::Surface shot;
+  rig.host->CaptureNextFrame(&shot);
+  rig.Frame();
+  ASSERT_EQ(shot.Width(), kWindowWidth);
+  ASSERT_EQ(shot.Height(), kWindowHeight);
+  ASSERT_TRUE(plat::SavePng(PEL_BIN_DIR "/../tests/editor_window.png", shot));
+  EXPECT_EQ(shot.Get(465, 400), plat::Rgb(192, 192, 192));          // the form
+  EXPECT_EQ(shot.Get(600, kMenuBarHeight + 10), kSky);              // the picture
+  EXPECT_EQ(shot.Get(600, kMenuBarHeight + 300), kGround);
+  // Trap 3's path well past its vector line, and trap 2's moved marker.
+  PreviewState p;
+  p.x = 300, p.y = 300, p.vx = 4, p.vy = 4, p.gravity = 0.1f, p.drag = -0.02f, p.flying = true;
+  for (int i = 0; i < 40; ++i) PreviewStep(p, field.traps[2]);
+  ASSERT_TRUE(p.flying);
+  EXPECT_EQ(shot.Get(RoundHalfEven(p.x / 2.5f), kMenuBarHeight + RoundHalfEven(p.y / 2.5f)),
+            kTrapColors[2]);
+  EXPECT_EQ(shot.Get(200, kMenuBarHeight + 100), kTrapColors[1]);
+
+  // File > Save Field...: the credits dialog takes new text and Enter.
+  bool typed = false;
+  rig.editor->afterYield = [&] {
+    rig.window->RunPending();
+    if (!rig.editor->credits.open || typed) return;
+    typed = true;
+    rig.Frame();  // the text box takes the focus, all its text selected
+    rig.Frame();
+    ImGui::GetIO().AddInputCharactersUTF8("Oak Hollow");
+    rig.Frame();
+    rig.window->OnKeyDown(plat::key::kReturn, 0);
+    rig.Frame();
+  };
+  rig.Click(15, 10);
+  ASSERT_EQ(rig.window->OpenMenu(), 0);
+  rig.Click(50, 29);
+  EXPECT_TRUE(typed);
+  EXPECT_FALSE(rig.editor->credits.open);
+  EXPECT_FALSE(rig.editor->dirty);
+  const std::string text = rig.folder.Read("0f1.fld");
+  EXPECT_EQ(text.substr(0, text.find("\r\n")), "Field 1 - Oak Hollow");
+
+  // The game's reader sees the moved trap.
+  std::int16_t count = 0;
+  std::array<fld::TrapRecord, 4> traps{};
+  ASSERT_EQ(fld::ParseGameField(text, count, traps), fld::ReadStatus::Ok);
+  EXPECT_EQ(traps, rig.editor->field.traps);
+  EXPECT_EQ(traps[1].x, 500);
+
+  // The close box asks nothing now and ends the idle loop.
+  rig.window->OnCloseRequest();
+  rig.window->RunPending();
+  EXPECT_TRUE(rig.window->Ended());
+}
+
+}  // namespace
+}  // namespace editor
