@@ -1,0 +1,76 @@
+// A recorded input script and a seed replay a practice to the same result.
+#include "play/test_fixture.h"
+
+namespace play::testing {
+namespace {
+
+// Everything one run needs, on the fixture's program folder.
+struct Rig {
+  static plat::HeadlessPlatform::Options SmallScreen() {
+    plat::HeadlessPlatform::Options o;
+    o.screen = {640, 480};
+    return o;
+  }
+  explicit Rig(const std::string& folder)
+      : platform(SmallScreen()), ini(folder + "replay.ini"), screen(platform), engine(platform, screen, ini, folder) {
+    platform.OpenWindow({plat::WindowKind::Game, "Pellory", 0, 0});
+    platform.SetClient(&screen);
+    screen.onKeyPress = [this](int c) { engine.Form_KeyPress(c); };
+    screen.onKeyDown = [this](int k, int s) { engine.Form_KeyDown(k, s); };
+    screen.Center(engine.picMain());
+    engine.SetArt(PlainSheet(), plat::Surface(640, 480));
+    engine.State().allowedTypes = {0, 1, 1, 1, 1, 1};
+    engine.State().Shooter().choke = 20;
+  }
+  plat::HeadlessPlatform platform;
+  plat::IniStore ini;
+  plat::Screen screen;
+  Engine engine;
+};
+
+struct Outcome {
+  std::int32_t thrown, hit;
+  std::int16_t warnings;
+  float scrollX, scrollY;
+  std::size_t sounds;
+  long yields;
+  bool operator==(const Outcome&) const = default;
+};
+
+// The recorded session: input at fixed yields, swinging across the field,
+// calling, mounting (now and then too early) and firing both barrels.
+Outcome Replay(const std::string& folder, std::uint64_t seed) {
+  Rig rig(folder);
+  rig.platform.Rng().Seed(seed);
+  const int left = rig.engine.picMain().left, top = rig.engine.picMain().top;
+  rig.platform.SetYieldHook([&] {
+    const long y = rig.platform.Yields();
+    const long t = y % 240;
+    auto& p = rig.platform;
+    if (t == 0) p.QueueClick(plat::kRightButton, left + 300, top + 170);               // call
+    if (t == 40 || (y % 1200 == 10)) p.QueueClick(plat::kRightButton, left + 300, top + 170);  // mount
+    if (t >= 50 && t < 110) p.QueueMouseMove(left + 300 + static_cast<int>((y * 37) % 200) - 100,
+                                             top + 170 + static_cast<int>((y * 53) % 120) - 60);
+    if (t == 70 || t == 90) p.QueueClick(plat::kLeftButton, p.GetCursorPos().x, p.GetCursorPos().y);
+    if (y == 4000) p.QueueKeyDown(plat::key::kEscape);
+  });
+  rig.engine.PlayPractice(1);
+  const PlayState& ps = rig.engine.State();
+  return {ps.Shooter().thrown, ps.Shooter().hit, ps.Shooter().warnings, ps.scrollX, ps.scrollY,
+          rig.platform.Sounds().size(), rig.platform.Yields()};
+}
+
+class ReplayTest : public EngineTest {};
+
+TEST_F(ReplayTest, SameScriptAndSeedGiveTheSameRun) {
+  const Outcome first = Replay(folder_, 7);
+  const Outcome second = Replay(folder_, 7);
+  EXPECT_EQ(first, second);
+  EXPECT_GT(first.thrown, 5);  // the script really plays
+  EXPECT_GT(first.warnings, 0);
+  const Outcome other = Replay(folder_, 8);
+  EXPECT_FALSE(other == first);
+}
+
+}  // namespace
+}  // namespace play::testing
