@@ -148,6 +148,13 @@ void EditorWindow::DrawDisplay(ImDrawList* dl) {
 
 // --- the season list, the pointer label --------------------------------------
 
+void EditorWindow::RefreshSeasonLabels() {
+  if (seasonSource_ == editor_.seasons.names) return;
+  seasonSource_ = editor_.seasons.names;
+  seasonLabels_.clear();
+  for (const std::string& name : seasonSource_) seasonLabels_.push_back(plat::ToValidUtf8(name));
+}
+
 void EditorWindow::DrawSeasonRow(ImDrawList* dl) {
   classic::DrawCaption(dl, font_, ImVec2(6, Y(326)), Caption{"Scenery"});
   const Box& b = kSeasonBox;
@@ -156,10 +163,10 @@ void EditorWindow::DrawSeasonRow(ImDrawList* dl) {
   if (ImGui::IsItemActivated()) seasonListOpen_ = true;
   classic::Fill(dl, b, classic::kWindow);
   classic::Bevel(dl, b, classic::Edge::Sunken);
-  const auto& names = editor_.seasons.names;
+  RefreshSeasonLabels();
   const int sel = editor_.seasons.selected;
-  if (sel >= 0 && sel < static_cast<int>(names.size())) {
-    const std::string name = plat::ToValidUtf8(names[sel]);
+  if (sel >= 0 && sel < static_cast<int>(seasonLabels_.size())) {
+    const std::string& name = seasonLabels_[sel];
     dl->PushClipRect(ImVec2(b.x + 2, b.y + 2), ImVec2(b.x + b.w - 20, b.y + b.h - 2), true);
     dl->AddText(font_, font_->FontSize, ImVec2(b.x + 5, b.y + 4), classic::kText, name.c_str());
     dl->PopClipRect();
@@ -175,8 +182,8 @@ void EditorWindow::DrawSeasonRow(ImDrawList* dl) {
 
 void EditorWindow::DrawSeasonList(ImDrawList* dl) {
   if (!seasonListOpen_) return;
-  const auto& names = editor_.seasons.names;
-  const int n = static_cast<int>(names.size());
+  RefreshSeasonLabels();
+  const int n = static_cast<int>(seasonLabels_.size());
   const Box box = SeasonListBox(n);
   const ImGuiIO& io = ImGui::GetIO();
   int under = -1;
@@ -199,9 +206,8 @@ void EditorWindow::DrawSeasonList(ImDrawList* dl) {
   for (int i = 0; i < n; ++i) {
     const Box item{box.x + 1, box.y + 1 + i * kListItemHeight, box.w - 2, kListItemHeight};
     if (i == lit) classic::Fill(dl, item, classic::kSelection);
-    const std::string name = plat::ToValidUtf8(names[i]);
     dl->AddText(font_, font_->FontSize, ImVec2(item.x + 4, item.y + 1),
-                i == lit ? classic::kSelectionText : classic::kText, name.c_str());
+                i == lit ? classic::kSelectionText : classic::kText, seasonLabels_[i].c_str());
   }
 }
 

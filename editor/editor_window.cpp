@@ -108,7 +108,8 @@ void EditorWindow::Run(const Action& a) {
     case ActionKind::FineUp: editor_.cmdFine_MouseUp(); break;
     case ActionKind::CreditsDone:
       if (editor_.credits.open) {
-        editor_.credits.text = Latin1FromUtf8(creditsBuffer_.data());
+        // The text box holds the text only when there is a UI to type into.
+        if (host_) editor_.credits.text = Latin1FromUtf8(creditsBuffer_.data());
         editor_.cmdDone_Click();
       }
       break;

@@ -128,6 +128,11 @@ class EditorWindow : public plat::WindowClient {
   unsigned shownVersion_ = ~0u;
   bool shownEnabled_ = false;
 
+  // The season names as shown (UTF-8), made when the list changes.
+  void RefreshSeasonLabels();
+  std::vector<std::string> seasonSource_;
+  std::vector<std::string> seasonLabels_;
+
   // The credits text box (UTF-8) and whether it was open last frame.
   std::array<char, 1024> creditsBuffer_{};
   bool creditsWasOpen_ = false;

@@ -1,0 +1,156 @@
+// frmEdit's event side without a UI: keyboard menus, presses on the field
+// display, the close box, and handlers queued while another one yields.
+#include <gtest/gtest.h>
+
+#include "editor/editor_window.h"
+#include "editor/test_folder.h"
+
+namespace editor {
+namespace {
+
+struct EventRig : testing::EditorRig {
+  EditorWindow window{platform, editor, nullptr};
+  EventRig() { editor.Form_Load(); }
+  // One pass of the idle loop.
+  void Pass() {
+    platform.DoEvents();
+    window.RunPending();
+  }
+  void Keys(std::initializer_list<std::pair<int, int>> keys) {
+    for (auto [code, shift] : keys) platform.QueueKeyDown(code, shift);
+    Pass();
+  }
+};
+
+TEST(WindowEvents, MenusByTheirAccessKeys) {
+  EventRig rig;
+  rig.Keys({{'L', plat::kAltMask}});
+  EXPECT_EQ(rig.window.OpenMenu(), 1);
+  rig.Keys({{'3', 0}});
+  EXPECT_EQ(rig.window.OpenMenu(), -1);
+  EXPECT_EQ(rig.editor.fieldNumber, 3);
+
+  // Arrows and Enter walk the menus; Escape closes one.
+  rig.Keys({{'H', plat::kAltMask}, {plat::key::kEscape, 0}});
+  EXPECT_EQ(rig.window.OpenMenu(), -1);
+  rig.Keys({{'F', plat::kAltMask}, {plat::key::kRight, 0}, {plat::key::kDown, 0},
+            {plat::key::kReturn, 0}});
+  EXPECT_EQ(rig.editor.fieldNumber, 2);
+  rig.Keys({{'H', plat::kAltMask}, {'A', 0}});
+  ASSERT_FALSE(rig.platform.MessageBoxes().empty());
+  EXPECT_EQ(rig.platform.MessageBoxes().back().box.text, "Pellory Field Editor");
+
+  // F1 opens the help, as Help > Contents does.
+  rig.platform.SetProgramsStartable(false);
+  rig.Keys({{plat::key::kF1, 0}});
+  EXPECT_EQ(rig.platform.MessageBoxes().back().box.text,
+            "The help file fieldsmith.html could not be opened.");
+
+  // Save Field... is grey until a field is open; here one is.
+  rig.creditsAnswer = "Keys";
+  rig.Keys({{'F', plat::kAltMask}, {'S', 0}});
+  EXPECT_EQ(rig.creditsShown, 1);
+  rig.Keys({{'F', plat::kAltMask}, {'X', 0}});
+  EXPECT_TRUE(rig.window.Ended());
+}
+
+TEST(WindowEvents, SaveIsGreyWithNoFieldOpen) {
+  EventRig rig;
+  rig.Keys({{'F', plat::kAltMask}, {'S', 0}});
+  EXPECT_EQ(rig.creditsShown, 0);
+  EXPECT_FALSE(rig.folder.Exists("0f1.fld"));
+}
+
+TEST(WindowEvents, PressesOnTheDisplayPlaceTheActiveTrap) {
+  EventRig rig;
+  // A press before any field is open does nothing.
+  rig.platform.QueueClick(plat::kLeftButton, 40, 40 + kMenuBarHeight);
+  rig.Pass();
+  EXPECT_FALSE(rig.editor.dirty);
+
+  rig.Keys({{'L', plat::kAltMask}, {'1', 0}});
+  rig.platform.QueueMouseDown(plat::kLeftButton, 40, 40 + kMenuBarHeight);
+  rig.platform.QueueMouseMove(900, 40 + kMenuBarHeight, plat::kLeftButton);
+  rig.Pass();
+  EXPECT_EQ(rig.editor.field.traps[0].x, 100);
+  EXPECT_EQ(rig.editor.field.traps[0].y, 100);
+  EXPECT_FLOAT_EQ(rig.editor.field.traps[0].vx, 12.5f);  // the pointer stops at the square
+  EXPECT_TRUE(rig.platform.Cursor().confined);
+  rig.platform.QueueMouseUp(plat::kLeftButton, 140, 40 + kMenuBarHeight);
+  rig.Pass();
+  EXPECT_FALSE(rig.platform.Cursor().confined);
+
+  // Below the display is not the display; with a menu open, a press only
+  // closes the menu.
+  rig.platform.QueueClick(plat::kRightButton, 40, 330 + kMenuBarHeight);
+  rig.Pass();
+  EXPECT_EQ(rig.editor.field.traps[0].groundY, 690);
+  rig.Keys({{'F', plat::kAltMask}});
+  rig.platform.QueueClick(plat::kRightButton, 40, 280 + kMenuBarHeight);
+  rig.Pass();
+  EXPECT_EQ(rig.editor.field.traps[0].groundY, 690);
+  rig.Keys({{plat::key::kEscape, 0}});
+  rig.platform.QueueClick(plat::kRightButton, 40, 280 + kMenuBarHeight);
+  rig.Pass();
+  EXPECT_EQ(rig.editor.field.traps[0].groundY, 700);
+  rig.platform.QueueMouseMove(41, 280 + kMenuBarHeight);
+  rig.Pass();
+  EXPECT_EQ(rig.editor.lblMouseLoc, "Mouse: 102 : 700");
+}
+
+TEST(WindowEvents, TheCloseBoxAsksAsExitDoes) {
+  EventRig rig;
+  rig.Keys({{'L', plat::kAltMask}, {'1', 0}});
+  rig.editor.optFF_Click(1);
+  rig.platform.QueueAnswer(plat::MsgAnswer::Cancel);
+  rig.platform.QueueCloseRequest();
+  rig.Pass();
+  EXPECT_FALSE(rig.window.Ended());
+  EXPECT_EQ(rig.platform.MessageBoxes().back().box.text, "Field 1 has changed. Save changes ?");
+  rig.platform.QueueAnswer(plat::MsgAnswer::No);
+  rig.platform.QueueCloseRequest();
+  rig.Pass();
+  EXPECT_TRUE(rig.window.Ended());
+}
+
+TEST(WindowEvents, HandlersQueuedDuringAPreviewRunInsideItAndTheCloseWaits) {
+  EventRig rig;
+  rig.Keys({{'L', plat::kAltMask}, {'1', 0}});
+  int yields = 0;
+  bool closedDuringPreview = false;
+  rig.platform.SetYieldHook([&] {
+    ++yields;
+    if (yields == 3) {
+      rig.window.Post(ActionKind::OptTrap, 2);  // runs inside the preview's yield
+      rig.platform.QueueCloseRequest();         // waits for the preview to end
+    }
+    if (yields > 3 && rig.window.Ended()) closedDuringPreview = true;
+  });
+  rig.window.Post(ActionKind::TestPath);
+  rig.window.RunPending();
+  EXPECT_GT(yields, 3);
+  EXPECT_EQ(rig.editor.activeTrap, 2);
+  EXPECT_FALSE(closedDuringPreview);
+  EXPECT_TRUE(rig.window.Ended());  // asked nothing: the field is unchanged
+}
+
+TEST(WindowEvents, EnterPressesDone) {
+  EventRig rig;
+  rig.platform.SetYieldHook([&] {
+    if (rig.editor.credits.open) rig.platform.QueueKeyDown(plat::key::kReturn);
+  });
+  rig.Keys({{'L', plat::kAltMask}, {'2', 0}});
+  rig.Keys({{'F', plat::kAltMask}, {'S', 0}});
+  EXPECT_FALSE(rig.editor.credits.open);
+  EXPECT_EQ(rig.folder.Read("0f2.fld").substr(0, 21), "Field 2 - New Field\r\n");
+}
+
+TEST(WindowEvents, CaptionsTurnBackInto8BitText) {
+  EXPECT_EQ(Latin1FromUtf8("Oak Hollow"), "Oak Hollow");
+  EXPECT_EQ(Latin1FromUtf8("Caf\xC3\xA9"), "Caf\xE9");
+  EXPECT_EQ(Latin1FromUtf8("\xE2\x82\xAC 5"), "? 5");  // beyond Latin-1
+  EXPECT_EQ(Latin1FromUtf8("bad \xC3"), "bad ?");
+}
+
+}  // namespace
+}  // namespace editor
