@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/ini_store.h"
 #include "play/play_state.h"
@@ -18,5 +19,13 @@ int Percentage(std::int32_t hit, std::int32_t thrown);
 // "Player<index>", writes them back and rates the slot (its counters then
 // hold the lifetime totals). Returns the new "Class " caption for lblScores.
 std::string AddToLifetimeTotals(play::ShooterSlot& slot, int index, plat::IniStore& ini);
+
+// A stored total as a number: the decimal number at the start of `text`
+// (blanks before it allowed, an optional sign and fraction) taken to the
+// nearest whole number, ties to even, held to the 32-bit range; 0 when the
+// text does not begin with a number.
+std::int32_t WholeNumber(std::string_view text);
+// The settings section of shooter position `index`: "Player0" .. "Player3".
+std::string PlayerSection(int index);
 
 }  // namespace scoring

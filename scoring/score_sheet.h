@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -34,24 +36,44 @@ struct SheetHooks {
   std::function<std::array<bool, 4>()> tourneyTicked;
   // Done: show the menu again (load the season's menu picture and show it).
   std::function<void()> backToMenu;
+  // The wall clock for the printout's time and date line; std::time when
+  // empty.
+  std::function<std::time_t()> wallClock;
 };
 
+// picStats and its buttons. The constructor adds picStats (hidden) to
+// `screen` and lays the reset, Print and Done click areas over it with their
+// tool tips; the caller centres it, turns its persistent drawing on before a
+// sheet is drawn and shows it afterwards (the sheet procedures only draw).
 class ScoreSheet {
  public:
   ScoreSheet(plat::Platform& platform, plat::Screen& screen, plat::IniStore& ini,
              play::Engine& engine, SheetHooks hooks);
+  ScoreSheet(const ScoreSheet&) = delete;
+  ScoreSheet& operator=(const ScoreSheet&) = delete;
 
   // Loads "stats.bmp" (611 x 419) as the sheet picture; false when missing.
   bool LoadPicture();
   plat::Layer& picStats() { return picStats_; }
 
+  // The practice sheet of currentShooter's run counters.
   void StatsPractice();
+  // The stored lifetime totals of all four positions; rates each slot and
+  // passes its "Class " caption to classCaptionChanged.
   void ShowLifetimeSheet();
+  // The run counters of the positions tourneyTicked() names.
   void ShowTournamentSheet();
+  // DrawBitmapText on picStats with picArt's font.
   void DrawSheetText(std::string_view text, int x, int y);
 
+  // Asks (Yes/No, No the default) and on Yes zeroes row `index`'s lifetime
+  // totals or run counters, by Kind(), and draws the sheet again.
   void lblReset_Click(int index);
+  // Prints Printout() on the default printer, then clicks; a failure shows
+  // the printer message instead and leaves everything as it was.
   void lblPrint_Click();
+  // Clicks, hides and clears picStats, backToMenu(), then adds the run to the
+  // lifetime totals of the practising or ticked positions.
   void lblStatsDone_Click();
 
   SheetKind Kind() const { return sheetKind_; }
@@ -63,6 +85,16 @@ class ScoreSheet {
   plat::Label& lblStatsDone() { return lblStatsDone_; }
 
  private:
+  void StartPrintout(std::string_view heading);
+  void AddLine(std::string_view text);
+  void DrawNumber(long value, int x, int y);
+  // The percentage drawn and printed for row r.
+  void PercentageFigure(int r, std::int32_t hit, std::int32_t thrown);
+  void RatingFigure(int r, const std::string& rating);
+  void LifetimeRow(int r);
+  void PlayClick();
+  std::array<bool, 4> Ticked() const;
+
   plat::Platform& platform_;
   plat::Screen& screen_;
   plat::IniStore& ini_;

@@ -1,0 +1,98 @@
+// The reset, Print and Done buttons of the score sheet.
+#include "field/asset_names.h"
+#include "platform/audio.h"
+#include "scoring/ratings.h"
+#include "scoring/score_sheet.h"
+
+namespace scoring {
+
+namespace {
+
+struct ResetQuestion {
+  const char* title;
+  const char* question;
+};
+
+// The titles are kept as players know them, "LifeTime" included.
+ResetQuestion QuestionFor(SheetKind kind) {
+  switch (kind) {
+    case SheetKind::Lifetime:
+      return {"Reset LifeTime Scores", "Reset Lifetime Scores for this Player ?"};
+    case SheetKind::Practice:
+      return {"Reset Practice Scores", "Reset Last Practice Score for this Player ?"};
+    case SheetKind::Tournament:
+      return {"Reset Tournament Scores", "Reset Last Tournament Score for this Player ?"};
+  }
+  return {"", ""};
+}
+
+constexpr const char* kPrinterFailure =
+    "There was an error sending the page to your Printer.\r\n"
+    "Please check your Printer settings in Control Panel.";
+
+}  // namespace
+
+void ScoreSheet::PlayClick() {
+  platform_.Sound().PlayFile(engine_.ProgramFolder() + fld::kClickWav, plat::IfPlaying::Interrupt, false,
+                             true);
+}
+
+void ScoreSheet::lblReset_Click(int index) {
+  const int r = index & 3;
+  play::ShooterSlot& slot = engine_.State().shooters[static_cast<std::size_t>(r)];
+  const ResetQuestion q = QuestionFor(sheetKind_);
+  plat::MessageBox box;
+  box.title = q.title;
+  box.text = std::string(q.question) + "\r\n\r\n" + slot.TrimmedName();
+  box.buttons = plat::MsgButtons::YesNo;
+  box.icon = plat::MsgIcon::Question;
+  box.defaultButton = 1;  // No
+  if (platform_.ShowMessageBox(box) != plat::MsgAnswer::Yes) return;
+  if (sheetKind_ == SheetKind::Lifetime) {
+    const std::string section = PlayerSection(r);
+    plat::WriteSetting(ini_, section, "Thrown", 0);
+    plat::WriteSetting(ini_, section, "Hit", 0);
+  } else {
+    slot.hit = 0;
+    slot.thrown = 0;
+  }
+  picStats_.Cls();
+  switch (sheetKind_) {
+    case SheetKind::Lifetime: ShowLifetimeSheet(); break;
+    case SheetKind::Practice: StatsPractice(); break;
+    case SheetKind::Tournament: ShowTournamentSheet(); break;
+  }
+}
+
+void ScoreSheet::lblPrint_Click() {
+  if (!platform_.PrintText(txtStats_)) {
+    plat::MessageBox box;
+    box.title = std::string(play::Engine::kTitle);
+    box.text = kPrinterFailure;
+    platform_.ShowMessageBox(box);
+    return;
+  }
+  PlayClick();
+}
+
+void ScoreSheet::lblStatsDone_Click() {
+  PlayClick();
+  picStats_.visible = false;
+  picStats_.Cls();
+  picStats_.persistent = false;
+  if (hooks_.backToMenu) hooks_.backToMenu();
+  auto add = [this](int r) {
+    play::ShooterSlot& slot = engine_.State().shooters[static_cast<std::size_t>(r)];
+    const std::string caption = AddToLifetimeTotals(slot, r, ini_);
+    if (hooks_.classCaptionChanged) hooks_.classCaptionChanged(r, caption);
+  };
+  if (sheetKind_ == SheetKind::Practice) {
+    add(engine_.State().currentShooter & 3);
+  } else if (sheetKind_ == SheetKind::Tournament) {
+    const std::array<bool, 4> ticked = Ticked();
+    for (int r = 0; r < 4; ++r)
+      if (ticked[static_cast<std::size_t>(r)]) add(r);
+  }
+}
+
+}  // namespace scoring
