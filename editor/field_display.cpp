@@ -70,8 +70,9 @@ void FieldDisplay::SetMissingPicture(const std::string& pictureName, plat::TextR
   const plat::TextStyle style{plat::FontFace::Sans, 13};
   const std::string line1 = "Field picture " + pictureName + " is missing or unreadable.";
   const std::string line2 = "The traps are shown over a grid of 100 world pixels.";
+  // At the top, where the sky of a field would be and traps seldom are.
   const int lh = text.LineHeight(style);
-  const int y = kDisplayHeight / 2 - lh;
+  const int y = 8;
   text.Draw(picture_, (kDisplayWidth - text.MeasureWidth(line1, style)) / 2, y, line1, style,
             kNoteColor);
   text.Draw(picture_, (kDisplayWidth - text.MeasureWidth(line2, style)) / 2, y + lh + 2, line2,
