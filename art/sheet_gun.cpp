@@ -18,16 +18,16 @@ constexpr Colour kBlued = Rgbf(34, 40, 54);
 constexpr Colour kSteelLight = Rgbf(176, 188, 206);
 constexpr Colour kWalnutDark = Rgbf(58, 30, 14);
 constexpr Colour kWalnutLight = Rgbf(150, 88, 44);
-constexpr Colour kGloveDark = Rgbf(70, 44, 24);
-constexpr Colour kGloveLight = Rgbf(168, 120, 72);
+constexpr Colour kGloveDark = Rgbf(50, 30, 16);
+constexpr Colour kGloveLight = Rgbf(146, 100, 58);
 constexpr Colour kSleeve = Rgbf(72, 76, 50);
 
 // Perspective of the barrels: centre line and half-width at row y.
 float RibX(float y) { return static_cast<float>(kGunBead.x) + 0.5f + y * 0.012f; }
-float BarrelHalf(float y) { return 7.0f + y * 0.17f; }
+float BarrelHalf(float y) { return 7.0f + y * 0.2f; }
 float RibHalf(float y) { return 1.0f + y * 0.018f; }
 constexpr float kMuzzleY = 3.0f;
-constexpr float kForeEndTop = 88.0f, kForeEndEnd = 206.0f, kActionTop = 214.0f;
+constexpr float kForeEndTop = 72.0f, kForeEndEnd = 206.0f, kActionTop = 214.0f;
 
 // Half-width of the fore-end: a little wider than the barrels, swelling
 // from its slim front and rounded off at its back.
@@ -63,7 +63,7 @@ Colour WalnutColour(float x, float y, float u) {
   const float grain = std::pow(std::fabs(std::sin((x * 0.7f + 8.0f * Fbm(y / 50.0f, x / 25.0f, 72u, 3)) * 0.9f)), 3.0f);
   Colour c = Mix(kWalnutDark, kWalnutLight, Clamp01(0.7f - 0.35f * grain + 0.2f * ValueNoise(x / 3.0f, y / 14.0f, 73u)));
   // Fine chequering in the middle of the fore-end's flanks.
-  if (y > 120 && y < 190 && std::fabs(u) > 0.6f) {
+  if (y > 100 && y < 190 && std::fabs(u) > 0.6f) {
     const float a = std::fmod(x + y * 0.6f + 300.0f, 2.5f), b = std::fmod(-x + y * 0.6f + 300.0f, 2.5f);
     if (a < 0.7f || b < 0.7f) c = Scale(c, 0.65f);
   }
@@ -101,28 +101,28 @@ Part PaintHand(Sprite& sp, int ix, int iy, float x, float y) {
   const float n = ValueNoise(x / 2.0f, y / 2.0f, 75u);
   float across = 0;
   // Sleeve of a waxed jacket over the forearm.
-  const float sleeveX = RibX(200) - ForeEndHalf(200) - 30.0f;
-  if (Capsule(x, y, sleeveX, 212.0f, sleeveX - 70.0f, 290.0f, 30.0f, across) < 0 && y > 188.0f + 0.4f * (x - sleeveX)) {
+  const float sleeveX = RibX(184) - ForeEndHalf(184) - 30.0f;
+  if (Capsule(x, y, sleeveX, 194.0f, sleeveX - 70.0f, 272.0f, 30.0f, across) < 0 && y > 170.0f + 0.4f * (x - sleeveX)) {
     const float fold = 0.5f + 0.5f * std::sin(x * 0.22f - y * 0.3f + 4.0f * Fbm(x / 20.0f, y / 20.0f, 74u, 2));
     sp.Paint(ix, iy, Scale(LimbColour(Scale(kSleeve, 0.45f), kSleeve, across, n), 0.8f + 0.35f * fold), 1);
     return kSleevePart;
   }
-  const float cx = RibX(150), half = ForeEndHalf(150);
+  const float cx = RibX(130), half = ForeEndHalf(130);
   // Heel of the hand and wrist.
-  if (Capsule(x, y, cx - half - 8.0f, 150.0f, sleeveX + 2.0f, 214.0f, 17.0f, across) < 0) {
+  if (Capsule(x, y, cx - half - 8.0f, 130.0f, sleeveX + 2.0f, 196.0f, 17.0f, across) < 0) {
     sp.Paint(ix, iy, LimbColour(kGloveDark, kGloveLight, across, n), 1);
     return kHandPart;
   }
   // The thumb, pointing up along the fore-end.
-  if (Capsule(x, y, cx - half - 3.0f, 146.0f, RibX(112) - ForeEndHalf(112) + 2.0f, 112.0f, 6.0f, across) < 0) {
+  if (Capsule(x, y, cx - half - 3.0f, 126.0f, RibX(92) - ForeEndHalf(92) + 2.0f, 92.0f, 6.0f, across) < 0) {
     Colour c = LimbColour(kGloveDark, kGloveLight, across, n);
-    if (std::fabs(y - 128.0f) < 0.7f) c = Scale(c, 0.75f);  // knuckle crease
+    if (std::fabs(y - 108.0f) < 0.7f) c = Scale(c, 0.75f);  // knuckle crease
     sp.Paint(ix, iy, c, 1);
     return kHandPart;
   }
   // Fingertips over the right flank.
   for (int i = 0; i < 4; ++i) {
-    const float fy = 126.0f + 11.0f * static_cast<float>(i), fx = RibX(fy) + ForeEndHalf(fy);
+    const float fy = 106.0f + 11.0f * static_cast<float>(i), fx = RibX(fy) + ForeEndHalf(fy);
     if (Capsule(x, y, fx + 3.0f, fy + 2.0f, fx - 4.0f, fy - 1.0f, 4.6f, across) < 0) {
       sp.Paint(ix, iy, LimbColour(kGloveDark, kGloveLight, -across * 0.8f, n), 1);
       return kHandPart;

@@ -25,8 +25,13 @@ constexpr float kFlashX = 33.0f, kFlashY = 25.0f;
 float FlashAt(float x, float y, Colour& c) {
   const float dx = x - kFlashX, dy = y - kFlashY;
   const float r = std::sqrt(dx * dx + dy * dy), a = std::atan2(dy, dx);
-  const float petals = 0.55f + 0.45f * std::pow(std::fabs(std::cos(a * 3.5f + 0.4f)), 3.0f);
-  const float reach = 12.5f * petals * (0.8f + 0.4f * ValueNoise(a * 3.0f + 10.0f, 0.5f, 81u));
+  const float petals = 0.5f + 0.3f * std::pow(std::fabs(std::cos(a * 4.5f + 0.4f)), 2.0f) +
+                       0.35f * ValueNoise(a * 5.0f + 20.0f, 1.5f, 83u);
+  // Flames reach farther up and to the right than toward the left edge,
+  // which must stay clear (column 20).
+  const float lean = 1.0f + 0.45f * std::max(0.0f, std::cos(a + 0.9f));
+  const float reach = std::min(12.5f * petals * lean * (0.8f + 0.4f * ValueNoise(a * 3.0f + 10.0f, 0.5f, 81u)),
+                               dx < 0 ? (kFlashX - kCloudClearCols) / std::max(0.2f, -dx / std::max(r, 0.01f)) : 99.0f);
   if (r > reach) return 0;
   const float t = r / reach;
   c = t < 0.3f ? Mix(Rgbf(255, 255, 236), Rgbf(255, 236, 130), t / 0.3f)
@@ -36,7 +41,7 @@ float FlashAt(float x, float y, Colour& c) {
 
 // Smoke blown up and to the right: a density 0..1.
 float SmokeAt(float x, float y) {
-  const float dx = (x - 40.0f) / 17.0f, dy = (y - 21.0f) / 15.0f;
+  const float dx = (x - 41.0f) / 19.0f, dy = (y - 19.0f) / 16.0f;
   const float d = std::sqrt(dx * dx + dy * dy);
   const float n = Fbm(x / 7.0f, y / 7.0f, 82u, 3);
   return Clamp01((1.0f - d) * 1.6f + (n - 0.5f) * 1.2f) * 0.85f;

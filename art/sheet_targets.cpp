@@ -134,7 +134,8 @@ void PaintPuff(plat::Surface& sheet, int f) {
     const float dx = static_cast<float>(x) + 0.5f - 10.0f, dy = static_cast<float>(y) + 0.5f - 10.0f;
     const float r = std::sqrt(dx * dx + dy * dy) / radius;
     const float n = Fbm(static_cast<float>(x) / 3.0f, static_cast<float>(y) / 3.0f, 90u + static_cast<std::uint32_t>(f / 4), 2);
-    const float d = density * Clamp01(1.25f - r) * (0.55f + 0.9f * n) * 1.5f;
+    const float core = 1.0f - Smoothstep(0.45f, 1.1f, r + 0.5f * (n - 0.5f));
+    const float d = density * core * 1.7f;
     // Random stipple rather than an ordered one: the dust of a break has
     // no pattern.
     return f < kPuffFrames - 1 && Hash2(x, y, 95u + static_cast<std::uint32_t>(f)) < d;
