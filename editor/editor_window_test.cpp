@@ -25,8 +25,8 @@ struct WindowRig {
   plat::ScriptedPointer pointer;
 
   bool Start() {
-    plat::WindowSpec spec{plat::WindowKind::Editor, kEditorTitle, kWindowWidth, kWindowHeight};
-    if (!platform->OpenWindow(spec)) return false;
+    plat::WindowSpec shape{plat::WindowKind::Editor, kEditorTitle, kWindowWidth, kWindowHeight};
+    if (!platform->OpenWindow(shape)) return false;
     host = std::make_unique<plat::ImGuiHost>(*platform, EditorFontSizes());
     if (!host->Ok()) return false;
     host->SetScriptedPointer(&pointer);

@@ -9,12 +9,12 @@
 int main() {
   plat::MakeProgramFolderCurrent();
   std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
-  plat::WindowSpec spec;
-  spec.kind = plat::WindowKind::Editor;
-  spec.title = editor::kEditorTitle;
-  spec.width = editor::kWindowWidth;
-  spec.height = editor::kWindowHeight;
-  if (!platform->OpenWindow(spec)) {
+  plat::WindowSpec shape;
+  shape.kind = plat::WindowKind::Editor;
+  shape.title = editor::kEditorTitle;
+  shape.width = editor::kWindowWidth;
+  shape.height = editor::kWindowHeight;
+  if (!platform->OpenWindow(shape)) {
     std::fprintf(stderr, "fieldsmith: the window could not be opened\n");
     return 1;
   }

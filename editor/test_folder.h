@@ -1,4 +1,4 @@
-// Test helpers: a throwaway program folder with season and field files, and
+// Test fixtures: a throwaway program folder with season and field files, and
 // a headless editor on it.
 #pragma once
 

@@ -141,7 +141,7 @@ TEST(FineAdjust, StopsAtTheFirstValueAtOrAboveTheLimit) {
   EXPECT_FLOAT_EQ(rig.editor.marks.traps[0].vector.x2, 40 + 8 * expected);
 }
 
-TEST(FineAdjust, EachButtonStepsItsOwnValueAndRespectsItsLimit) {
+TEST(FineAdjust, EachButtonStepsItsOwnValueAndKeepsToItsLimit) {
   struct Case {
     FineButton which;
     float start;
