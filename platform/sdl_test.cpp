@@ -283,6 +283,38 @@ TEST_F(SdlBackend, OneVoiceForEverySound) {
   audio.Stop();
 }
 
+TEST(SdlEditorWindow, OrdinaryWindowOfTheClientSizeAndNoModeSwitch) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::unique_ptr<Platform> platform = CreateSdlPlatform();
+  ASSERT_TRUE(platform->OpenWindow({WindowKind::Editor, "Pellory Field Editor", 800, 560}));
+  EXPECT_EQ(platform->WindowSize().width, 800);
+  EXPECT_EQ(platform->WindowSize().height, 560);
+  SDL_Window* window = SdlWindowOf(*platform);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_BORDERLESS), 0u);
+  EXPECT_STREQ(SDL_GetWindowTitle(window), "Pellory Field Editor");
+  platform->SetWindowTitle("Pellory Field Editor - 0f1.fld");
+  EXPECT_STREQ(SDL_GetWindowTitle(window), "Pellory Field Editor - 0f1.fld");
+  EXPECT_FALSE(platform->ChangeDisplayMode({640, 480, 0, 0}));
+  // A host that draws the window itself replaces the platform's painting.
+  Recorder client;
+  platform->SetClient(&client);
+  int rendered = 0;
+  bool lastWait = false;
+  ASSERT_TRUE(SetSdlHooks(*platform, SdlHooks{nullptr, [&](bool wait) {
+                                                ++rendered;
+                                                lastWait = wait;
+                                              }}));
+  platform->Present();
+  EXPECT_EQ(rendered, 1);
+  EXPECT_TRUE(lastWait);
+  platform->Repaint();
+  EXPECT_EQ(rendered, 2);
+  EXPECT_FALSE(lastWait);
+  EXPECT_EQ(client.paints, 0);
+}
+
 TEST_F(SdlBackend, TextRendererDraws) {
   Surface s(80, 20);
   platform->Text().Draw(s, 2, 2, "pellory", TextStyle{}, kWhite);
