@@ -90,6 +90,14 @@ void ImGuiHost::Impl::BuildFonts(const std::vector<int>& fontPx) {
   std::vector<float> spaceAdvance;
   for (int px : fontPx) {
     const TextStyle style{FontFace::Sans, px};
+    if (!text.Ok()) {
+      // No font file at all: ImGui's own pixel font keeps the window usable.
+      ImFontConfig fallback;
+      fallback.SizePixels = static_cast<float>(px + 2);
+      fonts.push_back(io.Fonts->AddFontDefault(&fallback));
+      spaceAdvance.push_back(0);
+      continue;
+    }
     ImFontConfig cfg;
     cfg.SizePixels = static_cast<float>(text.LineHeight(style));
     cfg.GlyphRanges = kContainerGlyphs;
@@ -111,6 +119,7 @@ void ImGuiHost::Impl::BuildFonts(const std::vector<int>& fontPx) {
   }
   io.Fonts->Build();
   for (std::size_t i = 0; i < fonts.size(); ++i) {
+    if (spaceAdvance[i] <= 0) continue;
     auto* space = const_cast<ImFontGlyph*>(fonts[i]->FindGlyphNoFallback(' '));
     if (space) space->AdvanceX = spaceAdvance[i];
     if (fonts[i]->IndexAdvanceX.Size > ' ') fonts[i]->IndexAdvanceX[' '] = spaceAdvance[i];
