@@ -33,6 +33,38 @@ void Surface::Set(int x, int y, Pixel p) {
 
 void Surface::Fill(Pixel p) { std::fill(pixels_.begin(), pixels_.end(), p); }
 
+namespace {
+
+// AND and OR of a row of distinct surfaces, four pixels at a time: the
+// masked sprites of every play frame go through here.
+using Pixel4 = Pixel __attribute__((vector_size(16)));
+
+inline Pixel4 Load4(const Pixel* p) {
+  Pixel4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+void AndRow(Pixel* d, const Pixel* s, int w) {
+  int i = 0;
+  for (; i + 4 <= w; i += 4) {
+    const Pixel4 v = Load4(d + i) & Load4(s + i);
+    std::memcpy(d + i, &v, sizeof v);
+  }
+  for (; i < w; ++i) d[i] &= s[i];
+}
+
+void OrRow(Pixel* d, const Pixel* s, int w) {
+  int i = 0;
+  for (; i + 4 <= w; i += 4) {
+    const Pixel4 v = Load4(d + i) | Load4(s + i);
+    std::memcpy(d + i, &v, sizeof v);
+  }
+  for (; i < w; ++i) d[i] |= s[i];
+}
+
+}  // namespace
+
 void Blit(Surface& to, int dx, int dy, const Surface& from, const Rect& src, RasterOp op) {
   int sx = src.x, sy = src.y, w = src.w, h = src.h;
   // Clip against the source surface.
@@ -60,9 +92,17 @@ void Blit(Surface& to, int dx, int dy, const Surface& from, const Rect& src, Ras
         std::memmove(d, s, bytes);
         break;
       case RasterOp::And:
+        if (&to != &from) {
+          AndRow(d, s, w);
+          break;
+        }
         for (int i = 0; i < w; ++i) d[i] &= s[i];
         break;
       case RasterOp::Or:
+        if (&to != &from) {
+          OrRow(d, s, w);
+          break;
+        }
         for (int i = 0; i < w; ++i) d[i] |= s[i];
         break;
     }
