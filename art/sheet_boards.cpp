@@ -37,12 +37,14 @@ void PaintBoards(plat::Surface& sheet, plat::TextRenderer& text) {
     PaintSign(sheet, r, BoardPaint::Dark, 310 + static_cast<std::uint32_t>(t), false);
     Letter(sheet, text, r, "Trap " + std::to_string(t + 1), FontFace::SansBold, 12);
   }
+  // The plates serve both seasons: each names its field by number and by
+  // the lie of the land, which summer and winter share.
+  static constexpr const char* kLandNames[5] = {"Meadow", "Woodland Ride", "Lakeside", "High Tower", "Wooded Dell"};
   for (int f = 0; f < 5; ++f) {
     const Rect r = NamePlate(f);
     PaintSign(sheet, r, BoardPaint::Dark, 320 + static_cast<std::uint32_t>(f), false);
     Letter(sheet, text, Rect{r.x, r.y + 2, r.w, 20}, "Field " + std::to_string(f + 1), FontFace::SerifBold, 16);
-    Letter(sheet, text, Rect{r.x, r.y + 21, r.w, 11}, "practise here", FontFace::SerifItalic, 10,
-           Rgbf(222, 200, 150));
+    Letter(sheet, text, Rect{r.x, r.y + 20, r.w, 13}, kLandNames[f], FontFace::SerifItalic, 11, Rgbf(226, 206, 160));
   }
 }
 

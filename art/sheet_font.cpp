@@ -16,7 +16,7 @@ using namespace art::paint;
 namespace {
 
 constexpr Colour kInk = Rgbf(26, 28, 46);
-constexpr plat::FontFace kFace = plat::FontFace::Serif;
+constexpr plat::FontFace kFace = plat::FontFace::SerifBold;
 
 struct InkBox {
   int left = 0, right = 0, top = 0, bottom = 0;  // right and bottom exclusive
@@ -53,14 +53,17 @@ void Glyph(plat::Surface& sheet, plat::TextRenderer& text, const Rect& cell, cha
 void PaintFont(plat::Surface& sheet, plat::TextRenderer& text) {
   // The size and vertical shift that put capital tops on row 1 and the
   // deepest descender on row 13.
-  int px = 15, shift = 0;
+  int px = 16, shift = 0;
   for (; px > 8; --px) {
-    plat::TextRun caps, low;
+    plat::TextRun caps, low, wide;
     text.Render("HMW", plat::TextStyle{kFace, px}, caps);
     text.Render("gjpqy", plat::TextStyle{kFace, px}, low);
     const InkBox a = InkOf(caps), b = InkOf(low);
-    shift = 1 - a.top;
-    if (b.bottom + shift <= kGlyphH && text.MeasureWidth("M", plat::TextStyle{kFace, px}) <= kCapitalW) break;
+    // Capitals start on row 1 when there is room, else on row 0.
+    shift = b.bottom - a.top <= kGlyphH - 1 ? 1 - a.top : -a.top;
+    text.Render("M", plat::TextStyle{kFace, px}, wide);
+    const InkBox m = InkOf(wide);
+    if (b.bottom + shift <= kGlyphH && m.right - m.left <= kCapitalW) break;
   }
   for (int k = 0; k < 26; ++k) {
     Glyph(sheet, text, Capital(k), static_cast<char>('A' + k), px, shift);

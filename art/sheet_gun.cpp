@@ -22,7 +22,7 @@ constexpr Colour kGloveDark = Rgbf(50, 30, 16);
 constexpr Colour kGloveLight = Rgbf(146, 100, 58);
 constexpr Colour kSleeve = Rgbf(72, 76, 50);
 
-// Perspective of the barrels: centre line and half-width at row y.
+// The barrels narrowing toward the muzzle: centre line and half-width at row y.
 float RibX(float y) { return static_cast<float>(kGunBead.x) + 0.5f + y * 0.012f; }
 float BarrelHalf(float y) { return 7.0f + y * 0.2f; }
 float RibHalf(float y) { return 1.0f + y * 0.018f; }
@@ -43,9 +43,9 @@ float ForeEndHalf(float y) {
 Colour BarrelColour(float u, float y) {
   const float nz = std::sqrt(std::max(0.0f, 1.0f - u * u));
   const float diffuse = 0.3f + 0.75f * std::max(0.0f, 0.8f * nz - 0.45f * u);
-  const float spec = std::exp(-std::pow((u + 0.38f) / 0.13f, 2.0f));
+  const float gloss = std::exp(-std::pow((u + 0.38f) / 0.13f, 2.0f));
   Colour c = Scale(kBlued, diffuse * 1.5f);
-  c = Mix(c, kSteelLight, 0.75f * spec * (0.7f + 0.3f * ValueNoise(y / 30.0f, u, 71u)));
+  c = Mix(c, kSteelLight, 0.75f * gloss * (0.7f + 0.3f * ValueNoise(y / 30.0f, u, 71u)));
   // The valley where the barrel meets the rib, and its far edge.
   if (std::fabs(u) > 0.82f) c = Scale(c, 0.55f);
   return c;

@@ -94,12 +94,12 @@ HullPose PoseOf(int k) {
 Colour HullColour(float s, float t, float light) {
   const float nz = std::sqrt(std::max(0.0f, 1.0f - t * t));
   const float shade = 0.35f + 0.75f * Clamp01(0.85f * nz - 0.4f * t * light);
-  const float spec = std::exp(-std::pow((t + 0.4f * light) / 0.22f, 2.0f));
+  const float gloss = std::exp(-std::pow((t + 0.4f * light) / 0.22f, 2.0f));
   Colour c = s < -0.45f ? kBrass : kHull;
   if (s < -0.88f) c = Scale(kBrass, 0.75f);  // the rim
   if (s > 0.86f) c = Scale(kHull, 0.7f);     // the crimp
   c = Scale(c, shade);
-  return Mix(c, Rgbf(255, 246, 226), (s < -0.45f ? 0.7f : 0.45f) * spec);
+  return Mix(c, Rgbf(255, 246, 226), (s < -0.45f ? 0.7f : 0.45f) * gloss);
 }
 
 void PaintShellFrame(plat::Surface& sheet, int k) {
