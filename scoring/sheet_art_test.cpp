@@ -1,0 +1,77 @@
+// The sheets over the real artwork (when the build has generated it): the
+// figures land on plain paper of the same colour as the font's cells, so
+// no glyph shows a box. Also writes the sheets to PNG for looking at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "field/asset_names.h"
+#include "platform/image_io.h"
+#include "scoring/sheet_fixture.h"
+
+namespace scoring {
+namespace {
+
+class RealArt : public testing::SheetTest {
+ protected:
+  void SetUp() override {
+    const std::string bin = std::string(PEL_BIN_DIR) + "/";
+    if (!plat::LoadBmp(bin + fld::kSpriteSheet, font_, fld::kSheetWidth, fld::kSheetHeight) ||
+        !plat::LoadBmp(bin + fld::kStatsPicture, picture_, fld::kSheetScreenWidth, fld::kSheetScreenHeight))
+      GTEST_SKIP() << "the artwork has not been generated into " << bin;
+    engine_.SetArt(font_, plat::Surface(640, 480));
+    sheet_.picStats().SetPicture(picture_);
+    const char* names[4] = {"Anna Smith", "Bob Wright", "", "Quentin Xavier-Jones"};
+    for (int r = 0; r < 4; ++r) {
+      const std::string section = "Player" + std::to_string(r);
+      if (*names[r]) plat::WriteSetting(ini_, section, "Name", names[r]);
+      plat::WriteSetting(ini_, section, "Thrown", 1250L * (r + 1));
+      plat::WriteSetting(ini_, section, "Hit", 700L * (r + 1) + 111 * r);
+      Slot(r).SetName(*names[r] ? names[r] : "No Shooter");
+    }
+  }
+
+  // Every pixel of the rectangle is the font's paper.
+  void ExpectPaper(const plat::Rect& r, const char* what) {
+    const plat::Pixel paper = font_.Get(80, 958);  // the corner of the "A" cell
+    int off = 0;
+    for (int y = r.y; y < r.y + r.h; ++y)
+      for (int x = r.x; x < r.x + r.w; ++x) off += picture_.Get(x, y) != paper;
+    EXPECT_EQ(off, 0) << what << ": pixels that are not the font's paper";
+  }
+
+  plat::Surface font_, picture_;
+};
+
+TEST_F(RealArt, FiguresSitOnPlainPaperAndTheSheetsArePainted) {
+  // Where each row's figures go, as wide as the widest figure that fits.
+  ExpectPaper({320, 40, 10 * 14, 14}, "title");
+  for (int r = 0; r < 4; ++r) {
+    const int dy = 70 * r;
+    ExpectPaper({166, 63 + dy, 25 * 14, 14}, "name");
+    ExpectPaper({190, 87 + dy, 3 * 14, 14}, "percentage");
+    ExpectPaper({446, 90 + dy, 5 * 14, 14}, "thrown");
+    ExpectPaper({446, 113 + dy, 5 * 14, 14}, "hit");
+    ExpectPaper({206, 113 + dy, 8 * 12, 14}, "class");
+  }
+  engine_.State().currentShooter = 1;
+  Slot(1).thrown = 25;
+  Slot(1).hit = 17;
+  sheet_.StatsPractice();
+  EXPECT_TRUE(plat::SavePng("scoring-practice.png", Canvas()));
+  sheet_.picStats().Cls();
+  sheet_.ShowLifetimeSheet();
+  EXPECT_TRUE(plat::SavePng("scoring-lifetime.png", Canvas()));
+  sheet_.picStats().Cls();
+  ticked_ = {true, false, true, true};
+  for (int r = 0; r < 4; ++r) {
+    Slot(r).thrown = 50;
+    Slot(r).hit = static_cast<std::int32_t>(30 + 6 * r);
+  }
+  sheet_.ShowTournamentSheet();
+  EXPECT_TRUE(plat::SavePng("scoring-tournament.png", Canvas()));
+}
+
+}  // namespace
+}  // namespace scoring
