@@ -100,27 +100,28 @@ void SdlPlatform::Repaint() { Paint(false); }
 void SdlPlatform::Paint(bool waitForDisplay) {
   if (!renderer_) return;
   SetVsync(waitForDisplay);
+  int w = 0, h = 0;
   if (hooks.onRender) {
     hooks.onRender(waitForDisplay);
-  } else {
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  } else if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) {
+    // (A minimised window has no pixels: nothing to paint, but the pace below holds.)
     if (frame_.Width() != w || frame_.Height() != h || !texture_) {
       frame_.Reset(w, h);
       shown_.Reset(w, h);
       if (texture_) SDL_DestroyTexture(texture_);
       // RGB888 is 0x00RRGGBB, our pixel format: the upload is a plain copy.
       texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
-      if (!texture_) return;
       uploadAll_ = true;
     }
-    if (client_)
-      client_->OnPaint(frame_);
-    else
-      frame_.Fill(kBlack);
-    Upload();
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    if (texture_) {
+      if (client_)
+        client_->OnPaint(frame_);
+      else
+        frame_.Fill(kBlack);
+      Upload();
+      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+      SDL_RenderPresent(renderer_);
+    }
   }
   lastPaint_ = Clock();
   if (!waitForDisplay) return;

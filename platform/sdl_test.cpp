@@ -243,6 +243,12 @@ TEST_F(SdlBackend, ClockPauseAndDisplayModes) {
   EXPECT_GE(t1 - t0, 0.03);
   EXPECT_LT(t1 - t0, 1.0);
   EXPECT_GT(platform->LogicalDpi(), 0);
+  // With no vsync (the dummy driver) Present still keeps to the display's
+  // rate instead of spinning: six presents span at least five refreshes.
+  platform->Present();
+  const double p0 = platform->Clock();
+  for (int i = 0; i < 5; ++i) platform->Present();
+  EXPECT_GE(platform->Clock() - p0, 5 * 0.75 / 60);
   DisplayMode mode;
   ASSERT_TRUE(platform->EnumDisplayMode(0, mode));
   EXPECT_GT(mode.width, 0);
