@@ -1,0 +1,90 @@
+// The program's pictures: loaded once at start-up (the menu picture at
+// every return to the menu). A missing or damaged picture is named in one
+// message and its screen is drawn plain, so the game stays usable.
+#include "field/asset_names.h"
+#include "field/field_file.h"
+#include "platform/image_io.h"
+#include "shell/frm_main.h"
+
+namespace shell {
+
+namespace {
+
+constexpr plat::Pixel kPaper = plat::Rgb(236, 226, 200);
+constexpr const char* kMenuWords[11] = {"Field 1", "Field 2", "Field 3", "Field 4", "Field 5", "Tournament",
+                                        "Exit", "Help", "Options", "Statistics", "Field Editor"};
+
+}  // namespace
+
+bool FrmMain::LoadPicture(const std::string& name, plat::Surface& out, int width, int height) {
+  if (plat::LoadBmp(folder_ + name, out, width, height)) return true;
+  missing_.insert(name);
+  return false;
+}
+
+void FrmMain::LoadArtwork() {
+  Pictures& p = pictures;
+  if (!engine.LoadArt()) {
+    plat::Surface probe;
+    if (!plat::LoadBmp(folder_ + fld::kSpriteSheet, probe, fld::kSheetWidth, fld::kSheetHeight))
+      missing_.insert(fld::kSpriteSheet);
+    if (!plat::LoadBmp(folder_ + fld::kPlayViewFrame, probe, fld::kScreenWidth, fld::kScreenHeight))
+      missing_.insert(fld::kPlayViewFrame);
+  }
+  LoadPicture(fld::kCheck22, p.check22, 22, 22);
+  LoadPicture(fld::kCheck22On, p.check22On, 22, 22);
+  LoadPicture(fld::kOption22, p.option22, 22, 22);
+  LoadPicture(fld::kOption22On, p.option22On, 22, 22);
+  LoadPicture(fld::kCheck20, p.check20, 20, 20);
+  LoadPicture(fld::kCheck20On, p.check20On, 20, 20);
+  ApplyToggleLooks();
+  if (!LoadPicture(fld::kOptionsPicture, p.options, fld::kScreenWidth, fld::kScreenHeight))
+    p.options.Reset(fld::kScreenWidth, fld::kScreenHeight, kPaper);
+  picOptions.SetPicture(p.options);
+  if (!LoadPicture(fld::kTourneyPicture, p.tourney, fld::kSheetScreenWidth, fld::kSheetScreenHeight))
+    p.tourney.Reset(fld::kSheetScreenWidth, fld::kSheetScreenHeight, kPaper);
+  picTourney.SetPicture(p.tourney);
+  if (!sheet.LoadPicture()) missing_.insert(fld::kStatsPicture);
+  if (!LoadPicture(fld::kPlayerPicture, p.player, 340, 60)) p.player.Reset(340, 60, plat::Rgb(60, 44, 28));
+  nameEntry.frmPlayer.SetPicture(p.player);
+}
+
+// One message for every picture that failed since the last one.
+void FrmMain::ReportMissing() {
+  std::string names;
+  for (const std::string& n : missing_) {
+    if (reported_.insert(n).second) names += "    " + n + "\r\n";
+  }
+  if (names.empty()) return;
+  Message("Some of the game's pictures are missing or damaged:\r\n" + names +
+              "The game goes on with plain screens in their place.",
+          plat::MsgIcon::Warning);
+}
+
+void FrmMain::LoadMenuPicture() {
+  const std::string name = fld::MenuPictureName(ps().seasonNumber);
+  if (LoadPicture(name, pictures.menu, fld::kScreenWidth, fld::kScreenHeight)) {
+    picSelect.SetPicture(pictures.menu);
+    return;
+  }
+  PaintPlainMenu();
+  ReportMissing();
+}
+
+// The menu without its picture: each click area outlined with its word, so
+// that every choice can still be found.
+void FrmMain::PaintPlainMenu() {
+  pictures.menu.Reset(fld::kScreenWidth, fld::kScreenHeight, plat::Rgb(34, 52, 38));
+  plat::TextRenderer& text = platform.Text();
+  const plat::TextStyle style{plat::FontFace::Serif, 13};
+  for (int i = 0; i < 11; ++i) {
+    const plat::Rect r = menu.lblMain[static_cast<std::size_t>(i)].rect;
+    plat::FillRect(pictures.menu, r, i < 5 ? plat::Rgb(64, 92, 52) : plat::Rgb(96, 70, 42));
+    plat::DrawRect(pictures.menu, r, kPaper);
+    const int w = text.MeasureWidth(kMenuWords[i], style);
+    text.Draw(pictures.menu, r.x + (r.w - w) / 2, r.y + (r.h - text.LineHeight(style)) / 2, kMenuWords[i], style, kPaper);
+  }
+  picSelect.SetPicture(pictures.menu);
+}
+
+}  // namespace shell

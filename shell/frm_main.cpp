@@ -1,0 +1,169 @@
+#include "shell/frm_main.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "field/asset_names.h"
+#include "platform/audio.h"
+
+namespace shell {
+
+namespace {
+
+play::EngineHooks MakeEngineHooks(plat::Layer& menuLayer, OptionsControls& options) {
+  play::EngineHooks hooks;
+  hooks.menuLayer = &menuLayer;
+  // The play keys changed the aim speed: the options screen follows.
+  hooks.gunSensChanged = [&options](int gunSens) {
+    options.lblGunSens.SetCaption(std::to_string(gunSens));
+    options.hscGunSens.SetValue(gunSens);
+  };
+  return hooks;
+}
+
+}  // namespace
+
+FrmMain::FrmMain(plat::Platform& platformRef, std::string programFolder, std::string settingsFile,
+                 std::optional<std::uint64_t> seed)
+    : platform(platformRef),
+      ini(std::move(settingsFile)),
+      screen(platformRef),
+      engine(platformRef, screen, ini, programFolder, MakeEngineHooks(picSelect, options)),
+      sheet(platformRef, screen, ini, engine, MakeSheetHooks()),
+      folder_(std::move(programFolder)),
+      seed_(seed) {
+  screen.AddLayer(picSelect);
+  screen.AddLayer(picOptions);
+  screen.AddLayer(picTourney);
+  screen.AddLayer(picIntro);
+  picTourney.border = true;
+  SetUpMenu();
+  SetUpOptions();
+  SetUpTourney();
+  SetUpNameEntry();
+  WireKeys();
+  runTournament = [this] { ShowMenu(); };
+}
+
+scoring::SheetHooks FrmMain::MakeSheetHooks() {
+  scoring::SheetHooks hooks;
+  hooks.classCaptionChanged = [this](int slot, const std::string& caption) {
+    menu.lblScores[static_cast<std::size_t>(slot & 3)].SetCaption(caption);
+  };
+  hooks.tourneyTicked = [this] {
+    std::array<bool, 4> ticked{};
+    for (std::size_t i = 0; i < ticked.size(); ++i) ticked[i] = tourney.chkTourney[i].Value() == 1;
+    return ticked;
+  };
+  hooks.backToMenu = [this] { ShowMenu(); };
+  return hooks;
+}
+
+void FrmMain::WireKeys() {
+  screen.onKeyDown = [this](int keyCode, int shift) { Form_KeyDown(keyCode, shift); };
+  screen.onKeyPress = [this](int keyAscii) { Form_KeyPress(keyAscii); };
+  screen.onCloseRequest = [this] {
+    // Every loop ends at its next check: the play loops on Escape's flags,
+    // the modal windows and the idle loop on `closing`.
+    closing = true;
+    nameEntry.open = false;
+    engine.Form_KeyDown(plat::key::kEscape, 0);
+  };
+}
+
+int FrmMain::Run() {
+  platform.SetClient(&screen);
+  Form_Load();
+  if (closing) {
+    Form_QueryUnload();
+    return 0;
+  }
+  if (!platform.OpenWindow({plat::WindowKind::Game, std::string(kTitle), 0, 0})) return 1;
+  Form_Resize();
+  while (!closing) {
+    platform.WaitEvents(0.05);
+    Tick();
+  }
+  Form_QueryUnload();
+  platform.SetClient(nullptr);
+  return 0;
+}
+
+// Work the idle loop does between events: the held scroll bar arrows.
+void FrmMain::Tick() {
+  const double now = platform.Clock();
+  options.scrChoke.Tick(now);
+  options.hscGunSens.Tick(now);
+}
+
+void FrmMain::Wait(double seconds) {
+  const double start = platform.Clock();
+  do {
+    const double left = seconds - (platform.Clock() - start);
+    platform.WaitEvents(std::clamp(left, 0.0, 0.02));
+  } while (platform.Clock() - start < seconds && !closing);
+}
+
+void FrmMain::Form_KeyDown(int keyCode, int shift) {
+  engine.Form_KeyDown(keyCode, shift);
+  if (keyCode == plat::key::kF1) OpenHelp();
+}
+
+void FrmMain::Form_KeyPress(int keyAscii) { engine.Form_KeyPress(keyAscii); }
+
+plat::MsgAnswer FrmMain::Message(std::string_view text, plat::MsgIcon icon, plat::MsgButtons buttons) {
+  plat::MessageBox box;
+  box.text.assign(text);
+  box.title.assign(kTitle);
+  box.icon = icon;
+  box.buttons = buttons;
+  return platform.ShowMessageBox(box);
+}
+
+void FrmMain::PlayClick() {
+  platform.Sound().PlayFile(folder_ + fld::kClickWav, plat::IfPlaying::Interrupt, true, true);
+}
+
+void FrmMain::PlaySoundFile(const std::string& name) {
+  platform.Sound().PlayFile(folder_ + name, plat::IfPlaying::Interrupt, true, false);
+}
+
+void FrmMain::OpenHelp() {
+  if (platform.OpenDocument(folder_ + fld::kGameHelp)) return;
+  Message(std::string("The help pages could not be opened.\r\nLook for \"") + fld::kGameHelp +
+              "\" in the game's folder and open it in a web browser.",
+          plat::MsgIcon::Warning);
+}
+
+void FrmMain::StartEditor() {
+  if (platform.StartProgram(folder_ + fld::kEditorProgram)) return;
+  Message(std::string("The field editor could not be started.\r\nLook for \"") + fld::kEditorProgram +
+              "\" in the game's folder.",
+          plat::MsgIcon::Warning);
+}
+
+// --- names ---------------------------------------------------------------------
+
+std::string Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t");
+  return std::string(text.substr(first, last - first + 1));
+}
+
+std::string FitName(std::string_view text) {
+  const std::string trimmed = Trim(text);
+  const std::string_view chars = plat::Utf8Prefix(trimmed, kNameChars);
+  return std::string(plat::Utf8FitBytes(chars, play::kNameLength));
+}
+
+std::int16_t ToInt16(long value) {
+  return static_cast<std::int16_t>(std::clamp<long>(value, INT16_MIN, INT16_MAX));
+}
+
+bool IsEmptyPosition(std::string_view caption) {
+  const std::string t = Trim(caption);
+  return t.empty() || t == kNoShooter;
+}
+
+}  // namespace shell

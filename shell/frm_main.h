@@ -1,0 +1,249 @@
+// The game's main window: start-up and the display mode, the settings file
+// and the four player positions, the options screen, the tournament setup
+// screen, the main menu with its transitions, and the name entry window.
+//
+// FrmMain owns everything for the life of the program: the screen and its
+// layers, the settings store, the play engine and the score sheet. Its
+// procedures keep the names of the game's design (Form_Load, LoadSettings,
+// cmbPlayer_Click ...); handlers run inside Platform::DoEvents() and the
+// loops they start (a practice, a modal window) yield in the same way.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/ini_store.h"
+#include "platform/platform.h"
+#include "platform/surface.h"
+#include "platform/ui.h"
+#include "platform/widgets.h"
+#include "play/engine.h"
+#include "scoring/score_sheet.h"
+
+namespace shell {
+
+inline constexpr std::string_view kTitle = "Pellory";
+inline constexpr std::string_view kNoShooter = "No Shooter";
+inline constexpr int kNameChars = 25;  // characters of a name that are kept
+
+// Settings file keys.
+inline constexpr std::string_view kSettings = "Settings";
+inline constexpr std::string_view kFullScreenKey = "FullScreen";
+inline constexpr std::string_view kSeasonKey = "Season";
+inline constexpr std::string_view kRoundSizeKey = "Round Size";
+
+// The main menu `picSelect`: eleven click areas, the four position buttons
+// and their class labels.
+struct MenuControls {
+  std::array<plat::Label, 11> lblMain;
+  std::array<plat::Toggle, 4> optName{plat::Toggle(plat::Toggle::Kind::Option), plat::Toggle(plat::Toggle::Kind::Option),
+                                      plat::Toggle(plat::Toggle::Kind::Option), plat::Toggle(plat::Toggle::Kind::Option)};
+  plat::ToggleGroup nameGroup;
+  std::array<plat::Label, 4> lblScores;
+};
+
+// The options screen `picOptions`.
+struct OptionsControls {
+  plat::Toggle chkFullScreen;
+  std::array<plat::Toggle, 2> optRoundSize{plat::Toggle(plat::Toggle::Kind::Option), plat::Toggle(plat::Toggle::Kind::Option)};
+  std::array<plat::Toggle, 5> chkPairs;
+  std::array<plat::Toggle, 3> optSkill{plat::Toggle(plat::Toggle::Kind::Option), plat::Toggle(plat::Toggle::Kind::Option),
+                                       plat::Toggle(plat::Toggle::Kind::Option)};
+  plat::ScrollBar scrChoke{plat::ScrollBar::Orientation::Vertical};
+  plat::Shape shpChoke;
+  plat::ScrollBar hscGunSens{plat::ScrollBar::Orientation::Horizontal};
+  plat::Label lblGunSens;
+  plat::Toggle chkInvertY, chkPatterning, chkTracking, chkHintLine, chkTrapHint, chkPatternClear;
+  std::array<plat::Toggle, 3> optWord{plat::Toggle(plat::Toggle::Kind::Option), plat::Toggle(plat::Toggle::Kind::Option),
+                                      plat::Toggle(plat::Toggle::Kind::Option)};
+  std::array<plat::Toggle, 2> optGender{plat::Toggle(plat::Toggle::Kind::Option), plat::Toggle(plat::Toggle::Kind::Option)};
+  plat::ComboBox cmbSeason, cmbPlayer;
+  std::array<plat::Label, 3> lblOptions;  // Done, field editor, help
+  plat::ToggleGroup roundSizeGroup, skillGroup, wordGroup, genderGroup;
+};
+
+// The tournament setup screen `picTourney`.
+struct TourneyControls {
+  std::array<plat::Toggle, 4> chkTourney;
+  std::array<plat::Toggle, 4> chkAllowed;
+  plat::Label lblCancelTourney, lblDoTourney;
+};
+
+// The modal name entry window `frmPlayer`.
+struct NameEntry {
+  plat::Layer frmPlayer{"frmPlayer", 340, 60};
+  plat::TextBox txtPlayerName;
+  plat::Label lblNameDone;
+  bool open = false;
+};
+
+// The program's pictures besides the sprite sheet and the play view frame.
+struct Pictures {
+  plat::Surface check22, check22On, option22, option22On, check20, check20On;
+  plat::Surface options, tourney, player;
+  plat::Surface menu;  // the season's menu picture, reloaded at each return
+};
+
+class FrmMain {
+ public:
+  // `programFolder` ends with '/'. Without a seed the random numbers are
+  // seeded from the time of day.
+  FrmMain(plat::Platform& platform, std::string programFolder, std::string settingsFile,
+          std::optional<std::uint64_t> seed = std::nullopt);
+  FrmMain(const FrmMain&) = delete;
+  FrmMain& operator=(const FrmMain&) = delete;
+
+  // The whole program: load, the window, the one-time set-up, the idle loop
+  // until the window closes, and the close. Returns the exit status.
+  int Run();
+
+  // Starts a tournament from the setup screen; returns when its score sheet
+  // shows (or at once, leaving the menu shown, while none is wired).
+  std::function<void()> runTournament;
+
+  // --- start-up and the display mode --------------------------------------
+  void Form_Load();
+  void Form_Resize();
+  void Form_QueryUnload();
+  void ChangeResolution(int iWidth, int iHeight);
+  void chkFullScreen_MouseUp(int button);
+  void CenterLayers();
+  bool LargeFonts() const { return twipsPerPixelX < 15 || twipsPerPixelY < 15; }
+
+  // --- settings and players -----------------------------------------------
+  void LoadSettings();
+  void AddNewPlayer(int p);
+  void optName_MouseUp(int index, int button);
+  void cmbPlayer_Click();
+  // Shows frmPlayer modally; false when the program is closing instead.
+  bool ShowNameEntry();
+  void frmPlayer_KeyPress(int keyAscii);
+  void lblNameDone_Click();
+  // Writes a position's eleven option keys in their order.
+  void SavePlayerOptions(int position);
+
+  // --- options screen --------------------------------------------------------
+  void ShowPlayerOptions(bool withRoundSize = true);
+  void optSkill_Click(int index);
+  void optGender_MouseUp(int index);
+  void optWord_MouseUp(int index);
+  void optRoundSize_MouseUp(int index);
+  void chkPairs_MouseUp(int index);
+  void scrChoke_Change();
+  void hscGunSens_Change();
+  void cmbSeason_Click();
+  void lblOptions_Click(int index);
+  void LoadSeasonList();
+  void RefillPlayerList();
+
+  // --- tournament setup -------------------------------------------------------
+  void SetupTourney();
+  void DrawTourneyInfo(std::string_view strText, int& SX, int SY);
+  void chkAllowed_Click(int index);
+  void lblDoTourney_Click();
+  void lblCancelTourney_Click();
+
+  // --- main menu and transitions -----------------------------------------------
+  void lblMain_MouseMove(int index);
+  void lblMain_MouseDown(int index);
+  void lblMain_MouseUp(int index);
+  void picSelect_MouseMove();
+  void PlayIntro();
+  // The re-entry contract: the season's menu picture again, and the menu shown.
+  void ShowMenu();
+
+  // --- the main window's keys and the help and editor -----------------------------
+  void Form_KeyDown(int keyCode, int shift);
+  void Form_KeyPress(int keyAscii);
+  void OpenHelp();
+  void StartEditor();
+
+  // --- pieces for the screens and the tests --------------------------------------
+  plat::Platform& platform;
+  plat::IniStore ini;
+  plat::Screen screen;
+  Pictures pictures;
+  plat::Layer picSelect{"picSelect", 640, 480};
+  plat::Layer picOptions{"picOptions", 640, 480};
+  plat::Layer picTourney{"picTourney", 611, 419};
+  plat::Layer picIntro{"frmMain", 640, 480};  // the window itself, for the opening title
+  MenuControls menu;
+  OptionsControls options;
+  TourneyControls tourney;
+  NameEntry nameEntry;
+  play::Engine engine;
+  scoring::ScoreSheet sheet;
+
+  // Window-level state.
+  std::int16_t fullScreen = 0;
+  std::int16_t shellReady = 0;
+  std::int32_t twipsPerPixelX = 15, twipsPerPixelY = 15;
+  std::int32_t startWidth = 0, startHeight = 0;
+  std::int16_t iColor = 0;  // never assigned: mode requests leave the depth to the platform
+  plat::DisplayMode displayMode;
+  std::int16_t hoverIndex = 100;
+  std::int16_t hoverCleared = -1;
+  std::int16_t menuPressed = 0;
+  std::string newPlayerName;
+  bool closing = false;  // the window is closing: every loop and modal window ends
+
+  play::PlayState& ps() { return engine.State(); }
+  const std::string& ProgramFolder() const { return folder_; }
+
+  // Message boxes titled "Pellory".
+  plat::MsgAnswer Message(std::string_view text, plat::MsgIcon icon = plat::MsgIcon::None,
+                          plat::MsgButtons buttons = plat::MsgButtons::Ok);
+  // "k001.wav" played to its end.
+  void PlayClick();
+  // A sound file of the program folder, without waiting; the default beep
+  // stands in for a missing one.
+  void PlaySoundFile(const std::string& name);
+
+ private:
+  scoring::SheetHooks MakeSheetHooks();
+  void WireKeys();
+  void SetUpMenu();
+  void SetUpOptions();
+  void SetUpOptionToggles();
+  void SetUpTourney();
+  void SetUpNameEntry();
+  void LoadArtwork();
+  bool LoadPicture(const std::string& name, plat::Surface& out, int width, int height);
+  void ReportMissing();
+  void LoadMenuPicture();
+  void PaintPlainMenu();
+  void ApplyToggleLooks();
+  void Wait(double seconds);
+  void Tick();
+  void LoadPlayer(int p, bool& firstRun);
+  void NamePosition(int p, const std::string& name);
+  bool NameNewPlayer(int p);
+  void SetChokeCircle(int scrollValue);
+  void PracticeOnField(int field);
+  bool AnyPracticeKindAllowed() const;
+  void DrawWordHighlight(int index);
+  void LeaveMenu();
+
+  std::string folder_;
+  std::optional<std::uint64_t> seed_;
+  std::set<std::string> missing_;   // pictures that failed to load, reported once each
+  std::set<std::string> reported_;
+};
+
+// Helpers with no state.
+// A name as a position keeps it: surrounding blanks removed, the first 25
+// characters, and no more bytes than the 50-byte name field holds, never cut
+// inside a character.
+std::string FitName(std::string_view text);
+// True for the caption of an empty position: "No Shooter" or nothing.
+bool IsEmptyPosition(std::string_view caption);
+std::string Trim(std::string_view text);
+// A stored integer as a 16-bit setting, saturated at the ends of the range.
+std::int16_t ToInt16(long value);
+
+}  // namespace shell

@@ -1,0 +1,201 @@
+// Where every control of the menu, the options screen, the tournament setup
+// and the name entry sits, its tool tip, and which handler it runs.
+#include "shell/frm_main.h"
+
+namespace shell {
+
+namespace {
+
+constexpr plat::Rect kMenuAreas[11] = {
+    {446, 210, 99, 135}, {320, 148, 65, 89}, {200, 144, 67, 81}, {108, 172, 77, 105},
+    {160, 228, 105, 127}, {377, 420, 254, 50}, {244, 420, 60, 50}, {10, 420, 66, 50},
+    {10, 370, 104, 50},   {10, 270, 82, 50},   {10, 320, 146, 50},
+};
+
+void PlaceToggle(plat::Toggle& t, int x, int y, int size, std::string_view tip = {}) {
+  t.rect = {x, y, size, size};
+  t.toolTip.assign(tip);
+}
+
+void PlaceArea(plat::Label& l, plat::Rect r, std::string_view tip = {}) {
+  l.rect = r;
+  l.transparent = true;
+  l.toolTip.assign(tip);
+}
+
+}  // namespace
+
+void FrmMain::SetUpMenu() {
+  for (int i = 0; i < 11; ++i) {
+    plat::Label& area = menu.lblMain[static_cast<std::size_t>(i)];
+    PlaceArea(area, kMenuAreas[i], i < 5 ? "Practice this Field" : "");
+    area.onMouseMove = [this, i](int, int, float, float) { lblMain_MouseMove(i); };
+    area.onMouseDown = [this, i](int, int, float, float) { lblMain_MouseDown(i); };
+    area.onMouseUp = [this, i](int, int, float, float) { lblMain_MouseUp(i); };
+    picSelect.Add(area);
+  }
+  const plat::TextStyle nameStyle{plat::FontFace::Sans, 13};
+  for (int i = 0; i < 4; ++i) {
+    plat::Toggle& opt = menu.optName[static_cast<std::size_t>(i)];
+    opt.rect = {22, 30 + 22 * i, 190, 21};
+    opt.transparent = false;
+    opt.backColor = plat::kBlack;
+    opt.foreColor = plat::kWhite;
+    opt.SetStyle(nameStyle);
+    opt.SetCaption(kNoShooter);
+    opt.visible = false;  // shown at the end of the set-up
+    opt.onMouseUp = [this, i](int button, int, float, float) { optName_MouseUp(i, button); };
+    menu.nameGroup.Add(opt);
+    picSelect.Add(opt);
+    plat::Label& score = menu.lblScores[static_cast<std::size_t>(i)];
+    score.rect = {230, 32 + 22 * i, 60, 13};
+    score.transparent = false;
+    score.backColor = plat::kBlack;
+    score.foreColor = plat::kWhite;
+    score.SetStyle(plat::TextStyle{plat::FontFace::Sans, 11});
+    score.SetCaption("Class D");
+    picSelect.Add(score);
+  }
+  menu.optName[0].SetValue(1);
+  picSelect.onMouseMove = [this](int, int, float, float) { picSelect_MouseMove(); };
+}
+
+void FrmMain::SetUpOptionToggles() {
+  OptionsControls& o = options;
+  PlaceToggle(o.chkFullScreen, 50, 60, 22, "Toggle Full Screen Mode");
+  o.chkFullScreen.onMouseUp = [this](int b, int, float, float) { chkFullScreen_MouseUp(b); };
+  for (int i = 0; i < 2; ++i) {
+    PlaceToggle(o.optRoundSize[i], 50, 118 + 22 * i, 22);
+    o.optRoundSize[i].onMouseUp = [this, i](int, int, float, float) { optRoundSize_MouseUp(i); };
+    o.roundSizeGroup.Add(o.optRoundSize[i]);
+  }
+  for (int i = 0; i < 5; ++i) {
+    PlaceToggle(o.chkPairs[i], 50, 214 + 22 * i, 22);
+    o.chkPairs[i].onMouseUp = [this, i](int, int, float, float) { chkPairs_MouseUp(i); };
+  }
+  for (int i = 0; i < 3; ++i) {
+    PlaceToggle(o.optSkill[i], 230, 82 + 22 * i, 22);
+    o.optSkill[i].onClick = [this, i] { optSkill_Click(i); };
+    o.skillGroup.Add(o.optSkill[i]);
+    PlaceToggle(o.optWord[i], 378, 220 + 22 * i, 22);
+    o.optWord[i].onMouseUp = [this, i](int, int, float, float) { optWord_MouseUp(i); };
+    o.wordGroup.Add(o.optWord[i]);
+  }
+  for (int i = 0; i < 2; ++i) {
+    PlaceToggle(o.optGender[i], 378, 312 + 22 * i, 22);
+    o.optGender[i].onMouseUp = [this, i](int, int, float, float) { optGender_MouseUp(i); };
+    o.genderGroup.Add(o.optGender[i]);
+  }
+  // The five option check boxes: each holds one field of the current shooter.
+  const struct {
+    plat::Toggle* box;
+    int y;
+    const char* tip;
+    std::int16_t play::ShooterSlot::*field;
+  } checks[] = {
+      {&o.chkPatterning, 78, "Display Shotgun Patterns", &play::ShooterSlot::patterning},
+      {&o.chkTracking, 100, "Show Clay Trails", &play::ShooterSlot::tracking},
+      {&o.chkHintLine, 122, "Point to Traps", &play::ShooterSlot::hintLine},
+      {&o.chkTrapHint, 144, "Display Trap Locators", &play::ShooterSlot::trapHint},
+      {&o.chkPatternClear, 166, "Clear Patterns after Shooting", &play::ShooterSlot::autoclear},
+  };
+  for (const auto& c : checks) {
+    PlaceToggle(*c.box, 378, c.y, 22, c.tip);
+    c.box->onClick = [this, box = c.box, field = c.field] { ps().Shooter().*field = static_cast<std::int16_t>(box->Value()); };
+  }
+  PlaceToggle(o.chkInvertY, 230, 314, 22, "Invert Y-Axis of Mouse");
+  o.chkInvertY.onClick = [this] { ps().Shooter().invertY = options.chkInvertY.Value() ? -1 : 1; };
+}
+
+void FrmMain::SetUpOptions() {
+  OptionsControls& o = options;
+  SetUpOptionToggles();
+  o.scrChoke.rect = {244, 198, 17, 31};
+  o.scrChoke.SetRange(0, 12);
+  o.scrChoke.onChange = [this] { scrChoke_Change(); };
+  o.shpChoke.kind = plat::Shape::Kind::Circle;
+  o.shpChoke.fillColor = plat::Rgb(192, 192, 192);
+  o.shpChoke.borderColor = plat::Rgb(255, 0, 0);
+  SetChokeCircle(0);
+  o.hscGunSens.rect = {248, 274, 33, 17};
+  o.hscGunSens.SetRange(5, 80);
+  o.hscGunSens.onChange = [this] { hscGunSens_Change(); };
+  o.lblGunSens.rect = {284, 274, 31, 17};
+  o.lblGunSens.align = plat::Align::Center;
+  o.lblGunSens.foreColor = plat::Rgb(28, 20, 12);
+  o.lblGunSens.SetStyle(plat::TextStyle{plat::FontFace::SansBold, 12});
+  o.cmbSeason.rect = {42, 368, 159, 21};
+  o.cmbSeason.toolTip = "Change Game Artwork";
+  o.cmbSeason.onClick = [this] { cmbSeason_Click(); };
+  o.cmbPlayer.rect = {226, 368, 193, 21};
+  o.cmbPlayer.toolTip = "Change Current Player";
+  o.cmbPlayer.onClick = [this] { cmbPlayer_Click(); };
+  const plat::Rect areas[3] = {{484, 444, 69, 37}, {162, 444, 139, 37}, {406, 444, 65, 37}};
+  for (int i = 0; i < 3; ++i) {
+    PlaceArea(o.lblOptions[i], areas[i]);
+    o.lblOptions[i].onClick = [this, i] { lblOptions_Click(i); };
+  }
+  for (plat::Control* c : std::initializer_list<plat::Control*>{
+           &o.chkFullScreen, &o.optRoundSize[0], &o.optRoundSize[1], &o.chkPairs[0], &o.chkPairs[1], &o.chkPairs[2],
+           &o.chkPairs[3], &o.chkPairs[4], &o.optSkill[0], &o.optSkill[1], &o.optSkill[2], &o.scrChoke, &o.shpChoke,
+           &o.hscGunSens, &o.lblGunSens, &o.chkInvertY, &o.chkPatterning, &o.chkTracking, &o.chkHintLine,
+           &o.chkTrapHint, &o.chkPatternClear, &o.optWord[0], &o.optWord[1], &o.optWord[2], &o.optGender[0],
+           &o.optGender[1], &o.lblOptions[0], &o.lblOptions[1], &o.lblOptions[2], &o.cmbSeason, &o.cmbPlayer})
+    picOptions.Add(*c);  // the lists last: an open list lies over everything
+}
+
+void FrmMain::SetUpTourney() {
+  for (int i = 0; i < 4; ++i) {
+    plat::Toggle& shooter = tourney.chkTourney[static_cast<std::size_t>(i)];
+    PlaceToggle(shooter, 34, 152 + 20 * i, 20, "Add or Remove Shooters");
+    picTourney.Add(shooter);
+    plat::Toggle& allowed = tourney.chkAllowed[static_cast<std::size_t>(i)];
+    PlaceToggle(allowed, 34, 262 + 20 * i, 20, "Change Clay Options");
+    allowed.onClick = [this, i] { chkAllowed_Click(i); };
+    picTourney.Add(allowed);
+  }
+  PlaceArea(tourney.lblCancelTourney, {356, 380, 89, 37}, "Cancel the Tournament");
+  tourney.lblCancelTourney.onClick = [this] { lblCancelTourney_Click(); };
+  PlaceArea(tourney.lblDoTourney, {472, 380, 125, 35}, "Start the Tournament");
+  tourney.lblDoTourney.onClick = [this] { lblDoTourney_Click(); };
+  picTourney.Add(tourney.lblCancelTourney);
+  picTourney.Add(tourney.lblDoTourney);
+}
+
+void FrmMain::SetUpNameEntry() {
+  NameEntry& n = nameEntry;
+  n.txtPlayerName.rect = {10, 24, 245, 21};
+  n.txtPlayerName.border = false;
+  n.txtPlayerName.backColor = plat::kBlack;
+  n.txtPlayerName.foreColor = plat::kWhite;
+  n.txtPlayerName.style = plat::TextStyle{plat::FontFace::Sans, 14};
+  PlaceArea(n.lblNameDone, {270, 12, 57, 37});
+  n.lblNameDone.onClick = [this] { lblNameDone_Click(); };
+  n.frmPlayer.Add(n.txtPlayerName);
+  n.frmPlayer.Add(n.lblNameDone);
+  n.frmPlayer.onKeyPress = [this](int c) { frmPlayer_KeyPress(c); };
+}
+
+// The pictures of the toggles, once loaded; a missing picture leaves the
+// drawn look.
+void FrmMain::ApplyToggleLooks() {
+  auto look = [](plat::Toggle& t, const plat::Surface& plain, const plat::Surface& pressed) {
+    t.plainPicture = plain.Empty() ? nullptr : &plain;
+    t.pressedPicture = pressed.Empty() ? nullptr : &pressed;
+  };
+  OptionsControls& o = options;
+  const Pictures& p = pictures;
+  for (plat::Toggle* t : {&o.chkFullScreen, &o.chkInvertY, &o.chkPatterning, &o.chkTracking, &o.chkHintLine,
+                          &o.chkTrapHint, &o.chkPatternClear, &o.chkPairs[0], &o.chkPairs[1], &o.chkPairs[2],
+                          &o.chkPairs[3], &o.chkPairs[4]})
+    look(*t, p.check22, p.check22On);
+  for (plat::Toggle* t : {&o.optRoundSize[0], &o.optRoundSize[1], &o.optSkill[0], &o.optSkill[1], &o.optSkill[2],
+                          &o.optWord[0], &o.optWord[1], &o.optWord[2], &o.optGender[0], &o.optGender[1]})
+    look(*t, p.option22, p.option22On);
+  for (int i = 0; i < 4; ++i) {
+    look(tourney.chkTourney[static_cast<std::size_t>(i)], p.check20, p.check20On);
+    look(tourney.chkAllowed[static_cast<std::size_t>(i)], p.check20, p.check20On);
+  }
+}
+
+}  // namespace shell

@@ -1,0 +1,167 @@
+// The main menu: hover highlights, the click on a press, and what each area
+// does on release; the opening title; the return to the menu.
+#include <algorithm>
+#include <cmath>
+
+#include "field/asset_names.h"
+#include "shell/frm_main.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int kNone = 100;  // hoverIndex when no highlight is drawn
+constexpr plat::Point kPlateAt{284, 266};
+// Where each word area's highlight starts on its season's strip (areas 5..10).
+constexpr int kStripX[6] = {458, 398, 332, 228, 0, 82};
+constexpr int kStripTop = 1000, kStripHeight = 50;
+
+constexpr plat::Rect kOpeningLogo{128, 868, 230, 90};
+constexpr plat::Rect kTitlePicture{80, 660, 306, 210};
+
+int Nearest(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+}  // namespace
+
+void FrmMain::lblMain_MouseMove(int index) {
+  if (index == hoverIndex) return;
+  hoverIndex = static_cast<std::int16_t>(index);
+  PlaySoundFile(fld::kHoverWav);
+  picSelect.Cls();
+  hoverCleared = 0;
+  if (index < 5) {
+    plat::BlitCopy(picSelect.canvas, kPlateAt.x, kPlateAt.y, engine.picArt(), {80 + 82 * index, 368, 82, 35});
+    return;
+  }
+  DrawWordHighlight(index);
+}
+
+// A word's highlight from the season's strip of the sprite sheet. The sheet
+// holds strips for two seasons; a later season's word is outlined instead.
+void FrmMain::DrawWordHighlight(int index) {
+  const plat::Rect area = menu.lblMain[static_cast<std::size_t>(index)].rect;
+  const int stripY = kStripTop + kStripHeight * ps().seasonNumber;
+  const plat::Surface& art = engine.picArt();
+  if (ps().seasonNumber >= 0 && stripY + area.h <= art.Height()) {
+    plat::BlitCopy(picSelect.canvas, area.x, area.y, art, {kStripX[index - 5], stripY, area.w, area.h});
+    return;
+  }
+  const plat::Pixel cream = plat::Rgb(244, 232, 196);
+  plat::DrawRect(picSelect.canvas, area, cream);
+  plat::DrawRect(picSelect.canvas, {area.x + 1, area.y + 1, area.w - 2, area.h - 2}, cream);
+}
+
+void FrmMain::picSelect_MouseMove() {
+  if (hoverCleared == -1) return;
+  hoverCleared = -1;
+  hoverIndex = kNone;
+  picSelect.Cls();
+}
+
+void FrmMain::lblMain_MouseDown(int) {
+  menuPressed = -1;
+  PlayClick();
+}
+
+void FrmMain::lblMain_MouseUp(int index) {
+  if (menuPressed != -1) return;
+  menuPressed = 0;
+  if (index < 5) {
+    PracticeOnField(index + 1);
+    return;
+  }
+  switch (index) {
+    case 5:
+      ps().trapOverride = 0;
+      engine.Labels().lblMode.SetCaption(play::kTournamentMode);
+      LeaveMenu();
+      picTourney.persistent = true;
+      SetupTourney();
+      picTourney.visible = true;
+      break;
+    case 6:
+      LeaveMenu();
+      closing = true;  // the idle loop ends and the close restores the display
+      break;
+    case 7: OpenHelp(); break;
+    case 8:
+      LeaveMenu();
+      RefillPlayerList();
+      options.cmbPlayer.SetListIndex(ps().currentShooter);  // saves and shows that position's options
+      LoadSeasonList();
+      picOptions.visible = true;
+      break;
+    case 9:
+      LeaveMenu();
+      sheet.picStats().persistent = true;
+      sheet.ShowLifetimeSheet();
+      sheet.picStats().visible = true;
+      break;
+    case 10: StartEditor(); break;
+    default: break;
+  }
+  platform.Repaint();
+}
+
+bool FrmMain::AnyPracticeKindAllowed() const {
+  const auto& allowed = engine.State().allowedTypes;
+  return std::any_of(allowed.begin() + 1, allowed.end(), [](std::int16_t a) { return a == 1; });
+}
+
+void FrmMain::PracticeOnField(int field) {
+  if (!AnyPracticeKindAllowed()) {
+    Message("No kind of target is allowed. Tick at least one 'Clays Allowed' box on the Options screen.",
+            plat::MsgIcon::Warning);
+    return;
+  }
+  play::PlayLabels& labels = engine.Labels();
+  for (std::size_t i = 0; i < menu.optName.size(); ++i)
+    if (menu.optName[i].Value() != 1) labels.lblShooting[i].SetCaption(kNoShooter);
+  const auto current = static_cast<std::size_t>(ps().currentShooter & 3);
+  labels.lblShooting[current].SetCaption(menu.optName[current].Caption());
+  engine.MoveWhosUp(static_cast<int>(current));
+  labels.lblMode.SetCaption(play::kPracticeMode);
+  engine.PlayPractice(field);  // sounds, wipe, field, counters, calibration, the run
+  engine.LeavePlayView();
+  sheet.picStats().persistent = true;
+  sheet.StatsPractice();
+  sheet.picStats().visible = true;
+  platform.Repaint();
+}
+
+void FrmMain::LeaveMenu() {
+  engine.BlindsWipe(picSelect);
+  picSelect.visible = false;
+}
+
+void FrmMain::ShowMenu() {
+  LoadMenuPicture();
+  picSelect.visible = true;
+  // The picture is fresh: no highlight is drawn.
+  hoverIndex = kNone;
+  hoverCleared = -1;
+  platform.Repaint();
+}
+
+void FrmMain::PlayIntro() {
+  const plat::Size window = platform.WindowSize();
+  picIntro.SetPicture(plat::Surface(window.width, window.height));
+  picIntro.left = picIntro.top = 0;
+  picIntro.visible = true;
+  const plat::Surface& art = engine.picArt();
+  plat::BlitCopy(picIntro.canvas, Nearest(window.width / 2.0 - 115), Nearest(window.height / 2.0 - 46), art,
+                 kOpeningLogo);
+  platform.Repaint();
+  PlaySoundFile(fld::kIntroCallWav);
+  Wait(1.5);
+  picIntro.Cls();
+  PlaySoundFile(fld::kShotWav);
+  plat::BlitCopy(picIntro.canvas, Nearest(window.width / 2.0 - 153), Nearest(window.height / 2.0 - 105), art,
+                 kTitlePicture);
+  platform.Repaint();
+  Wait(2.0);
+  picIntro.visible = false;
+  picIntro.SetPicture(plat::Surface(1, 1));  // nothing of the window's size kept
+}
+
+}  // namespace shell

@@ -1,0 +1,241 @@
+// The game's main window on the headless platform, in a temporary program
+// folder holding the generated artwork, sounds and fields of the build (or
+// plain stand-ins where the build has none), with its own settings folder.
+// Tests run the whole program with FrmMain::Run() and drive it from a
+// script of steps that the platform runs at every yield.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "field/asset_names.h"
+#include "field/field_file.h"
+#include "platform/headless.h"
+#include "platform/image_io.h"
+#include "shell/frm_main.h"
+
+namespace shell::testing {
+
+namespace fs = std::filesystem;
+
+// A RIFF WAVE file of `seconds` of silence, 8-bit mono at 8000 Hz.
+inline std::string WaveBytes(double seconds) {
+  const auto data = static_cast<std::uint32_t>(seconds * 8000);
+  std::string w;
+  auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) w.push_back(static_cast<char>(v >> (8 * i))); };
+  auto u16 = [&](std::uint16_t v) { w.push_back(static_cast<char>(v)); w.push_back(static_cast<char>(v >> 8)); };
+  w += "RIFF";
+  u32(36 + data);
+  w += "WAVEfmt ";
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(8000);
+  u32(8000);
+  u16(1);
+  u16(8);
+  w += "data";
+  u32(data);
+  w.append(data, static_cast<char>(128));
+  return w;
+}
+
+inline void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// One field trap straight up from the middle of the default view, so that a
+// shot with the aim at the centre meets the clay on its way up.
+inline fld::FieldData StraightUpField() {
+  fld::FieldData f;
+  f.caption = "Field 1 - Test";
+  f.trapCount = 1;
+  f.traps[0] = {792, 700, 0, 12, 690, 2, 0};
+  return f;
+}
+
+struct Script {
+  struct Step {
+    std::string name;
+    std::function<bool()> when;
+    std::function<void()> act;
+  };
+  std::vector<Step> steps;
+  std::size_t next = 0;
+  void Add(std::string name, std::function<bool()> when, std::function<void()> act) {
+    steps.push_back({std::move(name), std::move(when), std::move(act)});
+  }
+  void Run() {
+    if (next < steps.size() && steps[next].when()) steps[next++].act();
+  }
+  bool Done() const { return next == steps.size(); }
+  std::string Waiting() const { return next < steps.size() ? steps[next].name : "(done)"; }
+};
+
+class ShellTest : public ::testing::Test {
+ protected:
+  ShellTest() : root_(MakeFolder()), folder_(root_ + "bin/") {
+    fs::create_directories(folder_);
+    fs::create_directories(root_ + "config");
+    setenv("XDG_CONFIG_HOME", (root_ + "config").c_str(), 1);
+    FillProgramFolder();
+  }
+  ~ShellTest() override {
+    frm_.reset();
+    platform_.reset();
+    std::error_code ec;
+    fs::current_path(fs::temp_directory_path(), ec);
+    fs::remove_all(root_, ec);
+  }
+
+  // Creates the platform and the main window; call once per test, after
+  // writing any settings.
+  void Start(plat::HeadlessPlatform::Options options = {}) {
+    platform_ = std::make_unique<plat::HeadlessPlatform>(options);
+    frm_ = std::make_unique<FrmMain>(*platform_, folder_, SettingsPath(), 12345);
+    platform_->SetYieldHook([this] { script_.Run(); });
+    platform_->SetYieldLimit(40000);
+  }
+  // Runs the program to its end; false when the script did not finish.
+  bool RunProgram() {
+    frm_->Run();
+    return script_.Done();
+  }
+
+  std::string SettingsPath() const { return root_ + "config/pellory/pellory.ini"; }
+  void WriteSettings(const std::string& text) {
+    fs::create_directories(root_ + "config/pellory");
+    std::string crlf;
+    for (char c : text) {
+      if (c == '\n') crlf += '\r';
+      crlf += c;
+    }
+    WriteFile(SettingsPath(), crlf);
+  }
+  std::string Settings() const { return ReadFile(SettingsPath()); }
+  // One stored value as the game reads it.
+  std::string Stored(std::string_view section, std::string_view key) const {
+    return plat::IniStore(SettingsPath()).ReadString(section, key, "(absent)");
+  }
+  // A settings file with one named player who may shoot Singles.
+  void WriteReadyPlayer(const std::string& extraPlayerKeys = "") {
+    WriteSettings("[Settings]\nPairs4=1\nRound Size=50\nSeason=0\n[Player0]\nName=Annie\nGun=8\nSkill=0\nChoke=20\n" +
+                  extraPlayerKeys);
+  }
+
+  // --- input --------------------------------------------------------------
+  plat::Point At(const plat::Layer& layer, const plat::Control& c) const {
+    return {layer.left + c.rect.x + c.rect.w / 2, layer.top + c.rect.y + c.rect.h / 2};
+  }
+  void ClickOn(const plat::Layer& layer, const plat::Control& c, int button = plat::kLeftButton) {
+    const plat::Point p = At(layer, c);
+    platform_->QueueClick(button, p.x, p.y);
+  }
+  void MoveOver(const plat::Layer& layer, const plat::Control& c) {
+    const plat::Point p = At(layer, c);
+    platform_->QueueMouseMove(p.x, p.y);
+  }
+  void MenuClick(int area) { ClickOn(frm_->picSelect, frm_->menu.lblMain[static_cast<std::size_t>(area)]); }
+  void Exit() { MenuClick(6); }
+  void Escape() { platform_->QueueKeyDown(plat::key::kEscape); }
+
+  // --- what happened ------------------------------------------------------
+  std::vector<std::string> BoxTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& r : platform_->MessageBoxes()) texts.push_back(r.box.text);
+    return texts;
+  }
+  bool BoxShown(std::string_view text) const {
+    for (const auto& r : platform_->MessageBoxes())
+      if (r.box.text == text) return true;
+    return false;
+  }
+  int Started(const std::string& name) const {
+    int n = 0;
+    for (const auto& r : platform_->Sounds()) n += r.what == plat::SoundRecord::What::Started && r.name == name;
+    return n;
+  }
+  // Menu idle: set-up over, the menu showing, nothing modal.
+  bool AtMenu() const {
+    return frm_->shellReady == -1 && frm_->picSelect.visible && frm_->screen.Modal() == nullptr;
+  }
+  bool AtOptions() const { return frm_->picOptions.visible && frm_->screen.Modal() == nullptr; }
+  bool NameEntryOpen() const { return frm_->nameEntry.open; }
+
+  // Writes the part of the window a layer covers to a PNG for looking at.
+  void Shot(const std::string& name, const plat::Layer& layer) {
+    const plat::Surface& f = platform_->Compose();
+    plat::Surface crop(layer.Width() + 2, layer.Height() + 2);
+    plat::BlitCopy(crop, 0, 0, f, {layer.left - 1, layer.top - 1, layer.Width() + 2, layer.Height() + 2});
+    const fs::path dir = fs::path(PEL_BIN_DIR).parent_path() / "tests" / "shots";
+    fs::create_directories(dir);
+    plat::SavePng((dir / (name + ".png")).string(), crop);
+  }
+
+  std::string root_;
+  std::string folder_;
+  std::unique_ptr<plat::HeadlessPlatform> platform_;
+  std::unique_ptr<FrmMain> frm_;
+  Script script_;
+
+ private:
+  static std::string MakeFolder() {
+    std::string tmpl = (fs::temp_directory_path() / "shelltestXXXXXX").string();
+    const char* made = mkdtemp(tmpl.data());
+    return std::string(made ? made : tmpl.c_str()) + "/";
+  }
+
+  // The build's generated files where it has them; plain stand-ins for any
+  // that are missing, so the tests never depend on the artwork's progress.
+  void FillProgramFolder() {
+    const fs::path built(PEL_BIN_DIR);
+    for (const char* name : {"sprites.bmp", "playview.bmp", "options.bmp", "tourney.bmp", "stats.bmp", "player.bmp",
+                             "check22.bmp", "check22_on.bmp", "option22.bmp", "option22_on.bmp", "check20.bmp",
+                             "check20_on.bmp", "0m.bmp", "1m.bmp", "0s.txt", "1s.txt", "0f1.bmp", "pellory.html"})
+      CopyOrMake(built, name);
+    for (const char* name : {"s000.wav", "k001.wav", "t000.wav", "l1.wav", "b001.wav", "c000.wav", "c001.wav",
+                             "c002.wav", "c010.wav", "c011.wav", "c012.wav", "over.wav", "r000.wav", "a1.wav",
+                             "a2.wav"})
+      if (!Copy(built, name)) WriteFile(folder_ + name, WaveBytes(0.05));
+    fld::WriteFieldFile(folder_ + "0f1.fld", StraightUpField());
+    WriteFile(folder_ + "fieldsmith", "#!/bin/sh\n");
+  }
+  bool Copy(const fs::path& from, const std::string& name) {
+    std::error_code ec;
+    return fs::copy_file(from / name, folder_ + name, fs::copy_options::overwrite_existing, ec);
+  }
+  void CopyOrMake(const fs::path& from, const std::string& name) {
+    if (Copy(from, name)) return;
+    const std::string path = folder_ + name;
+    if (name.ends_with("s.txt")) return WriteFile(path, name[0] == '0' ? "High Summer\r\n" : "Frosty Winter\r\n");
+    if (name.ends_with(".html")) return WriteFile(path, "<html></html>");
+    plat::Size size{640, 480};
+    if (name == "sprites.bmp") size = {712, 1100};
+    if (name == "tourney.bmp" || name == "stats.bmp") size = {611, 419};
+    if (name == "player.bmp") size = {340, 60};
+    if (name.starts_with("check22") || name.starts_with("option22")) size = {22, 22};
+    if (name.starts_with("check20")) size = {20, 20};
+    if (name == "0f1.bmp") size = {1600, 800};
+    const plat::Pixel fill = name.find("_on") != std::string::npos ? plat::Rgb(200, 40, 40) : plat::Rgb(230, 220, 190);
+    plat::SaveBmp(path, plat::Surface(size.width, size.height, fill));
+  }
+};
+
+}  // namespace shell::testing
