@@ -88,7 +88,7 @@ void Engine::SetUpLabels() {
     Place(l.lblShooting[i], {104, y, 300, 16}, plat::kWhite, false);
     l.lblShooting[i].SetCaption("Player " + std::to_string(i + 1));
     Place(l.lblClaysThrown[i], {434, y, 50, 16}, plat::kWhite, false, plat::Align::Right);
-    Place(l.lblClaysHit[i], {504, y, 24, 16}, plat::kWhite, false, plat::Align::Right);
+    Place(l.lblClaysHit[i], {504, y, 21, 16}, plat::kWhite, false, plat::Align::Right);
     l.lblClaysThrown[i].SetCaption("0");
     l.lblClaysHit[i].SetCaption("0");
   }

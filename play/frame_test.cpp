@@ -1,6 +1,8 @@
 // The pieces of one frame: where the world shows, clay flight and its
 // exits, the puff, the spent shell, locators and hint lines, the stand,
 // the kick and the pan.
+#include <set>
+
 #include "play/play_math.h"
 #include "play/test_fixture.h"
 
@@ -126,6 +128,29 @@ TEST_F(FrameTest, PuffDriftsWithHalfTheClaySpeedAndChipsFly) {
   EXPECT_EQ(ps().fragments[1].x, 697);
   EXPECT_EQ(ps().fragments[1].y, 402);
   EXPECT_EQ(ps().breakPuffs[0].frame, 1);
+}
+
+TEST_F(FrameTest, LoopStartSilencesAPuffLeftFromAnEarlierLoop) {
+  ps().breakPuffs[1] = EffectSprite{kAnimating, 700, 400, 0, 0, 0, 12};
+  engine_.StartLoop();
+  ps().presentationStage = 0;  // a presentation waiting for its call
+  for (int i = 0; i < 30; ++i) engine_.FrameStep(280);
+  EXPECT_EQ(ps().presentationStage, 0);
+  EXPECT_EQ(ps().breakPuffs[1].x, -40);
+}
+
+TEST_F(FrameTest, TournamentFirstTargetVariesByOneUnitAcross) {
+  ps().traps[0] = {800, 600, 4, 10, 690, 2, 0};
+  std::set<float> seen;
+  for (int i = 0; i < 60; ++i) {
+    engine_.LoadFirstTarget(0, true);
+    seen.insert(ps().clay[0].vx);
+    EXPECT_EQ(ps().clay[0].dragX, -0.02f);
+  }
+  EXPECT_EQ(seen, (std::set<float>{3, 4, 5}));
+  engine_.LoadFirstTarget(0, false);
+  EXPECT_EQ(ps().clay[0].vx, 4);
+  EXPECT_FLOAT_EQ(ps().clay[0].gravity, 0.1f);
 }
 
 TEST_F(FrameTest, SpentShellFliesFromTheFourthFrameAfterTheShot) {
