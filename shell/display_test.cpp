@@ -1,0 +1,167 @@
+// Start-up and Full Screen Mode: the stored setting, the small-fonts
+// question, the options screen's check box, a refused switch and the close.
+#include "shell/shell_fixture.h"
+
+namespace plat {
+bool operator==(const Size& a, const Size& b) { return a.width == b.width && a.height == b.height; }
+}  // namespace plat
+
+namespace shell::testing {
+namespace {
+
+constexpr const char* kQuestion =
+    "Pellory requires a 'Small Font' video driver, or needs to be run Full Screen Mode.\r\n"
+    "Would you like to play in Full Screen Mode.\r\n"
+    "('No' will exit the game, and you will need to load a Small Font video driver before playing).";
+constexpr const char* kStayMessage =
+    "Pellory requires a 'Small Font' video driver unless run in Full Screen Mode.\r\n"
+    "Your current driver is not set to use Small Fonts at resolutions above VGA.\r\n"
+    "The game will stay at this resolution.";
+constexpr const char* kRefused =
+    "Your Video Card can not switch resolutions on the Fly.  Please consult with the manufacturer for help "
+    "obtaining newer drivers.";
+
+class DisplayTest : public ShellTest {
+ protected:
+  plat::HeadlessPlatform::Options LargeFonts() {
+    plat::HeadlessPlatform::Options o;
+    o.dpi = 120;
+    return o;
+  }
+  std::vector<plat::Size> Switches() const {
+    std::vector<plat::Size> s;
+    for (const auto& m : platform_->DisplaySwitches()) s.push_back({m.width, m.height});
+    return s;
+  }
+  void ClickFullScreen() { ClickOn(frm_->picOptions, frm_->options.chkFullScreen); }
+};
+
+TEST_F(DisplayTest, DesktopLayersAreCentredAndNothingIsSwitched) {
+  WriteReadyPlayer();
+  Start();
+  plat::Point menuAt, optionsAt, tourneyAt;
+  script_.Add("menu", [this] { return AtMenu(); }, [&] {
+    menuAt = {frm_->picSelect.left, frm_->picSelect.top};
+    optionsAt = {frm_->picOptions.left, frm_->picOptions.top};
+    tourneyAt = {frm_->picTourney.left, frm_->picTourney.top};
+    Exit();
+  });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  EXPECT_EQ(frm_->twipsPerPixelX, 15);
+  EXPECT_EQ(menuAt.x, 192);
+  EXPECT_EQ(menuAt.y, 144);
+  EXPECT_EQ(optionsAt.x, 192);
+  EXPECT_EQ(tourneyAt.x, (1024 - 611) / 2);
+  EXPECT_EQ(tourneyAt.y, (768 - 419) / 2);
+  EXPECT_TRUE(Switches().empty());
+  EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(DisplayTest, StoredFullScreenSwitchesFirstAndTheCloseRestores) {
+  WriteSettings("[Settings]\nFullScreen=1\nPairs4=1\n[Player0]\nName=Annie\nGun=8\n");
+  Start();
+  plat::Point menuAt{-1, -1};
+  int boxTicked = -1;
+  script_.Add("menu", [this] { return AtMenu(); }, [&] {
+    menuAt = {frm_->picSelect.left, frm_->picSelect.top};
+    boxTicked = frm_->options.chkFullScreen.Value();
+    Exit();
+  });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  EXPECT_EQ(menuAt.x, 0);
+  EXPECT_EQ(menuAt.y, 0);
+  EXPECT_EQ(boxTicked, 1);
+  EXPECT_TRUE(BoxTexts().empty());
+  EXPECT_EQ(Switches(), (std::vector<plat::Size>{{640, 480}, {1024, 768}}));
+  EXPECT_EQ(platform_->DisplaySwitches()[0].bitsPerPixel, 0);  // the depth is the platform's choice
+}
+
+TEST_F(DisplayTest, LargeFontsAskOnceAndYesPlaysFullScreenWithoutWritingTheSetting) {
+  WriteSettings("[Settings]\nFullScreen=1\nPairs4=1\n[Player0]\nName=Annie\nGun=8\n");
+  Start(LargeFonts());
+  platform_->QueueAnswer(plat::MsgAnswer::Yes);
+  script_.Add("menu", [this] { return AtMenu(); }, [this] { Exit(); });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  EXPECT_EQ(frm_->twipsPerPixelX, 12);
+  ASSERT_EQ(BoxTexts(), std::vector<std::string>{kQuestion});
+  const plat::MessageBox& box = platform_->MessageBoxes()[0].box;
+  EXPECT_EQ(box.buttons, plat::MsgButtons::YesNo);
+  EXPECT_EQ(box.icon, plat::MsgIcon::Error);
+  EXPECT_EQ(Switches(), (std::vector<plat::Size>{{640, 480}, {640, 480}, {1024, 768}}));
+  EXPECT_EQ(Stored("Settings", "FullScreen"), "1");
+}
+
+TEST_F(DisplayTest, LargeFontsAnsweredNoEndsTheProgramAtOnce) {
+  WriteSettings("[Settings]\nFullScreen=1\n[Player0]\nName=Annie\nGun=8\n");
+  Start(LargeFonts());
+  platform_->QueueAnswer(plat::MsgAnswer::No);
+  frm_->Run();
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{kQuestion});
+  EXPECT_EQ(frm_->shellReady, 0);
+  EXPECT_FALSE(frm_->picSelect.visible);
+  EXPECT_EQ(Switches(), (std::vector<plat::Size>{{640, 480}, {1024, 768}}));  // restored on the way out
+}
+
+TEST_F(DisplayTest, TheCheckBoxSwitchesAndRestoresOnSmallFonts) {
+  WriteReadyPlayer();
+  Start();
+  plat::Point tickedAt{-1, -1};
+  std::string storedTicked;
+  script_.Add("menu", [this] { return AtMenu(); }, [this] { MenuClick(8); });
+  script_.Add("options", [this] { return AtOptions(); }, [this] { ClickFullScreen(); });
+  script_.Add("switched", [this] { return Switches().size() == 1; }, [&] {
+    tickedAt = {frm_->picOptions.left, frm_->picOptions.top};
+    storedTicked = Stored("Settings", "FullScreen");
+    ClickFullScreen();
+  });
+  script_.Add("restored", [this] { return Switches().size() == 2; },
+              [this] { ClickOn(frm_->picOptions, frm_->options.lblOptions[0]); });
+  script_.Add("menu again", [this] { return AtMenu(); }, [this] { Exit(); });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  EXPECT_EQ(tickedAt.x, 0);
+  EXPECT_EQ(storedTicked, "1");
+  EXPECT_EQ(Switches(), (std::vector<plat::Size>{{640, 480}, {1024, 768}}));
+  EXPECT_EQ(frm_->picSelect.left, 192);
+  EXPECT_EQ(Stored("Settings", "FullScreen"), "0");
+  EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(DisplayTest, UntickingOnLargeFontsIsRefusedAndKeepsTheStoredValue) {
+  WriteSettings("[Settings]\nFullScreen=7\nPairs4=1\n[Player0]\nName=Annie\nGun=8\n");
+  Start(LargeFonts());
+  platform_->QueueAnswer(plat::MsgAnswer::Yes);
+  int boxAfter = -1;
+  script_.Add("menu", [this] { return AtMenu(); }, [this] { MenuClick(8); });
+  script_.Add("options", [this] { return AtOptions(); }, [this] { ClickFullScreen(); });
+  script_.Add("refused", [this] { return BoxShown(kStayMessage); }, [&] {
+    boxAfter = frm_->options.chkFullScreen.Value();
+    ClickOn(frm_->picOptions, frm_->options.lblOptions[0]);
+  });
+  script_.Add("menu again", [this] { return AtMenu(); }, [this] { Exit(); });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  EXPECT_EQ(boxAfter, 1);
+  EXPECT_EQ(frm_->fullScreen, 1);
+  EXPECT_EQ(Stored("Settings", "FullScreen"), "7");
+  EXPECT_EQ(platform_->MessageBoxes().back().box.icon, plat::MsgIcon::Warning);
+}
+
+TEST_F(DisplayTest, ARefusedSwitchTurnsTheSettingOffAndLeavesTheBoxTicked) {
+  WriteReadyPlayer();
+  plat::HeadlessPlatform::Options o;
+  o.displaySwitchFails = true;
+  Start(o);
+  script_.Add("menu", [this] { return AtMenu(); }, [this] { MenuClick(8); });
+  script_.Add("options", [this] { return AtOptions(); }, [this] { ClickFullScreen(); });
+  script_.Add("refused", [this] { return BoxShown(kRefused); },
+              [this] { ClickOn(frm_->picOptions, frm_->options.lblOptions[0]); });
+  script_.Add("menu again", [this] { return AtMenu(); }, [this] { Exit(); });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  EXPECT_EQ(frm_->options.chkFullScreen.Value(), 1);
+  EXPECT_EQ(frm_->fullScreen, 0);
+  EXPECT_EQ(Stored("Settings", "FullScreen"), "0");
+  EXPECT_EQ(Switches().size(), 1u);  // nothing to restore at the close
+  EXPECT_EQ(frm_->picSelect.left, 192);
+}
+
+}  // namespace
+}  // namespace shell::testing
