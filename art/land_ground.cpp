@@ -59,10 +59,15 @@ void PaintHills(Canvas& c, const Palette& p, const Light& l, const Profile& top,
       const float lines = Clamp01(1.0f - haze * 2.5f);  // hedges fade with distance
       Rgb col;
       if (p.winter) {
-        const float wood = Fbm(fx / 60.0f, fy / 18.0f, seed + 3, 3);
-        col = Mix(base, Rgb{226, 230, 240}, cell * 0.35f);
-        if (wood > 0.6f) col = Mix(col, Rgb{74, 80, 92}, Clamp01((wood - 0.6f) * 8) * 0.85f);
-        col = Mix(col, Rgb{96, 90, 100}, SmoothStep(1.6f, 0.4f, border - hedgeTree) * 0.45f * lines);
+        // Snowy fields, dark woods lying along the slopes, hedges as thin lines.
+        const float wood = Fbm(fx / 110.0f, fy / 11.0f, seed + 3, 4);
+        col = Mix(base, Rgb{232, 236, 246}, cell * 0.3f * (1 - haze));
+        const float trees = Noise(fx / 1.6f, fy / 2.6f, seed + 5);
+        // Woods along the skyline give each ridge an edge against the sky.
+        const float crest = SmoothStep(6.0f, 0.0f, depth) * SmoothStep(0.35f, 0.6f, Noise(fx / 40.0f, 1.5f, seed + 6));
+        const Rgb forest = Mix(Rgb{62, 70, 86}, Rgb{150, 156, 172}, trees * trees);
+        col = Mix(col, forest, std::max(SmoothStep(0.62f, 0.67f, wood), crest) * 0.85f);
+        col = Mix(col, Rgb{104, 98, 108}, SmoothStep(1.2f, 0.3f, border - hedgeTree) * 0.4f * lines);
       } else {
         const Rgb crop = cell < 0.25f ? p.groundAlt : (cell < 0.45f ? p.groundFar : base);
         col = Mix(base, crop, 0.4f);
@@ -88,19 +93,22 @@ void PaintGround(Canvas& c, const Palette& p, const Light& l, const Profile& top
       const float fy = static_cast<float>(y);
       const float dz = std::max(fy - horizon, 2.0f);
       const float u = (fx - vanishX) / dz;  // across the plane
-      const float z = 300.0f / dz;          // into the distance
+      // Into the distance, in the same units as `u`: a round patch on the
+      // ground shows flattened by the perspective of a standing eye.
+      const float z = 900.0f / dz;
       const float near = Clamp01(dz / 380.0f);
       // Texture detail fades out towards the horizon, where it would shimmer.
       const float detail = 1 - std::exp(-dz / 30.0f);
       Rgb col = Mix(p.groundFar, p.groundNear, std::pow(near, 0.7f));
-      const float patch = Fbm(u * 0.5f, z * 0.3f, seed, 3);
-      const float clump = Fbm(u * 3.5f, z * 2.2f, seed + 1, 3);
+      const float patch = Fbm(u * 0.5f, z * 0.5f, seed, 3);
+      const float clump = Fbm(u * 3.5f, z * 3.5f, seed + 1, 3);
       const float grain = Noise(fx / 2.2f, fy / 1.6f, seed + 3);
       if (p.winter) {
         // Snow in drifts: lit faces warm, faces away from the sun blue.
-        const float hx = Fbm(u * 1.4f + 0.05f, z * 0.9f, seed + 2, 3) -
-                         Fbm(u * 1.4f - 0.05f, z * 0.9f, seed + 2, 3);
-        const float shade = Clamp01(0.5f - hx * l.side * 9.0f + (patch - 0.5f) * 0.8f);
+        // Drifts: the slope of a gentle height field, lit from the sun's side.
+        const float hx = Fbm(u * 1.4f + 0.05f, z * 1.4f, seed + 2, 3) -
+                         Fbm(u * 1.4f - 0.05f, z * 1.4f, seed + 2, 3);
+        const float shade = Clamp01(0.5f + (-hx * l.side * 6.0f + (patch - 0.5f) * 0.8f) * detail);
         col = Mix(col, p.groundAlt, shade * 0.55f * (0.4f + near * 0.6f));
         col = Scale(col, 1.0f + ((clump - 0.5f) * 0.05f + (grain - 0.5f) * 0.02f) * detail);
         if (Hash(x, y, seed + 9) % 2048u == 0) col = {255, 255, 255};
@@ -156,27 +164,39 @@ void PaintWater(Canvas& c, const Palette& p, const Profile& top, const Profile& 
 
 void PaintHedge(Canvas& c, const Palette& p, const Light& l, const Profile& base, float height,
                 float x0, float x1, float haze, std::uint32_t seed) {
-  const Rgb dark = p.winter ? Rgb{70, 58, 64} : p.leafDark;
-  const Rgb lit = p.winter ? Rgb{136, 118, 118} : p.leafLit;
+  const Rgb dark = p.winter ? Rgb{62, 50, 58} : Scale(p.leafDark, 0.9f);
+  const Rgb lit = p.winter ? Rgb{128, 104, 104} : Mix(p.leafLit, p.groundAlt, 0.15f);
+  const float grain = std::max(1.6f, height / 9.0f);
   for (int x = std::max(0, static_cast<int>(x0)); x < std::min(c.Width(), static_cast<int>(x1)); ++x) {
     const float fx = static_cast<float>(x);
     const float b = At(base, x);
-    const float bump = Fbm1(fx / (height * 1.3f + 4), seed, 3);
-    const float top = b - height * (0.6f + 0.55f * bump);
+    // Rounded bushes of different heights, the odd thin place.
+    const float bush = Fbm1(fx / (height * 1.6f + 4), seed, 4);
+    const float round = std::sqrt(Clamp01(1 - std::pow(2 * (Fbm1(fx / (height * 0.7f + 2), seed + 5, 1) - 0.5f), 2)));
+    const float top = b - height * (0.35f + 0.8f * bush) * (0.75f + 0.25f * round);
+    // Its shadow lies along the foot.
+    const float shadowH = height * (p.winter ? 0.45f : 0.25f);
+    for (int y = static_cast<int>(b); y < std::min(c.Height(), static_cast<int>(b + shadowH)); ++y) {
+      const float v = (static_cast<float>(y) - b) / shadowH;
+      c.Blend(x, y, p.shadow, (1 - v) * (p.winter ? 0.45f : 0.35f) * (1 - haze));
+    }
     for (int y = std::max(0, static_cast<int>(top)); y < std::min(c.Height(), static_cast<int>(b) + 1);
          ++y) {
       const float fy = static_cast<float>(y);
       const float v = (fy - top) / std::max(b - top, 1.0f);  // 0 top .. 1 foot
-      const float leaf = Fbm(fx / 3.0f, fy / 3.0f, seed + 1, 3);
-      float lam = Clamp01(0.8f - v * 0.9f + (leaf - 0.5f) * 0.8f + l.side * 0.0f);
+      const float leaf = Fbm(fx / grain, fy / grain, seed + 1, 3);
+      float lam = Clamp01(0.85f - v * 1.0f + (leaf - 0.5f) * 1.0f);
       Rgb col = Mix(dark, lit, lam * lam);
-      if (p.winter && v < 0.25f && leaf > 0.42f) {
-        col = Mix(col, p.groundNear, 0.85f);  // snow caps the hedge
+      if (p.winter) {
+        // A cap of snow over the top, blue on its shaded underside.
+        const float cap = SmoothStep(0.32f, 0.12f, v + (0.5f - leaf) * 0.35f);
+        col = Mix(col, Mix(p.groundAlt, p.groundNear, Clamp01(1.2f - v * 3)), cap);
       }
       col = Mix(col, p.haze, haze);
       c.Blend(x, y, col, Under(top, y) * Clamp01(b + 1 - fy));
     }
   }
+  (void)l;
 }
 
 void PaintTrack(Canvas& c, const Palette& p, float nearX, float farX, float farY, float horizon,

@@ -37,6 +37,8 @@ void PaintCrown(Canvas& c, const Palette& p, const Light& l, float cx, float cy,
   PaintBox(c, static_cast<int>(cx - rx - 4), static_cast<int>(cy - ry - 4),
            static_cast<int>(cx + rx + 5), static_cast<int>(cy + ry + 5), [&](int x, int y, Rgb& out) {
              const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+             const float ex = (fx - cx) / (rx + ragged + 2), ey = (fy - cy) / (ry + ragged + 2);
+             if (ex * ex + ey * ey > 1) return 0.0f;
              // Soft union of the balls: the normal blends across their seams.
              float best = -1e9f, wsum = 0, nxs = 0, nys = 0;
              for (int i = 0; i < n; ++i) {
@@ -48,7 +50,7 @@ void PaintCrown(Canvas& c, const Palette& p, const Light& l, float cx, float cy,
                nxs += wgt * dx / blobs[i].r;
                nys += wgt * dy / blobs[i].r;
              }
-             const float leaf = Fbm(fx / grain, fy / grain, seed, grain > 6 ? 5 : 3);
+             const float leaf = Fbm(fx / grain, fy / grain, seed, grain > 6 ? 4 : 3);
              const float cover = Clamp01(best + (leaf - 0.5f) * 2 * ragged + 0.5f);
              if (cover <= 0) return 0.0f;
              const float nx = nxs / wsum, ny = nys / wsum;

@@ -45,33 +45,27 @@ void Stream(Scene& s, float farX, float farY, float nearX, std::uint32_t seed) {
   }
 }
 
-// One bank of the dell rising to the picture's edge: everything under its
-// brow `top`, clothed in bracken (dead and snowy in winter), lit or shaded as
-// it faces the sun.
-void Bank(Scene& s, const Profile& top, float facing, std::uint32_t seed) {
-  const float light = 1.0f + 0.14f * facing * s.l.side;
-  const Rgb dark = s.p.winter ? Rgb{96, 70, 56} : Scale(s.p.leafDark, 1.1f);
-  const Rgb lit = s.p.winter ? Rgb{176, 132, 92} : Mix(s.p.leafLit, s.p.groundAlt, 0.35f);
-  for (int x = 0; x < 1600; ++x) {
-    const float t0 = top[static_cast<std::size_t>(x)];
-    if (t0 >= 800) continue;
-    const float fx = static_cast<float>(x);
-    for (int y = std::max(0, static_cast<int>(t0)); y < 800; ++y) {
-      const float fy = static_cast<float>(y);
-      const float depth = fy - t0;
-      const float sc = 1.0f + (fy - s.horizon) / 120.0f;  // fronds grow towards the viewer
-      // Fronds: short strokes leaning out from the slope, in clumps.
-      const float frond = Fbm((fx + fy * 0.6f * facing) / (3.0f * sc), fy / (1.6f * sc), seed, 3);
-      const float clump = Fbm(fx / (22.0f * sc), fy / (12.0f * sc), seed + 1, 3);
-      float lam = Clamp01(0.5f + (frond - 0.5f) * 1.2f + (clump - 0.5f) * 0.9f);
-      Rgb col = Mix(dark, lit, lam);
-      if (!s.p.winter) col = Mix(col, s.p.groundNear, 0.3f * (1 - clump));
-      if (s.p.winter) {
-        const float snow = Fbm(fx / (14.0f * sc), fy / (5.0f * sc), seed + 2, 3);
-        col = Mix(col, Mix(s.p.groundAlt, s.p.groundNear, Clamp01(light - 0.7f)), SmoothStep(0.45f, 0.6f, snow));
-      }
-      col = Scale(col, light * (0.9f + 0.1f * Clamp01(1 - depth / 200.0f)));
-      s.c.Blend(x, y, col, Under(t0, y));
+// Bracken fronds (summer) or dead bracken in the snow (winter), arching out
+// from their crowns in clumps.
+void Bracken(Scene& s, float x0, float x1, float y0, float y1, int count, std::uint32_t seed) {
+  Rng rng(seed);
+  for (int i = 0; i < count; ++i) {
+    const float x = rng.Range(x0, x1), y = rng.Range(y0, y1);
+    const float sz = 8 + 22 * (y - y0) / std::max(1.0f, y1 - y0);
+    const Rgb frond = s.p.winter ? Rgb{168, 112, 70} : Mix(s.p.leafLit, s.p.groundAlt, rng.Range(0, 0.4f));
+    const Rgb dark = s.p.winter ? Rgb{96, 62, 44} : s.p.leafDark;
+    const int fronds = 5 + rng.Int(0, 3);
+    for (int k = 0; k < fronds; ++k) {
+      const float a = -1.3f + 2.6f * static_cast<float>(k) / static_cast<float>(fronds - 1) + rng.Range(-0.2f, 0.2f);
+      const float len = sz * rng.Range(0.7f, 1.1f);
+      // Each frond arches up and droops at its tip.
+      const float mx = x + std::sin(a) * len * 0.6f, my = y - std::cos(a) * len * 0.7f;
+      const float ex = x + std::sin(a) * len, ey = my + len * 0.25f;
+      ShadedCapsule(s.c, x, y, mx, my, sz * 0.09f, sz * 0.07f, dark, frond, 0.95f);
+      ShadedCapsule(s.c, mx, my, ex, ey, sz * 0.07f, sz * 0.02f, dark, frond, 0.95f);
+    }
+    if (s.p.winter && rng.Next() < 0.7f) {
+      FillEllipse(s.c, x, y - sz * 0.1f, sz * 0.7f, sz * 0.18f, s.p.groundNear, 0.85f, 1.5f);
     }
   }
 }
@@ -81,35 +75,48 @@ void Bank(Scene& s, const Profile& top, float facing, std::uint32_t seed) {
 void PaintDell(Scene& s) {
   const float h = s.horizon;
   PaintBackdrop(s, 0, 0, 5);
-  // The dell floor, and its banks rising to either side.
+  // The dell floor falling away from the viewer to the stream.
   const Profile ground = Ridge(1600, h + 4, 3, 100, s.seed + 10, 3);
   PaintGround(s.c, s.p, s.l, ground, h, 800, false, s.seed + 11);
-  // The far rim of the dell, wooded.
-  const Profile rim = Ridge(1600, h + 8, 6, 160, s.seed + 12, 3);
-  PaintBelt(s, rim, 150, 1450, 120, 0.12f, s.seed + 13, true);
-  Profile leftBank(1600), rightBank(1600);
-  for (int x = 0; x < 1600; ++x) {
-    const float fx = static_cast<float>(x);
-    const float n = (Fbm1(fx / 90.0f, s.seed + 14, 4) - 0.5f) * 50;
-    const float l = fx / 430.0f, r = (1600 - fx) / 430.0f;
-    leftBank[static_cast<std::size_t>(x)] = l < 1.15f ? 470 + 330 * std::pow(l, 1.4f) + n : 2000;
-    rightBank[static_cast<std::size_t>(x)] = r < 1.15f ? 470 + 330 * std::pow(r, 1.4f) + n : 2000;
+  // Its sides lie in the shade of the trees: darker towards the edges.
+  for (int y = static_cast<int>(h); y < 800; ++y) {
+    for (int x = 0; x < 1600; ++x) {
+      const float e = std::fabs(static_cast<float>(x) - 800.0f) / 800.0f;
+      const float a = SmoothStep(0.45f, 1.0f, e) * 0.45f * SmoothStep(h, h + 60, static_cast<float>(y));
+      s.c.Blend(x, y, s.p.shadow, a);
+    }
   }
+  // The far rim of the dell, wooded, and trees closing in along its sides.
+  const Profile rim = Ridge(1600, h + 8, 6, 160, s.seed + 12, 3);
+  PaintBelt(s, rim, 100, 1500, 130, 0.1f, s.seed + 13, true);
   PaintCovers(s, 0, 500);
   Stream(s, 810, h + 6, 640, s.seed + 19);
-  Bank(s, leftBank, 1, s.seed + 15);
-  Bank(s, rightBank, -1, s.seed + 17);
-  // Holly and hazel along the brows of the banks.
-  Profile leftBrow = leftBank, rightBrow = rightBank;
-  for (float& v : leftBrow) v += 6;
-  for (float& v : rightBrow) v += 6;
-  PaintHedge(s.c, s.p, s.l, leftBrow, 22, 0, 380, 0.0f, s.seed + 21);
-  PaintHedge(s.c, s.p, s.l, rightBrow, 22, 1220, 1600, 0.0f, s.seed + 22);
-  // The great trees of the banks, framing the opening of the sky.
-  std::vector<Tree> big;
+  std::vector<Tree> trees;
+  Rng rng(s.seed + 30);
+  // Middle ranks on each side, then the great trees of the near banks.
+  for (int side = 0; side < 2; ++side) {
+    for (int k = 0; k < 5; ++k) {
+      Tree t;
+      const float depth = static_cast<float>(k) / 4.0f;  // 0 far .. 1 near
+      const float x = 470.0f - depth * 300.0f + rng.Range(-70, 70);
+      t.x = side == 0 ? x : 1600.0f - x;
+      t.base = h + 30 + depth * 70 + rng.Range(-12, 12);
+      t.height = 200 + depth * 200 + rng.Range(-20, 20);
+      t.seed = s.seed + 60u + static_cast<std::uint32_t>(side * 10 + k);
+      if (s.p.winter) {
+        t.kind = k % 2 == 0 ? TreeKind::Fir : TreeKind::Birch;
+        t.width = t.kind == TreeKind::Fir ? t.height * 0.4f : t.height * 0.55f;
+      } else {
+        t.kind = TreeKind::Broadleaf;
+        t.width = t.height * 0.65f;
+        t.crown = 0.72f;
+      }
+      trees.push_back(t);
+    }
+  }
   const float xs[6] = {40, 210, 330, 1290, 1420, 1570};
-  const float bases[6] = {600, 540, 520, 515, 540, 610};
-  const float heights[6] = {720, 560, 430, 440, 580, 740};
+  const float bases[6] = {610, 560, 540, 535, 560, 615};
+  const float heights[6] = {760, 600, 470, 480, 620, 780};
   for (int i = 0; i < 6; ++i) {
     Tree t;
     t.x = xs[i];
@@ -124,10 +131,30 @@ void PaintDell(Scene& s) {
       t.width = t.height * 0.62f;
       t.crown = 0.7f;
     }
-    big.push_back(t);
+    trees.push_back(t);
   }
-  PaintTreeShadows(s.c, s.p, s.l, big);
-  PaintTrees(s.c, s.p, s.l, big);
+  PaintTreeShadows(s.c, s.p, s.l, trees);
+  PaintTrees(s.c, s.p, s.l, trees);
+  // Holly and hazel bushes around the feet of the trees on both sides.
+  std::vector<Tree> bushes;
+  for (int i = 0; i < 26; ++i) {
+    Tree b;
+    const bool left = i % 2 == 0;
+    const float depth = rng.Next();  // 0 far .. 1 near
+    const float reach = 480.0f - depth * 260.0f;
+    b.x = left ? rng.Range(-20, reach) : 1600.0f - rng.Range(-20, reach);
+    b.base = h + 40 + depth * 230;
+    b.height = 30 + depth * 70 + rng.Range(0, 20);
+    b.width = b.height * rng.Range(1.1f, 1.6f);
+    b.crown = 1.0f;
+    b.kind = s.p.winter ? (i % 3 == 0 ? TreeKind::Fir : TreeKind::BareOak) : TreeKind::Broadleaf;
+    if (b.kind == TreeKind::Fir) b.width = b.height * 0.5f;
+    b.seed = s.seed + 100u + static_cast<std::uint32_t>(i);
+    bushes.push_back(b);
+  }
+  PaintTrees(s.c, s.p, s.l, bushes);
+  Bracken(s, 0, 520, 560, 800, 200, s.seed + 23);
+  Bracken(s, 1080, 1600, 560, 800, 200, s.seed + 24);
   PaintCovers(s, 500, 800);
   PaintTufts(s.c, s.p, s.l, 300, 1300, 660, 800, 400, s.seed + 20);
 }

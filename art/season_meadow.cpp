@@ -12,9 +12,9 @@ void PaintMeadow(Scene& s) {
   const Profile ground = Ridge(1600, h + 2, 2.5f, 90, s.seed + 10, 3);
   PaintGround(s.c, s.p, s.l, ground, h, 820, !winter, s.seed + 11);
   // Woods along the far edge of the meadow, with gaps between them.
-  PaintBelt(s, ground, 0, 560, 46, 0.16f, s.seed + 12, false);
-  PaintBelt(s, ground, 720, 1120, 38, 0.2f, s.seed + 13, false);
-  PaintBelt(s, ground, 1290, 1600, 52, 0.14f, s.seed + 14, false);
+  PaintBelt(s, ground, 0, 560, 46, 0.16f, s.seed + 12, winter);
+  PaintBelt(s, ground, 720, 1120, 38, 0.2f, s.seed + 13, winter);
+  PaintBelt(s, ground, 1290, 1600, 52, 0.14f, s.seed + 14, winter);
   PaintCovers(s, 0, 470);
   PaintTrack(s.c, s.p, 640, 905, 478, h, 150, s.seed + 24);
   // A hedge across the middle distance, broken by a gateway.

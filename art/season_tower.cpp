@@ -15,7 +15,8 @@ namespace {
 // narrowing with distance (its y).
 void River(Scene& s, float y0, float y1, std::uint32_t seed) {
   const Rgb bank = s.p.winter ? Rgb{150, 150, 160} : Scale(s.p.groundDark, 0.8f);
-  const Rgb water = s.p.winter ? Rgb{200, 210, 226} : Mix(s.p.skyHorizon, s.p.water, 0.3f);
+  // A winter river runs too fast to freeze: a dark line through the snow.
+  const Rgb water = s.p.winter ? Rgb{72, 86, 104} : Mix(s.p.skyHorizon, s.p.water, 0.3f);
   constexpr int kSteps = 120;
   float lx[2 * kSteps + 2], ly[2 * kSteps + 2], bx[2 * kSteps + 2], by[2 * kSteps + 2];
   for (int i = 0; i <= kSteps; ++i) {
