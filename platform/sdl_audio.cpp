@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -29,6 +31,41 @@ struct SdlChunk {
 Mix_Chunk* ChunkOf(const std::shared_ptr<void>& p) {
   auto* c = static_cast<SdlChunk*>(p.get());
   return c && c->tag == SdlChunk{}.tag ? c->chunk : nullptr;
+}
+
+std::uint32_t Le32(const std::uint8_t* p) {
+  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+void Put32(std::uint8_t* p, std::size_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+// Only RIFF WAVE images go to the mixer: it would try any other bytes on
+// every decoder it has, and some of those leak on damaged input. A chunk
+// that claims more bytes than the image holds is cut to what it holds in
+// `fitted` (left empty when nothing needs cutting), so a few stray bytes
+// never make the mixer reserve gigabytes for a chunk that is not there.
+bool FitWaveImage(const std::uint8_t* bytes, std::size_t size, std::vector<std::uint8_t>& fitted) {
+  fitted.clear();
+  if (!bytes || size < 12 || std::memcmp(bytes, "RIFF", 4) != 0 || std::memcmp(bytes + 8, "WAVE", 4) != 0)
+    return false;
+  for (std::size_t pos = 12; pos + 8 <= size;) {
+    const std::size_t length = Le32(bytes + pos + 4), body = pos + 8;
+    if (length > size - body) {
+      fitted.assign(bytes, bytes + size);
+      Put32(fitted.data() + 4, size - 8);
+      Put32(fitted.data() + pos + 4, size - body);
+      return true;
+    }
+    pos = body + length + (length & 1);
+  }
+  if (Le32(bytes + 4) > size - 8) {
+    fitted.assign(bytes, bytes + size);
+    Put32(fitted.data() + 4, size - 8);
+  }
+  return true;
 }
 
 bool ReadFile(const std::string& path, std::vector<std::uint8_t>& out) {
@@ -66,7 +103,9 @@ SdlAudio::~SdlAudio() {
 }
 
 std::shared_ptr<void> SdlAudio::Decode(const std::uint8_t* bytes, std::size_t size) {
-  if (!open_ || !bytes || size == 0) return nullptr;
+  std::vector<std::uint8_t> fitted;
+  if (!open_ || size > INT_MAX || !FitWaveImage(bytes, size, fitted)) return nullptr;
+  if (!fitted.empty()) bytes = fitted.data();
   SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
   if (!rw) return nullptr;
   Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
