@@ -100,6 +100,9 @@ class Engine {
   void MoveWhosUp(int index);
   // lblClaysThrown(i) and lblClaysHit(i) show the shooter's counters.
   void ShowCounters(int index);
+  // thrown, hit, warnings and penalty of all four shooters to 0, and their
+  // counters on the play view.
+  void ZeroCounters();
 
   // --- the clay slots ---------------------------------------------------------
   void ResetEffects();
@@ -185,6 +188,7 @@ class Engine {
   void ShowThrown();
   void ThrowSecondNow();
   void NewPracticePresentation();
+  void LoadPracticeTargets();
   void ChoosePracticeKind();
   void PhysicsTick(int slot);
   void FlyClay(int slot);
@@ -206,7 +210,6 @@ class Engine {
   int ViewX(float wx) const;
   int ViewY(float wy) const;
   void CalibrationFrame();
-  void ZeroCounters();
   void ChangeGunSens(int delta);
   void WriteShooterSetting(std::string_view key, int value);
   double Random();  // one draw of the platform generator, [0, 1)

@@ -62,6 +62,12 @@ void Engine::NewPracticePresentation() {
     labels_.lblFieldInfo[0].SetCaption(PresentationCaption(ps_.presentationType));
     ps_.firstTrap = static_cast<std::int16_t>(Floor(Random() * ps_.trapCount));
   }
+  LoadPracticeTargets();
+}
+
+// Both slots for the chosen kind and first trap; a Fur and Feather becomes a
+// Report, opened by the rabbit when its trap can throw one.
+void Engine::LoadPracticeTargets() {
   LoadFirstTarget(ps_.firstTrap, false);
   const bool furTrap = ps_.traps[static_cast<std::size_t>(ps_.firstTrap & 3)].trapStyle != 0;
   if (ps_.trapOverride != 0 && furTrap) LoadRabbit(ps_.firstTrap);
