@@ -109,7 +109,7 @@ void PaintGround(Canvas& c, const Palette& p, const Light& l, const Profile& top
         const float hx = Fbm(u * 1.4f + 0.05f, z * 1.4f, seed + 2, 3) -
                          Fbm(u * 1.4f - 0.05f, z * 1.4f, seed + 2, 3);
         const float shade = Clamp01(0.5f + (-hx * l.side * 6.0f + (patch - 0.5f) * 0.8f) * detail);
-        col = Mix(col, p.groundAlt, shade * 0.55f * (0.4f + near * 0.6f));
+        col = Mix(col, p.groundAlt, shade * 0.45f * (0.3f + near * 0.7f));
         col = Scale(col, 1.0f + ((clump - 0.5f) * 0.05f + (grain - 0.5f) * 0.02f) * detail);
         if (Hash(x, y, seed + 9) % 2048u == 0) col = {255, 255, 255};
       } else {

@@ -39,9 +39,9 @@ Palette SummerPalette() {
 Palette WinterPalette() {
   Palette p;
   p.winter = true;
-  p.skyTop = {104, 128, 162};
-  p.skyMid = {140, 160, 188};
-  p.skyHorizon = {200, 202, 208};
+  p.skyTop = {98, 120, 156};
+  p.skyMid = {130, 150, 180};
+  p.skyHorizon = {186, 190, 200};
   p.sunGlow = {255, 216, 164};
   p.cloudLit = {222, 222, 228};
   p.cloudShade = {148, 158, 180};

@@ -68,14 +68,15 @@ void PaintLakeside(Scene& s) {
   PaintGround(s.c, s.p, s.l, land, h, 800, false, s.seed + 11);
   // The far shore: a wooded bank, the boathouse trap in front of it.
   const Profile farShore = Ridge(1600, h + 13, 2.5f, 120, s.seed + 12, 3);
-  PaintBelt(s, land, 0, 1600, 40, 0.18f, s.seed + 13, false);
+  PaintBelt(s, land, 0, 720, 54, 0.16f, s.seed + 13, false);
+  PaintBelt(s, land, 700, 1600, 36, 0.2f, s.seed + 23, false);
   PaintHedge(s.c, s.p, s.l, farShore, 7, 0, 1600, 0.15f, s.seed + 14);
   // The lake, its near shore a wide curve.
   Profile nearShore(1600);
   for (int x = 0; x < 1600; ++x) {
     const float fx = static_cast<float>(x);
     // Long and shallow in perspective: the ends curl back to the far shore.
-    const float ends = SmoothStep(40, 330, fx) * SmoothStep(1560, 1230, fx);
+    const float ends = std::pow(SmoothStep(20, 440, fx) * SmoothStep(1580, 1160, fx), 0.45f);
     const float bays = (Fbm1(fx / 170.0f, s.seed + 15, 3) - 0.5f) * 50 + (Fbm1(fx / 30.0f, s.seed + 16, 2) - 0.5f) * 6;
     nearShore[static_cast<std::size_t>(x)] = farShore[static_cast<std::size_t>(x)] + (118 + bays) * ends;
   }

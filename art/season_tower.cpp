@@ -45,9 +45,9 @@ void Copses(Scene& s, float y0, float y1, int count, std::uint32_t seed) {
   for (int i = 0; i < count; ++i) {
     const float y = rng.Range(y0, y1);
     const float depth = (y - y0) / (y1 - y0);
-    const float x0 = rng.Range(-40, 1600), len = rng.Range(20, 110) * (0.6f + depth);
-    PaintBelt(s, Line(0, y, 1600, y + rng.Range(-6, 6)), x0, x0 + len, 10 + 10 * depth,
-              0.45f - depth * 0.25f, seed + static_cast<std::uint32_t>(i) * 7u, false);
+    const float x0 = rng.Range(-40, 1600), len = rng.Range(20, 90) * (0.6f + depth);
+    PaintBelt(s, Line(0, y, 1600, y + rng.Range(-6, 6)), x0, x0 + len, 16 + 16 * depth,
+              0.4f - depth * 0.25f, seed + static_cast<std::uint32_t>(i) * 7u, false);
   }
 }
 
@@ -58,7 +58,7 @@ void PaintTowerValley(Scene& s) {
   PaintSky(s.c, s.p, s.l, h, s.seed);
   PaintClouds(s.c, s.p, s.l, 30, h - 110, 6, s.seed + 1);
   // Ridges stepping away into the haze.
-  PaintHills(s.c, s.p, s.l, Ridge(1600, h - 20, 30, 300, s.seed + 2, 4), 560, s.p.hillFar, 0.55f, 50,
+  PaintHills(s.c, s.p, s.l, Ridge(1600, h - 20, 30, 300, s.seed + 2, 4), 560, s.p.hillFar, 0.42f, 50,
              s.seed + 3);
   PaintHills(s.c, s.p, s.l, Ridge(1600, h + 22, 26, 220, s.seed + 4, 4), 560,
              Mix(s.p.hillFar, s.p.hillNear, 0.5f), 0.36f, 60, s.seed + 5);
@@ -70,7 +70,7 @@ void PaintTowerValley(Scene& s) {
   PaintHills(s.c, s.p, s.l, floor, 680, Mix(s.p.hillNear, s.p.groundFar, 0.4f), 0.16f, 110, s.seed + 10);
   River(s, h + 150, h + 130, s.seed + 11);
   Copses(s, h + 125, h + 190, 7, s.seed + 12);
-  PaintHazeBand(s.c, s.p, h + 40, 60, 0.12f);
+  PaintHazeBand(s.c, s.p, h + 40, 60, 0.06f);
   PaintCovers(s, 0, 600);
   // The brow of our own hill, highest under the tower on the left.
   Profile brow(1600);
@@ -80,6 +80,8 @@ void PaintTowerValley(Scene& s) {
                                         30 * std::exp(-(fx - 330) * (fx - 330) / 60000.0f);
   }
   PaintGround(s.c, s.p, s.l, brow, h, 800, false, s.seed + 14);
+  // The path up to the tower.
+  PaintTrack(s.c, s.p, 560, 335, 590, h, 90, s.seed + 18);
   // Gorse and thorn on the brow.
   PaintHedge(s.c, s.p, s.l, brow, 14, 520, 760, 0.0f, s.seed + 15);
   PaintHedge(s.c, s.p, s.l, brow, 12, 1380, 1600, 0.0f, s.seed + 16);
