@@ -98,7 +98,9 @@ void SdlPlatform::Present() { Paint(true); }
 void SdlPlatform::Repaint() { Paint(false); }
 
 void SdlPlatform::Paint(bool waitForDisplay) {
-  if (!renderer_) return;
+  // Painting never nests (a box shown from inside a paint, say).
+  if (!renderer_ || painting_) return;
+  painting_ = true;
   SetVsync(waitForDisplay);
   int w = 0, h = 0;
   if (hooks.onRender) {
@@ -123,6 +125,7 @@ void SdlPlatform::Paint(bool waitForDisplay) {
       SDL_RenderPresent(renderer_);
     }
   }
+  painting_ = false;
   lastPaint_ = Clock();
   if (!waitForDisplay) return;
   // Where vsync does not hold the present back, keep to the display's rate
@@ -303,7 +306,9 @@ MsgAnswer SdlPlatform::ShowMessageBox(const MessageBox& box) {
   const bool shown = SDL_ShowMessageBox(&data, &pressed) == 0;
   if (cursorCounter_ < 0) SDL_ShowCursor(SDL_DISABLE);
   if (confined_) ConfineCursor(&confinement_);
-  lastPaint_ = -1e300;  // the window may need painting again
+  // Paint over where the box was now: the program may go straight on to
+  // another box without yielding.
+  Paint(false);
 
   if (!shown) return answers[def];
   return pressed >= 0 && pressed < count ? answers[pressed] : answers[count - 1];

@@ -80,6 +80,7 @@ class SdlPlatform : public Platform {
   Surface shown_;     // what the texture holds
   bool uploadAll_ = true;
   bool vsyncOn_ = true;
+  bool painting_ = false;
   double lastPaint_ = -1e300;
   double lastPresent_ = -1e300;
 
