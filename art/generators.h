@@ -26,5 +26,7 @@ void WriteSeasons(const Context& ctx);
 void WriteSounds(const Context& ctx);
 // pellory.html and fieldsmith.html.
 void WriteHelpPages(const Context& ctx);
+// pellory.png and fieldsmith.png: the programs' desktop icons.
+void WriteIcons(const Context& ctx);
 
 }  // namespace art

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
   art::WriteSeasons(ctx);
   art::WriteSounds(ctx);
   art::WriteHelpPages(ctx);
+  art::WriteIcons(ctx);
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("artgen: wrote the assets into %s in %.1f s\n", out.c_str(), seconds);
