@@ -194,7 +194,8 @@ void HeadlessPlatform::QueueText(std::string_view text) {
     }
     int code = len == 1 ? c : c & (0xFF >> (len + 1));
     for (int k = 1; k < len; ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    QueueKeyPress(code == '\n' || code == '\r' ? key::kReturn : code);
+    const bool lineFeedOfCrLf = code == '\n' && i > 0 && text[i - 1] == '\r';
+    if (!lineFeedOfCrLf) QueueKeyPress(code == '\n' || code == '\r' ? key::kReturn : code);
     i += len;
   }
 }

@@ -72,7 +72,7 @@ class HeadlessPlatform : public Platform {
   void QueueKeyUp(int keyCode, int shift = 0);
   void QueueKeyPress(int character);
   // One KeyPress per character (UTF-8; a stray byte counts as Latin-1);
-  // "\n" and "\r" give 13, the Enter key's character.
+  // "\n", "\r" and "\r\n" give one 13, the Enter key's character.
   void QueueText(std::string_view text);
   void QueueCloseRequest();
   // Runs at the start of every DoEvents()/WaitEvents() before the queue is

@@ -140,7 +140,7 @@ TEST(HeadlessEvents, DeliveredInOrderAtTheNextYieldOnly) {
   p.QueueClick(kRightButton, 10, 20);
   p.QueueKeyUp(key::kShift);
   p.QueueKeyDown('A', kShiftMask);
-  p.QueueText("a\xC3\xA9\n\xFF");
+  p.QueueText("a\xC3\xA9\r\n\xFF");
   p.QueueCloseRequest();
   EXPECT_TRUE(r.log.empty());
   p.DoEvents();
