@@ -46,7 +46,7 @@ Palette WinterPalette() {
   p.cloudLit = {222, 222, 228};
   p.cloudShade = {148, 158, 180};
   p.haze = {190, 196, 210};
-  p.hillFar = {140, 152, 180};
+  p.hillFar = {120, 134, 166};
   p.hillNear = {210, 214, 226};
   p.leafDark = {16, 30, 28};
   p.leafLit = {50, 70, 60};
