@@ -5,6 +5,7 @@
 
 #include "platform/printer.h"
 #include "platform/sdl_audio.h"
+#include "platform/x11_dpi.h"
 
 namespace plat {
 
@@ -209,8 +210,15 @@ Size SdlPlatform::ScreenSize() {
 }
 
 double SdlPlatform::LogicalDpi() {
-  float ddpi = 0, hdpi = 0, vdpi = 0;
-  if (videoReady_ && SDL_GetDisplayDPI(DisplayIndex(), &ddpi, &hdpi, &vdpi) == 0 && hdpi > 1) return hdpi;
+  // The logical density is the desktop's text scale, not the monitor's
+  // physical density (which SDL reports on X11 when the desktop sets none):
+  // a plain 1440p monitor must not count as a large-fonts display. Without a
+  // desktop setting the logical density is the standard 96.
+  const char* driver = videoReady_ ? SDL_GetCurrentVideoDriver() : nullptr;
+  if (driver && std::strcmp(driver, "x11") == 0) {
+    const double dpi = X11LogicalDpi();
+    return dpi > 1 ? dpi : 96;
+  }
   return 96;
 }
 
