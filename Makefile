@@ -4,9 +4,11 @@ FUZZ_BUILD ?= build-fuzz
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+PREFIX     ?= $(HOME)/.local/share/pellory
+APPS       ?= $(HOME)/.local/share/applications
 HEADLESS   = SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
-.PHONY: all setup configure build run editor test test-main test-fuzz bench fuzz test-asan clean
+.PHONY: all setup configure build run editor install test test-main test-fuzz bench fuzz test-asan clean
 
 all: build
 
@@ -27,6 +29,12 @@ run: build
 editor: build
 	$(BUILD)/bin/fieldsmith
 
+# The program folder for one user, and both programs in the desktop's menus.
+install: build
+	cmake --install $(BUILD) --prefix "$(PREFIX)"
+	mkdir -p "$(APPS)"
+	cp "$(PREFIX)/pellory.desktop" "$(PREFIX)/fieldsmith.desktop" "$(APPS)/"
+
 test: test-main test-fuzz
 
 test-main: build
@@ -38,11 +46,11 @@ $(FUZZ_BUILD)/build.ninja: | setup
 
 test-fuzz: setup $(FUZZ_BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
-	cd $(FUZZ_BUILD) && ctest --output-on-failure -L fuzz
+	cd $(FUZZ_BUILD) && $(HEADLESS) ctest --output-on-failure -j $(JOBS) -L fuzz
 
 fuzz: setup $(FUZZ_BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
-	./scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	$(HEADLESS) ./scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 bench: build
 	$(BUILD)/bin/pellory_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
