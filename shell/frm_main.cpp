@@ -117,7 +117,9 @@ plat::MsgAnswer FrmMain::Message(std::string_view text, plat::MsgIcon icon, plat
   box.title.assign(kTitle);
   box.icon = icon;
   box.buttons = buttons;
-  return platform.ShowMessageBox(box);
+  const plat::MsgAnswer answer = platform.ShowMessageBox(box);
+  platform.Repaint();  // where the box was
+  return answer;
 }
 
 void FrmMain::PlayClick() {
