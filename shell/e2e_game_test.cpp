@@ -198,5 +198,30 @@ TEST_F(GameTest, LifetimeSheetResetAnsweredNoThenYes) {
   EXPECT_EQ(frm_->menu.lblScores[0].Caption(), "Class D");
 }
 
+TEST_F(GameTest, ClosingTheWindowEndsAPracticeAndTheProgramWithoutAddingTheRun) {
+  WriteReadyPlayer("Thrown=5\nHit=5\n");
+  Start();
+  script_.Add("menu", [this] { return AtMenu(); }, [this] { MenuClick(0); });
+  script_.Add("playing", [this] { return ReadyForCall(); }, [this] { platform_->QueueCloseRequest(); });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  EXPECT_TRUE(frm_->closing);
+  EXPECT_EQ(Stored("Player0", "Thrown"), "5");
+  EXPECT_FALSE(platform_->Cursor().confined);
+  EXPECT_LT(platform_->Yields(), 20000);
+}
+
+TEST_F(GameTest, ClosingTheWindowDuringTheNameEntryStoresNothing) {
+  Start();
+  script_.Add("name entry", [this] { return NameEntryOpen(); }, [this] {
+    platform_->QueueText("Half a na");
+    platform_->QueueCloseRequest();
+  });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  EXPECT_FALSE(NameEntryOpen());
+  EXPECT_EQ(frm_->screen.Modal(), nullptr);
+  EXPECT_EQ(Stored("Player0", "Name"), "(absent)");
+  EXPECT_FALSE(frm_->picOptions.visible);
+}
+
 }  // namespace
 }  // namespace shell::testing
