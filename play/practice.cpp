@@ -1,5 +1,6 @@
 // The practice loop: random presentations (or a Single from one chosen
 // trap) on one field for the current shooter, until Escape.
+#include <algorithm>
 #include <string>
 
 #include "play/engine.h"
@@ -34,14 +35,16 @@ void Engine::RunPractice() {
   }
 }
 
-// Draws kinds until an allowed one comes up. Gives up on Escape, so that a
-// practice with no kind allowed can still be left.
+// Draws kinds until an allowed one comes up. With none allowed it would
+// never end: then it gives up on Escape, so the practice can still be left.
 void Engine::ChoosePracticeKind() {
+  const auto& allowed = ps_.allowedTypes;
+  const bool anyAllowed = std::find(allowed.begin() + 1, allowed.end(), 1) != allowed.end();
   do {
     ps_.presentationType = static_cast<std::int16_t>(Floor(Random() * 5) + 1);
     platform_.DoEvents();
-  } while (ps_.allowedTypes[static_cast<std::size_t>(ps_.presentationType)] != 1 &&
-           ps_.stopRequested != kTrue);
+  } while (allowed[static_cast<std::size_t>(ps_.presentationType)] != 1 &&
+           (anyAllowed || ps_.stopRequested != kTrue));
 }
 
 void Engine::NewPracticePresentation() {

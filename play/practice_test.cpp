@@ -270,6 +270,24 @@ TEST_F(PracticeTest, OverrideKeysThrowSinglesFromOneTrapUntilBackquote) {
   EXPECT_EQ(shooter().thrown, 0);
 }
 
+TEST_F(PracticeTest, EscapeDuringTheReloadEndsAfterTheSetUpAndOneFrame) {
+  AllowOnly(kSingle);
+  long yieldsAtEscape = 0;
+  script_.Add("escape while reloading",
+              [this] { return labels().lblStatus.Caption() == "Reloading..." && ps().playActive == 0; },
+              [&] {
+                yieldsAtEscape = platform_.Yields();
+                Escape();
+              });
+  engine_.PlayPractice(1);
+  ASSERT_TRUE(script_.Done());
+  EXPECT_EQ(labels().lblFieldInfo[0].Caption(), " Single");  // the set-up finished
+  EXPECT_EQ(labels().lblStatus.Caption(), "Gun Low...");
+  EXPECT_EQ(ps().clay[0].state, kIdle);
+  // The rest of the reload (1.5 s and 30 frames), then one frame.
+  EXPECT_LT(platform_.Yields() - yieldsAtEscape, 45 * 3 / 2 + 30 + 5);
+}
+
 TEST_F(PracticeTest, NoKindAllowedStillEndsOnEscape) {
   ps().allowedTypes = {};
   script_.Add("escape during the kind draw", [this] { return ps().playActive == kTrue && ps().presentationStage == 0; },
