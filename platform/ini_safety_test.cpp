@@ -1,0 +1,129 @@
+// Writes of the settings file that fail half-way: a full disk, a file-size
+// limit, a folder the game may not write, the game killed while it writes.
+// Each time the previous file stays whole and reads as before, the write
+// says it failed, and nothing is left beside the file.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "platform/failing_disk.h"
+#include "platform/ini_store.h"
+
+namespace plat {
+namespace {
+
+using namespace plat::safety;
+
+const std::string kOld =
+    "[Settings]\r\nFullScreen=0\r\nSeason=1\r\nRound Size=100\r\nPairs0=1\r\n\r\n"
+    "[Player0]\r\nName=Annie Oakley                                      \r\nGun=12\r\nSkill=1\r\n"
+    "Choke=14\r\nInvertY=-1\r\nThrown=40000\r\nHit=30000\r\n";
+
+// What a reader of the old file sees.
+std::string Readings(const IniStore& ini) {
+  return ini.ReadString("Player0", "Name", "?") + "|" + std::to_string(ini.ReadInt("Player0", "Gun", -9)) + "|" +
+         std::to_string(ini.ReadInt("Player0", "Hit", -9)) + "|" + std::to_string(ini.ReadInt("Settings", "Season", -9));
+}
+
+// The check every failing situation shares: a write that must fail, then
+// the file exactly as it was.
+std::string WriteFailsAndKeepsTheFile(const std::string& folder) {
+  IniStore ini(folder + "/pellory.ini");
+  const std::string before = Readings(ini);
+  std::string report;
+  // A long name makes the new file larger than anything still allowed.
+  if (WriteSetting(ini, "Player0", "Name", std::string(6000, 'x'))) report += "the write claims success; ";
+  if (WriteSetting(ini, "Player1", "Gun", 9)) report += "the second write claims success; ";
+  if (ReadAll(ini.Path()) != kOld) report += "the old file changed; ";
+  if (Readings(ini) != before) report += "the old file reads " + Readings(ini) + "; ";
+  for (const std::string& extra : Leftovers(folder, {"pellory.ini", "filler"})) report += "left behind: " + extra + "; ";
+  return report;
+}
+
+TEST(SettingsSafety, FullDiskKeepsThePreviousFile) {
+  Scratch scratch("ini-full");
+  const std::string dir = scratch.Dir();
+  const Outcome o = OnTinyDisk(
+      dir, 64 * 1024,
+      [&] {
+        WriteAll(dir + "/pellory.ini", kOld);
+        // Fill what is left of the disk.
+        std::ofstream filler(dir + "/filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+        }
+        return ReadAll(dir + "/pellory.ini") == kOld ? std::string() : "could not lay out the old file";
+      },
+      [&] { return WriteFailsAndKeepsTheFile(dir); });
+  if (!o.ran) GTEST_SKIP() << o.report;
+  EXPECT_EQ(o.report, "");
+}
+
+TEST(SettingsSafety, FileSizeLimitKeepsThePreviousFile) {
+  Scratch scratch("ini-limit");
+  WriteAll(scratch.Path("pellory.ini"), kOld);
+  // Every new file gets half-way, then the limit stops it.
+  const Outcome o = UnderFileSizeLimit(kOld.size() / 2, [&] { return WriteFailsAndKeepsTheFile(scratch.Dir()); });
+  ASSERT_TRUE(o.ran) << o.report;
+  EXPECT_EQ(o.report, "");
+  EXPECT_EQ(ReadAll(scratch.Path("pellory.ini")), kOld);
+}
+
+TEST(SettingsSafety, ReadOnlyFolderKeepsThePreviousFileAndStillReads) {
+  Scratch scratch("ini-readonly");
+  WriteAll(scratch.Path("pellory.ini"), kOld);
+  const Outcome o = InReadOnlyFolder(scratch.Dir(), [&] {
+    std::string report = WriteFailsAndKeepsTheFile(scratch.Dir());
+    // A short write fails the same way: nothing can be created here.
+    IniStore ini(scratch.Path("pellory.ini"));
+    if (WriteSetting(ini, "Settings", "FullScreen", 1)) report += "a short write claims success; ";
+    if (ini.ReadInt("Settings", "FullScreen", -1) != 0) report += "FullScreen no longer reads 0; ";
+    return report;
+  });
+  ASSERT_TRUE(o.ran) << o.report;
+  EXPECT_EQ(o.report, "");
+  EXPECT_EQ(ReadAll(scratch.Path("pellory.ini")), kOld);
+}
+
+// A settings file of some megabytes, so that a kill often lands inside a
+// write: every time, the file is one whole version or the other.
+TEST(SettingsSafety, KilledWhileWritingLeavesOneWholeVersion) {
+  Scratch scratch("ini-kill");
+  const std::string path = scratch.Path("pellory.ini");
+  std::string big = kOld + "[Scores]\r\n";
+  for (int i = 0; i < 30000; ++i) big += "Round" + std::to_string(i) + "=" + std::string(90, 'a' + i % 26) + "\r\n";
+  // The two versions the writer alternates between.
+  std::string versionA, versionB;
+  {
+    WriteAll(path, big);
+    IniStore ini(path);
+    ASSERT_TRUE(WriteSetting(ini, "Player0", "Name", "Alpha"));
+    versionA = ReadAll(path);
+    ASSERT_TRUE(WriteSetting(ini, "Player0", "Name", "Bravo"));
+    versionB = ReadAll(path);
+  }
+  ASSERT_NE(versionA, versionB);
+  // Kills spread over the first few writes, timed from one write here.
+  const auto t0 = std::chrono::steady_clock::now();
+  {
+    IniStore ini(path);
+    ASSERT_TRUE(WriteSetting(ini, "Player0", "Name", "Alpha"));
+  }
+  const auto oneWrite = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0);
+  for (int round = 0; round < 12; ++round) {
+    KillWhileWriting(
+        [&] {
+          IniStore ini(path);
+          for (int i = 0;; ++i) WriteSetting(ini, "Player0", "Name", i % 2 ? "Alpha" : "Bravo");
+        },
+        oneWrite * (round + 1) / 4);
+    const std::string now = ReadAll(path);
+    ASSERT_TRUE(now == versionA || now == versionB) << "round " << round << ": a file of " << now.size() << " bytes";
+    const std::string name = IniStore(path).ReadString("Player0", "Name", "?");
+    EXPECT_TRUE(name == "Alpha" || name == "Bravo") << name;
+  }
+}
+
+}  // namespace
+}  // namespace plat
