@@ -38,6 +38,19 @@ struct EngineHooks {
   std::function<void(int gunSens)> gunSensChanged;
 };
 
+// What a tournament needs from the screens around it.
+struct TournamentHooks {
+  // The positions taking part (the setup screen's chkTourney boxes).
+  std::function<std::array<bool, kShooterCount>()> ticked;
+  // The main menu's selected position (optName): the current shooter again
+  // once the tournament is over; -1 keeps the current one.
+  std::function<int()> menuShooter;
+  // The screen the tournament is started from; wiped when it still shows.
+  plat::Layer* menuLayer = nullptr;
+  // Draws the tournament score sheet and shows it.
+  std::function<void()> showSheet;
+};
+
 // The labels of picMain, at their places on the 640 x 480 play view.
 struct PlayLabels {
   std::array<plat::Label, 2> lblFieldInfo;  // kind of presentation; traps and styles
@@ -157,6 +170,32 @@ class Engine {
   void CalibrateSpeed();
   void RunPractice();
 
+  // --- tournament ---------------------------------------------------------------
+  // Every ticked shooter in turn over the five fields of the season, each
+  // meeting the same planned presentations at a field; the between-shooter
+  // and between-field screens; Escape ends it after the step it is in. Single
+  // is not thrown meanwhile. Ends with the mouse released, the play view
+  // left and the score sheet shown through the hooks. False, and nothing
+  // happens, when no pair kind is allowed.
+  bool RunTournament(const TournamentHooks& hooks);
+  // One shooter's station: entries 1..count of tourneyList, the closing
+  // second with the gun lowered, and the cheer for a station broken clean.
+  // The caller has loaded the field, calibrated, loaded the shooter's sounds
+  // and cleared stopRequested and the penalty. Returns with both clay slots
+  // idle; playActive is left as it is.
+  void ShootTournamentStation(int count);
+  // The waits between shooters ("Shooter Ready") and between fields ("Next
+  // Station"): until a click on the play view or Escape.
+  void AnnounceNextPlayer();
+  void AnnounceNextStation();
+  // Draws the ten entries of tourneyList for the next field: traps 0..3
+  // whatever the field has, kinds among the allowed ones.
+  void PlanTourneyList();
+  // A planned trap the loaded field does not have is drawn again among the
+  // traps it has, once for the field, so every shooter still meets the same
+  // list. Needs trapCount > 0.
+  void FitTourneyListToField();
+
   // --- sounds -----------------------------------------------------------------
   void LoadSounds();
   void LoadWaveImage(const std::string& path, plat::SoundBuffer& buffer);
@@ -210,6 +249,13 @@ class Engine {
   int ViewX(float wx) const;
   int ViewY(float wy) const;
   void CalibrationFrame();
+  void NewStationPresentation(int& presentationIndex, int count);
+  void LoadStationTargets(const Presentation& entry);
+  void CheerPerfectStation(int count);
+  void ShootField(int field, const std::array<bool, kShooterCount>& ticked, const TournamentHooks& hooks);
+  bool ShootStationFor(int shooter);
+  void EnterField(int field, const TournamentHooks& hooks);
+  void Announce(const plat::Rect& banner);
   void ChangeGunSens(int delta);
   void WriteShooterSetting(std::string_view key, int value);
   double Random();  // one draw of the platform generator, [0, 1)
