@@ -146,6 +146,7 @@ void ComboBox::PaintBox(Surface& frame, int ox, int oy) {
   widgets::DrawArrowGlyph(frame, button, widgets::Direction::Down, enabled ? palette.dark : palette.shadow);
   if (index_ < 0) return;
   const TextRun& run = runs_[static_cast<std::size_t>(index_)];
+  if (run.width == 0) return;  // an empty entry
   const Rect clip{box.x + 2, box.y + 2, button.x - box.x - 3, box.h - 4};
   TextRenderer::Blend(frame, box.x + 4, box.y + (box.h - run.height) / 2, run,
                       enabled ? palette.text : palette.disabledText, &clip);
@@ -161,6 +162,7 @@ void ComboBox::PaintList(Surface& frame, int ox, int oy) {
     const bool lit = i == hover_;
     if (lit) FillRect(frame, row, palette.select);
     const TextRun& run = runs_[static_cast<std::size_t>(i)];
+    if (run.width == 0) continue;  // an empty entry
     TextRenderer::Blend(frame, row.x + 3, row.y + (row.h - run.height) / 2, run,
                         lit ? palette.selectText : palette.text, &row);
   }

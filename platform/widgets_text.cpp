@@ -169,7 +169,7 @@ void TextBox::Paint(Surface& frame, int ox, int oy, TextRenderer& text) {
     FillRect(frame, box, backColor);
   const Rect inner{box.x + kPad - 1, box.y, box.w - 2 * kPad + 2, box.h};
   const int textY = box.y + (box.h - run_.height) / 2;
-  TextRenderer::Blend(frame, box.x + kPad - scroll_, textY, run_, foreColor, &inner);
+  if (run_.width > 0) TextRenderer::Blend(frame, box.x + kPad - scroll_, textY, run_, foreColor, &inner);
   if (!showCaret || !enabled) return;
   const int cx = box.x + kPad + caretX_ - scroll_;
   DrawLine(frame, cx, textY + 1, cx, textY + run_.height - 2, foreColor);

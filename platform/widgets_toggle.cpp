@@ -83,7 +83,7 @@ void Toggle::Paint(Surface& frame, int ox, int oy, TextRenderer& text) {
     runValid_ = true;
   }
   const int textY = box.y + (box.h - run_.height) / 2;
-  TextRenderer::Blend(frame, textX, textY, run_, enabled ? foreColor : palette.disabledText, &box);
+  if (run_.width > 0) TextRenderer::Blend(frame, textX, textY, run_, enabled ? foreColor : palette.disabledText, &box);
 }
 
 // --- ToggleGroup -------------------------------------------------------------
