@@ -38,6 +38,16 @@ function(pel_tests label)
     PROPERTIES LABELS "${labels}"
                ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
                TIMEOUT 600)
+  # gtest_discover_tests writes each property value out item by item, so a
+  # list value (two labels, two variables) loses all but its first item.
+  # This script, read by CTest after the discovered tests, sets them whole.
+  set(props ${CMAKE_CURRENT_BINARY_DIR}/${exe}_properties.cmake)
+  file(WRITE ${props}
+    "foreach(t IN LISTS ${exe}_TESTS)\n"
+    "  set_tests_properties(\"\${t}\" PROPERTIES LABELS \"${labels}\"\n"
+    "    ENVIRONMENT \"SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy\")\n"
+    "endforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${props})
 endfunction()
 
 # pel_benchmark(SOURCES ... LINKS ...) adds sources to the one benchmark binary.
