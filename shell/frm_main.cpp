@@ -42,7 +42,30 @@ FrmMain::FrmMain(plat::Platform& platformRef, std::string programFolder, std::st
   SetUpTourney();
   SetUpNameEntry();
   WireKeys();
-  runTournament = [this] { ShowMenu(); };
+  runTournament = [this] {
+    if (!engine.RunTournament(MakeTournamentHooks())) ShowMenu();
+  };
+}
+
+// The tournament reads the setup screen's shooters and the menu's shooter,
+// and ends on the tournament sheet, whose Done adds the counts of each
+// ticked shooter to the lifetime totals.
+play::TournamentHooks FrmMain::MakeTournamentHooks() {
+  play::TournamentHooks hooks;
+  hooks.ticked = [this] {
+    std::array<bool, 4> ticked{};
+    for (std::size_t i = 0; i < ticked.size(); ++i) ticked[i] = tourney.chkTourney[i].Value() == 1;
+    return ticked;
+  };
+  hooks.menuShooter = [this] { return menu.nameGroup.SelectedIndex(); };
+  hooks.menuLayer = &picSelect;
+  hooks.showSheet = [this] {
+    sheet.picStats().persistent = true;
+    sheet.ShowTournamentSheet();
+    sheet.picStats().visible = true;
+    platform.Repaint();
+  };
+  return hooks;
 }
 
 scoring::SheetHooks FrmMain::MakeSheetHooks() {

@@ -103,7 +103,7 @@ class FrmMain {
   int Run();
 
   // Starts a tournament from the setup screen; returns when its score sheet
-  // shows (or at once, leaving the menu shown, while none is wired).
+  // shows.
   std::function<void()> runTournament;
 
   // --- start-up and the display mode --------------------------------------
@@ -206,6 +206,7 @@ class FrmMain {
 
  private:
   scoring::SheetHooks MakeSheetHooks();
+  play::TournamentHooks MakeTournamentHooks();
   void WireKeys();
   void SetUpMenu();
   void SetUpOptions();
