@@ -1,0 +1,177 @@
+// A whole tournament from the menu: the setup screen, two shooters over the
+// season's five fields with the screens between them, the tournament sheet,
+// and its Done into the lifetime totals.
+#include <cmath>
+#include <filesystem>
+
+#include "scoring/ratings.h"
+#include "shell/shell_fixture.h"
+
+namespace shell::testing {
+namespace {
+
+class TournamentGameTest : public ShellTest {
+ protected:
+  play::PlayState& ps() { return frm_->ps(); }
+  plat::Layer& picMain() { return frm_->engine.picMain(); }
+  play::PlayLabels& labels() { return frm_->engine.Labels(); }
+  TourneyControls& t() { return frm_->tourney; }
+  bool AtTourney() const { return frm_->picTourney.visible && frm_->screen.Modal() == nullptr; }
+
+  // The season's five field pictures of the build, each field with one trap
+  // throwing straight up past the shot point.
+  void FiveFields() {
+    for (int field = 2; field <= 5; ++field) {
+      const std::string name = "0f" + std::to_string(field) + ".bmp";
+      std::error_code ec;
+      if (!fs::copy_file(fs::path(PEL_BIN_DIR) / name, folder_ + name, fs::copy_options::overwrite_existing, ec))
+        plat::SaveBmp(folder_ + name, plat::Surface(1600, 800, plat::Rgb(90, 140, 60)));
+      fld::FieldData f = StraightUpField();
+      f.caption = "Field " + std::to_string(field) + " - Test";
+      fld::WriteFieldFile(folder_ + "0f" + std::to_string(field) + ".fld", f);
+    }
+  }
+
+  // The shooters: clicks through the screens between them, calls, mounts once
+  // the targets are out; Annie fires when a clay crosses the pattern, Carla
+  // fires both barrels at once.
+  void Steer() {
+    if (!picMain().visible || !picMain().enabled) return;
+    const std::string& status = labels().lblStatus.Caption();
+    if (ps().playActive == 0 && (status == "Next Player" || status == "Next Station")) {
+      if (ps().continueRequested != 0) return;
+      // A few frames of the screen before the click, the first frames of
+      // each kind of screen written to PNG.
+      if (++screenFrames_ < 4) return;
+      screenFrames_ = 0;
+      if (status == "Next Player" && nextPlayer_++ == 0) Shot("tournament_next_player", picMain());
+      if (status == "Next Station" && nextStation_++ == 0) Shot("tournament_next_station", picMain());
+      Click(plat::kLeftButton);
+      return;
+    }
+    if (!platform_->Cursor().confined) return;
+    const plat::Point centre{picMain().left + 300, picMain().top + 170};
+    const plat::Point at = platform_->GetCursorPos();
+    if (at.x != centre.x || at.y != centre.y) platform_->QueueMouseMove(centre.x, centre.y);
+    const play::ClayState& first = ps().clay[0];
+    if (!stationShot_ && first.state == play::kInFlight && first.y < ps().scrollY + 150) {
+      stationShot_ = true;
+      Shot("tournament_station", picMain());
+    }
+    if (ps().playActive != play::kTrue) return;
+    if (ps().presentationStage == 0) {
+      if (ps().clay[0].state == play::kLoaded && labels().lblFieldInfo[0].Caption() != "Setting Traps...")
+        Click(plat::kRightButton);
+      return;
+    }
+    const bool out = ps().clay[0].state == play::kInFlight || ps().clay[1].state == play::kInFlight;
+    if (ps().gunDown == 1 && ps().releasePending == 0 && out) return Click(plat::kRightButton);
+    if (ps().gunDown == 0 && ps().shellsLeft > 0 && ps().shotFired == 0 && WantsToFire()) Click(plat::kLeftButton);
+  }
+  bool WantsToFire() {
+    if (ps().currentShooter == 2) return true;
+    for (const play::ClayState& c : ps().clay)
+      if (c.state == play::kInFlight && std::abs(c.y + 3 - (ps().scrollY + 196)) < 12) return true;
+    return false;
+  }
+  void Click(int button) {
+    const plat::Point p = platform_->GetCursorPos();
+    platform_->QueueClick(button, p.x, p.y);
+  }
+
+  int nextPlayer_ = 0, nextStation_ = 0, screenFrames_ = 0;
+  bool stationShot_ = false;
+};
+
+TEST_F(TournamentGameTest, TwoShootersShootFiveFieldsAndDoneAddsTheirCountsToTheLifetimeTotals) {
+  WriteSettings(
+      "[Settings]\nPairs0=1\nPairs1=1\nPairs2=1\nPairs3=1\nPairs4=1\nRound Size=50\nSeason=0\n"
+      "[Player0]\nName=Annie\nGun=8\nChoke=20\nThrown=20\nHit=10\n"
+      "[Player2]\nName=Carla\nGun=8\nChoke=20\n");
+  FiveFields();
+  Start();
+  platform_->SetYieldHook([this] {
+    script_.Run();
+    Steer();
+  });
+  platform_->SetYieldLimit(200000);
+  std::string printout;
+  std::array<std::int32_t, 4> hit{}, thrown{};
+  script_.Add("menu", [this] { return AtMenu(); }, [this] { MenuClick(5); });
+  script_.Add("setup", [this] { return AtTourney(); }, [this] {
+    ClickOn(frm_->picTourney, t().chkTourney[2]);
+    ClickOn(frm_->picTourney, t().lblDoTourney);
+  });
+  script_.Add("sheet", [this] { return frm_->sheet.picStats().visible; }, [&] {
+    printout = frm_->sheet.Printout();
+    for (std::size_t i = 0; i < 4; ++i) {
+      hit[i] = ps().shooters[i].hit;
+      thrown[i] = ps().shooters[i].thrown;
+    }
+    Shot("sheet_tournament", frm_->sheet.picStats());
+    ClickOn(frm_->sheet.picStats(), frm_->sheet.lblStatsDone());
+  });
+  script_.Add("menu again", [this] { return AtMenu(); }, [this] { Exit(); });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+
+  // Both shooters at all five fields, the screens between them, none after the last.
+  EXPECT_EQ(nextPlayer_, 10);
+  EXPECT_EQ(nextStation_, 4);
+  EXPECT_EQ(thrown[0], 50);
+  EXPECT_EQ(thrown[2], 50);
+  EXPECT_EQ(thrown[1], 0);
+  EXPECT_GT(hit[0], 0);
+  EXPECT_EQ(hit[2], 0);
+  EXPECT_NE(printout.find("Pellory Tournament Score\r\n"), std::string::npos) << printout;
+  EXPECT_NE(printout.find("Shooter # 1\r\nAnnie\r\nClays Hit:     " + std::to_string(hit[0]) +
+                          "\r\nClays Thrown:  50\r\n"),
+            std::string::npos)
+      << printout;
+  EXPECT_NE(printout.find("Shooter # 3\r\nCarla\r\nClays Hit:     0\r\nClays Thrown:  50\r\n"), std::string::npos)
+      << printout;
+  EXPECT_EQ(printout.find("Shooter # 2"), std::string::npos);
+
+  // Done: the tournament joins the stored totals of each ticked shooter.
+  EXPECT_EQ(Stored("Player0", "Thrown"), "70");
+  EXPECT_EQ(Stored("Player0", "Hit"), std::to_string(10 + hit[0]));
+  EXPECT_EQ(Stored("Player2", "Thrown"), "50");
+  EXPECT_EQ(Stored("Player2", "Hit"), "0");
+  EXPECT_EQ(Stored("Player1", "Thrown"), "(absent)");
+  EXPECT_EQ(frm_->menu.lblScores[0].Caption(), "Class " + scoring::ClassFromTotals(10 + hit[0], 70));
+  EXPECT_EQ(frm_->menu.lblScores[2].Caption(), "Class D");
+
+  // The menu's shooter again, Single allowed again, the mouse free.
+  EXPECT_EQ(ps().currentShooter, 0);
+  EXPECT_EQ(ps().allowedTypes[play::kSingle], 1);
+  EXPECT_EQ(Stored("Settings", "Pairs4"), "1");
+  EXPECT_FALSE(platform_->Cursor().confined);
+  EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(TournamentGameTest, EscapeOnTheFirstNextPlayerScreenShowsAnEmptySheetAndAddsNothing) {
+  WriteSettings(
+      "[Settings]\nPairs2=1\nRound Size=100\nSeason=0\n"
+      "[Player0]\nName=Annie\nGun=8\nThrown=20\nHit=10\n");
+  FiveFields();
+  Start();
+  std::string printout;
+  script_.Add("menu", [this] { return AtMenu(); }, [this] { MenuClick(5); });
+  script_.Add("setup", [this] { return AtTourney(); }, [this] { ClickOn(frm_->picTourney, t().lblDoTourney); });
+  script_.Add("next player", [this] { return labels().lblStatus.Caption() == "Next Player"; },
+              [this] { Escape(); });
+  script_.Add("sheet", [this] { return frm_->sheet.picStats().visible; }, [&] {
+    printout = frm_->sheet.Printout();
+    ClickOn(frm_->sheet.picStats(), frm_->sheet.lblStatsDone());
+  });
+  script_.Add("menu again", [this] { return AtMenu(); }, [this] { Exit(); });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  EXPECT_NE(printout.find("Shooter # 1\r\nAnnie\r\nClays Hit:     0\r\nClays Thrown:  0\r\n"), std::string::npos)
+      << printout;
+  EXPECT_EQ(Stored("Player0", "Thrown"), "20");
+  EXPECT_EQ(Stored("Player0", "Hit"), "10");
+  EXPECT_EQ(ps().fieldNumber, 1);
+  EXPECT_FALSE(frm_->engine.picMain().visible);
+}
+
+}  // namespace
+}  // namespace shell::testing
