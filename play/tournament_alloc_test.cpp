@@ -1,0 +1,64 @@
+// The screens between shooters and fields allocate nothing per frame: every
+// operator new of this test binary is counted while they wait for the click.
+#include <cstdlib>
+#include <new>
+
+#include "play/tournament_fixture.h"
+
+// The replacement pair below is malloc/free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+
+long allocations = 0;
+bool counting = false;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (counting) ++allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace play::testing {
+namespace {
+
+class AnnounceAllocationTest : public TournamentTest {};
+
+TEST_F(AnnounceAllocationTest, BetweenScreensAllocateNothingWhileTheyWait) {
+  engine_.LoadSounds();
+  ASSERT_TRUE(engine_.LoadField());
+  ps().playActive = 0;
+  for (auto announce : {&Engine::AnnounceNextPlayer, &Engine::AnnounceNextStation}) {
+    int frame = 0;
+    long counted = -1;
+    platform_.SetYieldHook([&] {
+      ++frame;
+      if (frame == 2) Move(400, 250);  // the view swings while the screen waits
+      if (frame == 30) {
+        allocations = 0;
+        counting = true;
+      }
+      if (frame == 90) {
+        counting = false;
+        counted = allocations;
+        Click(plat::kLeftButton);
+      }
+    });
+    ps().scrollX = 500;
+    const float scrollBefore = ps().scrollX;
+    (engine_.*announce)();
+    EXPECT_EQ(counted, 0);
+    EXPECT_GT(ps().scrollX, scrollBefore);
+    EXPECT_EQ(ps().continueRequested, 0);
+  }
+}
+
+}  // namespace
+}  // namespace play::testing
