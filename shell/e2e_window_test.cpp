@@ -1,0 +1,434 @@
+// The game in a real window: `pellory` from the program folder on an X
+// server of its own (Xvfb), with a fresh settings folder, driven as a user
+// would with xdotool and checked with screenshots of the whole screen. A
+// first run: the first-run message, the name question, typing a name, the
+// options screen (and its message when no kind of target is allowed), then
+// the menu and Exit. Every wait polls for the state it expects, with a
+// generous limit, so a loaded machine only makes it slower.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/image_io.h"
+#include "platform/ini_store.h"
+#include "platform/surface.h"
+
+extern char** environ;
+
+namespace shell {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kScreenW = 1024, kScreenH = 768;
+constexpr auto kLimit = std::chrono::seconds(150);  // for any one state to appear
+
+// --- processes -------------------------------------------------------------------
+
+// The environment of this process with `set` replacing or adding entries
+// and the names in `drop` removed.
+std::vector<std::string> Environment(const std::vector<std::string>& set, const std::vector<std::string>& drop) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry(*e);
+    const std::string name = entry.substr(0, entry.find('='));
+    bool skip = false;
+    for (const std::string& d : drop) skip = skip || d == name;
+    for (const std::string& s : set) skip = skip || s.substr(0, s.find('=')) == name;
+    if (!skip) env.push_back(entry);
+  }
+  env.insert(env.end(), set.begin(), set.end());
+  return env;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+  std::vector<char*> p;
+  for (std::string& s : strings) p.push_back(s.data());
+  p.push_back(nullptr);
+  return p;
+}
+
+// A started program, stopped (TERM, then KILL) and reaped when it goes.
+class Process {
+ public:
+  Process() = default;
+  // `keepFd` is handed to the program as descriptor 3 (-1: none).
+  Process(std::vector<std::string> argv, std::vector<std::string> env, const std::string& log, int keepFd = -1) {
+    std::vector<char*> a = Pointers(argv), e = Pointers(env);
+    const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const pid_t parent = getpid();
+    pid_ = fork();
+    if (pid_ == 0) {
+      // Its own process group, so that stopping it reaches anything it
+      // started; and it goes when the test does, however the test ends.
+      setpgid(0, 0);
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (getppid() != parent) _exit(127);
+      const int in = open("/dev/null", O_RDONLY | O_CLOEXEC);
+      dup2(in, 0);
+      dup2(out, 1);
+      dup2(out, 2);
+      if (keepFd == 3) fcntl(3, F_SETFD, 0);
+      else if (keepFd >= 0) dup2(keepFd, 3);
+      execve(a[0], a.data(), e.data());
+      _exit(127);
+    }
+    if (out >= 0) close(out);
+  }
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+  Process& operator=(Process&& o) noexcept {
+    Stop();
+    pid_ = o.pid_;
+    o.pid_ = -1;
+    return *this;
+  }
+  ~Process() { Stop(); }
+
+  bool Started() const { return pid_ > 0; }
+  // The exit status once the program has ended by itself within `limit`.
+  std::optional<int> WaitExit(std::chrono::seconds limit) {
+    const auto until = Clock::now() + limit;
+    while (pid_ > 0 && Clock::now() < until) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        return status;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return std::nullopt;
+  }
+  bool Running() {
+    int status = 0;
+    return pid_ > 0 && waitpid(pid_, &status, WNOHANG) == 0;
+  }
+  void Stop() {
+    if (pid_ <= 0) return;
+    kill(-pid_, SIGTERM);
+    if (!WaitExit(std::chrono::seconds(5))) {
+      kill(-pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    pid_ = -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+// Runs a short command to its end (at most 60 s) and returns its output.
+std::string Command(std::vector<std::string> argv, const std::vector<std::string>& env, int* status = nullptr) {
+  argv.insert(argv.begin(), {"/usr/bin/timeout", "60"});
+  int out[2];
+  if (pipe2(out, O_CLOEXEC) != 0) return "";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  std::vector<std::string> e = env;
+  std::vector<char*> a = Pointers(argv), ep = Pointers(e);
+  pid_t pid = -1;
+  const int failed = posix_spawn(&pid, a[0], &actions, nullptr, a.data(), ep.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::string text;
+  char buf[65536];
+  for (ssize_t n; !failed && (n = read(out[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+  close(out[0]);
+  int st = -1;
+  if (!failed) waitpid(pid, &st, 0);
+  if (status) *status = st;
+  return text;
+}
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// --- the X server's windows and screen --------------------------------------------------
+
+struct Window {
+  std::string id;
+  std::string name;
+  std::string wmClass;
+  int width = 0, height = 0;
+};
+
+// The top-level windows, from xwininfo's list of the root's children.
+std::vector<Window> TopWindows(const std::vector<std::string>& env) {
+  std::vector<Window> list;
+  const std::string text = Command({"/usr/bin/xwininfo", "-root", "-children"}, env);
+  static const std::regex line(R"re(^\s*(0x[0-9a-f]+) "([^"]*)": \(([^)]*)\)\s+(\d+)x(\d+)\+)re");
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = text.find('\n', at);
+    const std::string l = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    at = end == std::string::npos ? text.size() : end + 1;
+    std::smatch m;
+    if (std::regex_search(l, m, line)) list.push_back({m[1], m[2], m[3], std::stoi(m[4]), std::stoi(m[5])});
+  }
+  return list;
+}
+
+std::uint32_t Be32(const std::string& b, std::size_t at) {
+  return (static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) << 24) |
+         (static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 16) |
+         (static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 8) |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3]));
+}
+
+int Shift(std::uint32_t mask) {
+  int s = 0;
+  while (mask && !(mask & 1)) mask >>= 1, ++s;
+  return s;
+}
+
+// A whole-screen dump in X window dump format (ZPixmap, 24 or 32 bits per
+// pixel, either byte order) as a surface.
+bool ParseXwd(const std::string& b, plat::Surface& out) {
+  if (b.size() < 100) return false;
+  const std::uint32_t headerSize = Be32(b, 0), format = Be32(b, 8), width = Be32(b, 16), height = Be32(b, 20);
+  const std::uint32_t byteOrder = Be32(b, 28), bpp = Be32(b, 44), bytesPerLine = Be32(b, 48);
+  const std::uint32_t red = Be32(b, 56), green = Be32(b, 60), blue = Be32(b, 64), colours = Be32(b, 76);
+  if (format != 2 || (bpp != 32 && bpp != 24) || width == 0 || height == 0 || width > 8192 || height > 8192)
+    return false;
+  const std::size_t pixels = headerSize + 12ull * colours;
+  if (b.size() < pixels + static_cast<std::size_t>(bytesPerLine) * height) return false;
+  out.Reset(static_cast<int>(width), static_cast<int>(height));
+  const int bytes = static_cast<int>(bpp / 8);
+  for (std::uint32_t y = 0; y < height; ++y)
+    for (std::uint32_t x = 0; x < width; ++x) {
+      const std::size_t at = pixels + static_cast<std::size_t>(y) * bytesPerLine + x * bytes;
+      std::uint32_t v = 0;
+      for (int k = 0; k < bytes; ++k) {
+        const std::uint32_t byte = static_cast<unsigned char>(b[at + k]);
+        v |= byteOrder == 0 ? byte << (8 * k) : byte << (8 * (bytes - 1 - k));
+      }
+      out.Set(static_cast<int>(x), static_cast<int>(y),
+              plat::Rgb(static_cast<int>((v & red) >> Shift(red)), static_cast<int>((v & green) >> Shift(green)),
+                        static_cast<int>((v & blue) >> Shift(blue))));
+    }
+  return true;
+}
+
+// The share of the pixels of `region` of `shot` within a small distance of
+// `reference` (placed at the region's corner), 0..1.
+double Likeness(const plat::Surface& shot, plat::Rect region, const plat::Surface& reference) {
+  if (shot.Empty() || reference.Empty()) return 0;
+  long near = 0, all = 0;
+  for (int y = 0; y < region.h && y < reference.Height(); y += 2)
+    for (int x = 0; x < region.w && x < reference.Width(); x += 2) {
+      const plat::Pixel a = shot.Row(region.y + y)[region.x + x], b = reference.Row(y)[x];
+      bool close = true;
+      for (int s = 0; s < 24; s += 8) close = close && std::abs(static_cast<int>((a >> s) & 255) - static_cast<int>((b >> s) & 255)) <= 40;
+      near += close;
+      ++all;
+    }
+  return all ? static_cast<double>(near) / static_cast<double>(all) : 0;
+}
+
+class RealWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"/usr/bin/Xvfb", "/usr/bin/xdotool", "/usr/bin/xwd", "/usr/bin/xwininfo"})
+      ASSERT_TRUE(fs::exists(tool)) << tool << " is missing: run scripts/setup.sh";
+    program_ = std::string(PEL_BIN_DIR) + "/pellory";
+    ASSERT_TRUE(fs::exists(program_)) << "build pellory first";
+    work_ = fs::temp_directory_path() / ("pellory-e2e-" + std::to_string(getpid()));
+    fs::remove_all(work_);
+    fs::create_directories(work_ / "config");
+    shots_ = fs::path(PEL_BIN_DIR).parent_path() / "tests" / "e2e_window";
+    fs::create_directories(shots_);
+    for (const char* name : {"0m.bmp", "options.bmp", "player.bmp"}) {
+      plat::Surface s;
+      ASSERT_TRUE(plat::LoadBmp(std::string(PEL_BIN_DIR) + "/" + name, s)) << name;
+      reference_.push_back(s);
+    }
+    StartServer();
+  }
+
+  void TearDown() override {
+    game_.Stop();
+    server_.Stop();
+    fs::remove_all(work_);
+  }
+
+  // Xvfb picks a free display number and writes it to the pipe we give it.
+  void StartServer() {
+    int fds[2];
+    ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
+    server_ = Process({"/usr/bin/Xvfb", "-displayfd", "3", "-screen", "0",
+                       std::to_string(kScreenW) + "x" + std::to_string(kScreenH) + "x24", "-nolisten", "tcp",
+                       "-noreset"},
+                      Environment({}, {}), (work_ / "xvfb.log").string(), fds[1]);
+    close(fds[1]);
+    ASSERT_TRUE(server_.Started());
+    std::string number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    ASSERT_FALSE(number.empty()) << "Xvfb did not start: " << ReadText(work_ / "xvfb.log");
+    display_ = ":" + number;
+    xenv_ = Environment({"DISPLAY=" + display_}, {"SDL_VIDEODRIVER"});
+  }
+
+  void StartGame() {
+    const std::string home = (work_ / "config").string();
+    game_ = Process({program_},
+                    Environment({"DISPLAY=" + display_, "XDG_CONFIG_HOME=" + home, "HOME=" + work_.string(),
+                                 "SDL_AUDIODRIVER=dummy"},
+                                {"SDL_VIDEODRIVER"}),
+                    (work_ / "pellory.log").string());
+    ASSERT_TRUE(game_.Started());
+  }
+
+  // Polls `ready` until it holds, the game ends, or the limit passes.
+  bool WaitFor(const std::string& what, const std::function<bool()>& ready) {
+    const auto until = Clock::now() + kLimit;
+    while (Clock::now() < until) {
+      if (ready()) return true;
+      if (!game_.Running()) {
+        ADD_FAILURE() << "the game ended while waiting for " << what << "; its output:\n" << Log();
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    Shot(("timeout_" + what).c_str());
+    ADD_FAILURE() << "no " << what << " within " << kLimit.count() << " s";
+    return false;
+  }
+
+  std::string Log() { return ReadText(work_ / "pellory.log"); }
+
+  const plat::Surface& Screen() {
+    ParseXwd(Command({"/usr/bin/xwd", "-root", "-silent"}, xenv_), screen_);
+    return screen_;
+  }
+
+  void Shot(const char* name) { plat::SavePng((shots_ / (std::string(name) + ".png")).string(), Screen()); }
+
+  std::optional<Window> MainWindow() {
+    for (const Window& w : TopWindows(xenv_))
+      if (w.name == "Pellory" && w.wmClass.find("pellory") != std::string::npos) return w;
+    return std::nullopt;
+  }
+  // A message box of the game: another window titled as the game.
+  std::optional<Window> MessageBox() {
+    for (const Window& w : TopWindows(xenv_))
+      if (w.name == "Pellory" && w.wmClass.find("pellory") == std::string::npos) return w;
+    return std::nullopt;
+  }
+
+  // A box that is not `previous` (a closed box's number may come back for
+  // the next one, so its size tells them apart).
+  Window WaitForBox(const std::string& what, const std::optional<Window>& previous = std::nullopt) {
+    Window box;
+    WaitFor(what, [&] {
+      const std::optional<Window> b = MessageBox();
+      if (!b || (previous && b->width == previous->width && b->height == previous->height)) return false;
+      box = *b;
+      return true;
+    });
+    return box;
+  }
+
+  void Answer(const Window& box) { Command({"/usr/bin/xdotool", "key", "--window", box.id, "Return"}, xenv_); }
+
+  // The 640 x 480 screens are centred on the screen.
+  plat::Rect Centred(int w, int h) const { return {(kScreenW - w) / 2, (kScreenH - h) / 2, w, h}; }
+  double LooksLike(int reference) {
+    const plat::Surface& r = reference_[static_cast<std::size_t>(reference)];
+    return Likeness(Screen(), Centred(r.Width(), r.Height()), r);
+  }
+  // Clicks at (x, y) of the centred 640 x 480 screen.
+  void Click(int x, int y) {
+    const plat::Rect s = Centred(640, 480);
+    Command({"/usr/bin/xdotool", "mousemove", "--sync", std::to_string(s.x + x), std::to_string(s.y + y), "click", "1"},
+        xenv_);
+  }
+
+  static constexpr int kMenu = 0, kOptions = 1, kNameEntry = 2;
+
+  std::string program_, display_;
+  fs::path work_, shots_;
+  std::vector<plat::Surface> reference_;
+  std::vector<std::string> xenv_;
+  plat::Surface screen_;
+  Process server_, game_;
+};
+
+TEST_F(RealWindow, FirstRunFromTheMessageToTheMenu) {
+  StartGame();
+  ASSERT_TRUE(WaitFor("game window", [&] { return MainWindow().has_value(); }));
+  const Window main = *MainWindow();
+  EXPECT_EQ(main.width, kScreenW);  // borderless, covering the screen
+  EXPECT_EQ(main.height, kScreenH);
+
+  // The first-run message (five lines), then the name question (one line).
+  const Window firstRun = WaitForBox("first-run message");
+  ASSERT_FALSE(firstRun.id.empty());
+  Shot("1_first_run_message");
+  EXPECT_GT(LooksLike(kMenu), 0.5) << "the menu is behind the first message";
+  Answer(firstRun);
+  const Window question = WaitForBox("name question", firstRun);
+  ASSERT_FALSE(question.id.empty());
+  EXPECT_LT(question.height, firstRun.height);
+  Answer(question);
+
+  // The name entry window; type a name and press Enter.
+  ASSERT_TRUE(WaitFor("name entry", [&] { return !MessageBox() && LooksLike(kNameEntry) > 0.6; }));
+  Command({"/usr/bin/xdotool", "windowfocus", "--sync", main.id}, xenv_);
+  Command({"/usr/bin/xdotool", "type", "--delay", "40", "Annie Oakley"}, xenv_);
+  Shot("2_name_typed");
+  Command({"/usr/bin/xdotool", "key", "Return"}, xenv_);
+
+  // The options screen. Done with no kind of target allowed is refused
+  // with a message; tick Single, then Done again.
+  ASSERT_TRUE(WaitFor("options screen", [&] { return LooksLike(kOptions) > 0.6; }));
+  Shot("3_options");
+  Click(518, 462);
+  const Window refused = WaitForBox("message about the targets allowed");
+  ASSERT_FALSE(refused.id.empty());
+  Shot("4_no_targets_allowed");
+  Answer(refused);
+  ASSERT_TRUE(WaitFor("the message to close", [&] { return !MessageBox(); }));
+  Click(61, 313);
+  Click(518, 462);
+
+  // The menu; Exit ends the program.
+  ASSERT_TRUE(WaitFor("menu", [&] { return !MessageBox() && LooksLike(kMenu) > 0.6; }));
+  Shot("5_menu");
+  Click(274, 445);
+  const std::optional<int> status = game_.WaitExit(std::chrono::seconds(60));
+  ASSERT_TRUE(status.has_value()) << "the game did not end after Exit";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status << "\n" << Log();
+
+  // What the first run stored.
+  plat::IniStore ini((work_ / "config" / "pellory" / "pellory.ini").string());
+  EXPECT_EQ(ini.ReadString("Player0", "Name", ""), "Annie Oakley");
+  EXPECT_EQ(ini.ReadInt("Player0", "Gun", 0), 8);
+  EXPECT_EQ(ini.ReadInt("Player0", "Choke", 0), 20);
+  EXPECT_EQ(ini.ReadInt("Settings", "Pairs4", 0), 1);
+}
+
+}  // namespace
+}  // namespace shell
