@@ -173,5 +173,22 @@ TEST_F(TournamentGameTest, EscapeOnTheFirstNextPlayerScreenShowsAnEmptySheetAndA
   EXPECT_FALSE(frm_->engine.picMain().visible);
 }
 
+TEST_F(TournamentGameTest, ClosingTheWindowWhileAFieldLoadsEndsTheTournamentAndTheProgram) {
+  WriteSettings(
+      "[Settings]\nPairs0=1\nRound Size=50\nSeason=0\n"
+      "[Player0]\nName=Annie\nGun=8\nThrown=20\nHit=10\n");
+  FiveFields();
+  Start();
+  script_.Add("menu", [this] { return AtMenu(); }, [this] { MenuClick(5); });
+  script_.Add("setup", [this] { return AtTourney(); }, [this] { ClickOn(frm_->picTourney, t().lblDoTourney); });
+  // The calibration has the mouse: nobody will click the next screen.
+  script_.Add("loading", [this] { return platform_->Cursor().confined; }, [this] { platform_->QueueCloseRequest(); });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  EXPECT_TRUE(frm_->closing);
+  EXPECT_EQ(Stored("Player0", "Thrown"), "20");
+  EXPECT_FALSE(platform_->Cursor().confined);
+  EXPECT_LT(platform_->Yields(), 5000);
+}
+
 }  // namespace
 }  // namespace shell::testing
