@@ -63,12 +63,11 @@ void FrmMain::ReportMissing() {
 
 void FrmMain::LoadMenuPicture() {
   const std::string name = fld::MenuPictureName(ps().seasonNumber);
-  if (LoadPicture(name, pictures.menu, fld::kScreenWidth, fld::kScreenHeight)) {
+  if (LoadPicture(name, pictures.menu, fld::kScreenWidth, fld::kScreenHeight))
     picSelect.SetPicture(pictures.menu);
-    return;
-  }
-  PaintPlainMenu();
-  ReportMissing();
+  else
+    PaintPlainMenu();
+  ReportMissing();  // with the artwork loaded at start-up, in one message
 }
 
 // The menu without its picture: each click area outlined with its word, so

@@ -153,6 +153,30 @@ TEST_F(MenuTest, AMissingMenuPictureIsNamedOnceAndThePlainMenuStillWorks) {
             "The game goes on with plain screens in their place.");
 }
 
+TEST_F(MenuTest, AMissingSheetAndOptionsPictureAreNamedAndThePlainScreensWork) {
+  WriteReadyPlayer();
+  fs::remove(folder_ + "sprites.bmp");
+  fs::remove(folder_ + "options.bmp");
+  Start();
+  plat::Pixel paper = 0;
+  script_.Add("menu", [this] { return AtMenu(); }, [this] { MenuClick(8); });
+  script_.Add("options", [this] { return AtOptions(); }, [&] {
+    paper = frm_->picOptions.canvas.Get(600, 20);
+    ClickOn(frm_->picOptions, frm_->options.lblOptions[0]);
+  });
+  script_.Add("menu again", [this] { return AtMenu(); }, [this] { MenuClick(0); });
+  script_.Add("practice", [this] { return frm_->ps().playActive == play::kTrue; }, [this] { Escape(); });
+  script_.Add("sheet", [this] { return frm_->sheet.picStats().visible; },
+              [this] { ClickOn(frm_->sheet.picStats(), frm_->sheet.lblStatsDone()); });
+  script_.Add("menu at last", [this] { return AtMenu(); }, [this] { Exit(); });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  ASSERT_EQ(BoxTexts().size(), 1u);
+  EXPECT_EQ(BoxTexts()[0],
+            "Some of the game's pictures are missing or damaged:\r\n    options.bmp\r\n    sprites.bmp\r\n"
+            "The game goes on with plain screens in their place.");
+  EXPECT_EQ(paper, plat::Rgb(236, 226, 200));
+}
+
 TEST_F(MenuTest, HelpAndEditorAreasLeaveTheMenuShown) {
   WriteReadyPlayer();
   Start();
