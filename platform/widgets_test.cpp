@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -390,7 +391,9 @@ TEST_F(WidgetTest, SamplerPicture) {
   const Surface& f = platform_.Compose();
   Surface crop(640, 480);
   BlitCopy(crop, 0, 0, f, {0, 0, 640, 480});
-  EXPECT_TRUE(SavePng("widgets.png", crop));
+  const std::filesystem::path dir = std::filesystem::path(PEL_BIN_DIR).parent_path() / "tests" / "shots";
+  std::filesystem::create_directories(dir);
+  EXPECT_TRUE(SavePng((dir / "widgets.png").string(), crop));
   EXPECT_EQ(f.Get(300, 208), Rgb(160, 160, 160));
 }
 
