@@ -129,6 +129,7 @@ bool TextRenderer::Render(std::string_view text, const TextStyle& style, TextRun
 }
 
 void TextRenderer::Blend(Surface& to, int x, int y, const TextRun& run, Pixel color, const Rect* clip) {
+  if (run.width <= 0 || run.height <= 0 || run.coverage.empty()) return;
   int x0 = std::max(x, 0), y0 = std::max(y, 0);
   int x1 = std::min(x + run.width, to.Width()), y1 = std::min(y + run.height, to.Height());
   if (clip) {
