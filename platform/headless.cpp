@@ -64,7 +64,7 @@ struct HeadlessPlatform::Impl {
   double lastPaint = -1e300;
 
   bool windowOpen = false;
-  WindowSpec spec;
+  WindowSpec request;
   std::string title;
   Size screen;
   Surface frame;
@@ -244,16 +244,16 @@ std::string HeadlessPlatform::Title() const { return impl_->title; }
 
 // --- window and events -----------------------------------------------------
 
-bool HeadlessPlatform::OpenWindow(const WindowSpec& spec) {
+bool HeadlessPlatform::OpenWindow(const WindowSpec& request) {
   impl_->windowOpen = true;
-  impl_->spec = spec;
-  impl_->title = spec.title;
+  impl_->request = request;
+  impl_->title = request.title;
   return true;
 }
 
 Size HeadlessPlatform::WindowSize() {
-  if (impl_->windowOpen && impl_->spec.kind == WindowKind::Editor)
-    return {impl_->spec.width, impl_->spec.height};
+  if (impl_->windowOpen && impl_->request.kind == WindowKind::Editor)
+    return {impl_->request.width, impl_->request.height};
   return impl_->screen;
 }
 

@@ -116,7 +116,7 @@ class HeadlessPlatform : public Platform {
   // --- Platform --------------------------------------------------------
   // SetCursorPos moves the pointer (clamped to any confinement) and, as a
   // real warp does, queues a mouse move to its new place.
-  bool OpenWindow(const WindowSpec& spec) override;
+  bool OpenWindow(const WindowSpec& request) override;
   Size WindowSize() override;
   void SetWindowTitle(std::string_view title) override;
   void DoEvents() override;

@@ -110,7 +110,7 @@ class Platform {
   virtual ~Platform() = default;
 
   // --- window and events -------------------------------------------------
-  virtual bool OpenWindow(const WindowSpec& spec) = 0;
+  virtual bool OpenWindow(const WindowSpec& request) = 0;
   void SetClient(WindowClient* client) { client_ = client; }
   WindowClient* Client() const { return client_; }
   // The window's size in pixels (the screen's for the game window).

@@ -42,18 +42,18 @@ SdlPlatform::~SdlPlatform() {
 
 // --- window ------------------------------------------------------------------
 
-bool SdlPlatform::OpenWindow(const WindowSpec& spec) {
+bool SdlPlatform::OpenWindow(const WindowSpec& request) {
   if (!videoReady_) return false;
   if (window_) return true;
-  spec_ = spec;
+  spec_ = request;
   Uint32 flags = SDL_WINDOW_SHOWN;
-  int w = std::max(spec.width, 1), h = std::max(spec.height, 1);
-  if (spec.kind == WindowKind::Game) {
+  int w = std::max(request.width, 1), h = std::max(request.height, 1);
+  if (request.kind == WindowKind::Game) {
     flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
     w = std::max(startSize_.width, 1);
     h = std::max(startSize_.height, 1);
   }
-  window_ = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  window_ = SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!window_) return false;
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);

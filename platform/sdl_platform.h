@@ -26,7 +26,7 @@ class SdlPlatform : public Platform {
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-  bool OpenWindow(const WindowSpec& spec) override;
+  bool OpenWindow(const WindowSpec& request) override;
   Size WindowSize() override;
   void SetWindowTitle(std::string_view title) override;
   void DoEvents() override;
