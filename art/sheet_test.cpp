@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "art/screen_layout.h"
 #include "art/sheet_layout.h"
@@ -185,6 +187,107 @@ TEST_F(Sheet, FontGlyphsAreInkOnPaper) {
           same = sheet().Get(cells[i].x + x, cells[i].y + y) == sheet().Get(cells[j].x + x, cells[j].y + y);
       EXPECT_FALSE(same) << "cells " << i << " and " << j;
     }
+}
+
+// Ink: at least half way from the paper to the ink.
+bool Inked(Pixel p) { return Luma(p) < 135; }
+
+struct InkExtent {
+  int left = 99, right = -1, top = 99, bottom = -1;  // inclusive; right < left when blank
+};
+
+InkExtent InkIn(const Surface& s, const Rect& cell) {
+  InkExtent e;
+  for (int y = 0; y < cell.h; ++y)
+    for (int x = 0; x < cell.w; ++x)
+      if (Inked(s.Get(cell.x + x, cell.y + y))) {
+        e.left = std::min(e.left, x), e.right = std::max(e.right, x);
+        e.top = std::min(e.top, y), e.bottom = std::max(e.bottom, y);
+      }
+  return e;
+}
+
+// The glyphs fill their cells like a score card's lettering: capitals,
+// small letters and digits at their widths, one cap height and baseline,
+// small letters on their x-height, descenders below the baseline; and each
+// cell's outer columns stay paper, so neighbours never merge.
+TEST_F(Sheet, FontGlyphsFillTheirCells) {
+  struct Kind {
+    char first;
+    int count, minWidth, maxWidth;
+    Rect (*cell)(int);
+  };
+  const Kind kinds[] = {{'A', 26, 11, 12, [](int k) { return S::Capital(k); }},
+                        {'a', 26, 9, 10, [](int k) { return S::Small(k); }},
+                        {'0', 10, 9, 10, [](int k) { return S::Digit(k); }}};
+  const std::string descending = "JQgjpqy", ascending = "bdfhikl", xHeight = "acemnorsuvwxz";
+  for (const Kind& kind : kinds)
+    for (int k = 0; k < kind.count; ++k) {
+      const char c = static_cast<char>(kind.first + k);
+      const Rect cell = kind.cell(k);
+      const InkExtent e = InkIn(sheet(), cell);
+      SCOPED_TRACE(std::string("glyph ") + c);
+      EXPECT_GE(e.right - e.left + 1, kind.minWidth);
+      EXPECT_LE(e.right - e.left + 1, kind.maxWidth);
+      for (int y = 0; y < cell.h; ++y) {
+        EXPECT_EQ(sheet().Get(cell.x, cell.y + y), S::kFontPaper) << "left column, row " << y;
+        EXPECT_EQ(sheet().Get(cell.x + cell.w - 1, cell.y + y), S::kFontPaper) << "right column, row " << y;
+      }
+      if (descending.find(c) != std::string::npos) {
+        EXPECT_GE(e.bottom, 12) << "descender";
+      } else {
+        EXPECT_EQ(e.bottom, 10) << "baseline";
+      }
+      if (kind.first != 'a' || ascending.find(c) != std::string::npos) {
+        EXPECT_EQ(e.top, 0) << "cap height";
+      }
+      if (xHeight.find(c) != std::string::npos) {
+        EXPECT_EQ(e.top, 3) << "x-height";
+      }
+    }
+}
+
+// The columns of a text set as the game sets it (a blank advances 16,
+// capitals and digits 14, small letters 12): true where a column has ink.
+std::vector<bool> InkColumns(const Surface& sheet, std::string_view text) {
+  std::vector<bool> out;
+  for (const char c : text) {
+    Rect cell{0, 0, 0, 0};
+    if (c >= 'A' && c <= 'Z') cell = S::Capital(c - 'A');
+    else if (c >= 'a' && c <= 'z') cell = S::Small(c - 'a');
+    else if (c >= '0' && c <= '9') cell = S::Digit(c - '0');
+    else out.insert(out.end(), c == ' ' ? 16 : 0, false);
+    for (int x = 0; x < cell.w; ++x) {
+      bool ink = false;
+      for (int y = 0; y < cell.h; ++y) ink |= Inked(sheet.Get(cell.x + x, cell.y + y));
+      out.push_back(ink);
+    }
+  }
+  return out;
+}
+
+// The widest run of inkless columns between the first and last inked one.
+int WidestGap(const std::vector<bool>& columns) {
+  int widest = 0, run = 0;
+  bool started = false;
+  for (const bool ink : columns) {
+    if (ink) {
+      if (started) widest = std::max(widest, run);
+      started = true, run = 0;
+    } else {
+      ++run;
+    }
+  }
+  return widest;
+}
+
+// Names and figures read as words, not as letters spaced apart: inside a
+// word no gap between glyphs is wider than a stem or two.
+TEST_F(Sheet, FontSetsWordsClose) {
+  for (const char* word : {"Annie", "Oakley", "Shooter", "Feather", "Targets", "PRACTICE", "TOURNAMENT", "LIFETIME",
+                           "Practice", "Simultaneous", "Trailing", "Quentin", "AA", "Will", "Jill"})
+    EXPECT_LE(WidestGap(InkColumns(sheet(), word)), 3) << word;
+  for (const char* figures : {"100", "68", "1250", "20", "11"}) EXPECT_LE(WidestGap(InkColumns(sheet(), figures)), 5) << figures;
 }
 
 // Lettering: pixels clearly lighter than the board around them.
