@@ -3,6 +3,7 @@
 // bitmap font's paper, so the glyphs and the toggle pictures sit on them
 // without a seam; print, rules and buttons are kept clear of every place
 // where the game writes.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -53,9 +54,18 @@ void Rule(Surface& s, int x0, int x1, int y, Colour c = kRule) {
   for (int x = x0; x <= x1; ++x) s.Set(x, y, ToPixel(c));
 }
 
-// A button printed on the card: an ink border, a tint, the word.
+// The forms' printed double border, inset from the picture's edge.
+constexpr int kFrameOuter = 4, kFrameInner = 7;
+// The lowest row a button may paint: the bottom buttons' click areas reach
+// past the picture's edge, so their buttons stop a few rows above the
+// border and show whole.
+int ButtonFloor(const Surface& s) { return s.Height() - 1 - kFrameInner - 4; }
+
+// A button printed on the card under its click area: an ink border, a
+// tint, the word.
 void InkButton(Surface& s, plat::TextRenderer& text, const plat::Rect& area, const char* word, Colour ink, float tint) {
-  const plat::Rect r{area.x + 2, area.y + 2, area.w - 4, area.h - 4};
+  const int top = area.y + 2;
+  const plat::Rect r{area.x + 2, top, area.w - 4, std::min(area.h - 4, ButtonFloor(s) - top + 1)};
   for (int y = r.y; y < r.y + r.h; ++y)
     for (int x = r.x; x < r.x + r.w; ++x) Blend(s, x, y, ink, tint * (0.8f + 0.2f * ValueNoise(x / 3.0f, y / 3.0f, 903u)));
   plat::DrawRect(s, r, ToPixel(ink));
@@ -150,8 +160,9 @@ constexpr plat::Rect kTourneyFigures[] = {{40, 80, 400, 14}, {40, 98, 400, 14}, 
 
 void FormFrame(Surface& s) {
   const int w = s.Width(), h = s.Height();
-  plat::DrawRect(s, plat::Rect{6, 6, w - 12, h - 12}, ToPixel(kPrint));
-  plat::DrawRect(s, plat::Rect{9, 9, w - 18, h - 18}, ToPixel(Mix(kPrint, kPaper, 0.5f)));
+  plat::DrawRect(s, plat::Rect{kFrameOuter, kFrameOuter, w - 2 * kFrameOuter, h - 2 * kFrameOuter}, ToPixel(kPrint));
+  plat::DrawRect(s, plat::Rect{kFrameInner, kFrameInner, w - 2 * kFrameInner, h - 2 * kFrameInner},
+                 ToPixel(Mix(kPrint, kPaper, 0.5f)));
 }
 
 Surface PaintTourney(plat::TextRenderer& text) {

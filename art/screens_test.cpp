@@ -143,7 +143,7 @@ TEST(Screens, ClickAreasArePainted) {
   EXPECT_TRUE(busy(tourney, kTourneyStart));
   const Surface stats = Load(fld::kStatsPicture, 611, 419);
   for (int r = 0; r < 4; ++r) EXPECT_TRUE(busy(stats, ResetButton(r)));
-  EXPECT_TRUE(busy(stats, kPrintButton));
+  EXPECT_TRUE(busy(stats, Rect{kPrintButton.x, kPrintButton.y, kPrintButton.w, 419 - kPrintButton.y}));
   EXPECT_TRUE(busy(stats, Rect{kStatsDone.x, kStatsDone.y, kStatsDone.w, 419 - kStatsDone.y}));
   const Surface player = Load(fld::kPlayerPicture, 340, 60);
   EXPECT_TRUE(busy(player, kNameDone));
@@ -151,6 +151,35 @@ TEST(Screens, ClickAreasArePainted) {
     const Surface menu = Load(std::to_string(season) + "m.bmp", 640, 480);
     EXPECT_TRUE(busy(menu, kPlateSpot));
     for (const Rect& r : kFieldAreas) EXPECT_TRUE(busy(menu, r)) << "season " << season << " field at " << r.x;
+  }
+}
+
+// The buttons at the foot of the two forms show whole, though their click
+// areas run past the picture's bottom edge: each starts inside its area,
+// ends in a closed edge, and has plain paper below it before the border,
+// whose rules run on unbroken under it.
+TEST(Screens, BottomButtonsShowWhole) {
+  const Surface stats = Load(fld::kStatsPicture, 611, 419), tourney = Load(fld::kTourneyPicture, 611, 419);
+  struct Button {
+    const Surface* picture;
+    Rect area;
+    const char* name;
+  };
+  const Button buttons[] = {{&stats, kPrintButton, "Print"}, {&stats, kStatsDone, "Done"},
+                            {&tourney, kTourneyCancel, "Cancel"}, {&tourney, kTourneyStart, "Start"}};
+  for (const Button& b : buttons) {
+    SCOPED_TRACE(b.name);
+    const Surface& s = *b.picture;
+    const int x0 = b.area.x + 2, x1 = b.area.x + b.area.w - 3;  // the columns the button may paint
+    auto offRow = [&](int y) { return Off(s, Rect{x0, y, x1 - x0 + 1, 1}, art::sheet::kFontPaper); };
+    auto uniformRow = [&](int y) { return Off(s, Rect{x0, y, x1 - x0 + 1, 1}, s.Get(x0, y)) == 0; };
+    EXPECT_EQ(offRow(b.area.y), 0) << "the button starts inside its area";
+    int gap = b.area.y + 4;
+    while (gap < s.Height() && offRow(gap) > 0) ++gap;
+    ASSERT_LT(gap + 1, s.Height()) << "the button runs off the picture";
+    EXPECT_EQ(offRow(gap + 1), 0) << "paper below the button";
+    EXPECT_GE(offRow(gap - 1), (x1 - x0 + 1) * 9 / 10) << "the button's bottom edge at row " << gap - 1;
+    for (int y = gap; y < s.Height(); ++y) EXPECT_TRUE(uniformRow(y)) << "row " << y << " under the button";
   }
 }
 
