@@ -155,7 +155,7 @@ bool StemAt(const Big& g, int y, int& left, int& right) {
   int strokes = 0;
   bool in = false;
   for (int x = 0; x < g.w; ++x) {
-    const bool inked = g.At(x, y) > 127;
+    const bool inked = g.At(x, y) > 0;
     if (inked && !in) ++strokes;
     if (inked) left = std::min(left, x), right = x + 1;
     in = inked;
@@ -170,7 +170,7 @@ Knots Across(const Big& g, const InkBox& ink, int stemRow, float scale, int widt
   const auto l = static_cast<float>(ink.left), r = static_cast<float>(ink.right), w = static_cast<float>(width);
   int s0 = 0, s1 = 0;
   const float natural = (r - l) * scale;
-  if (natural >= w - 0.5f || !StemAt(g, stemRow, s0, s1) || s0 <= ink.left || s1 >= ink.right)
+  if (natural >= w - 0.5f || !StemAt(g, stemRow, s0, s1) || (s0 <= ink.left && s1 >= ink.right))
     return Knots{{l, r}, {0, w}, 2};
   const float stem = std::max(1.0f, std::round(static_cast<float>(s1 - s0) * scale));
   const float leftArm = static_cast<float>(s0) - l, rightArm = r - static_cast<float>(s1);
