@@ -7,6 +7,8 @@ FUZZ_SECONDS ?= 60
 PREFIX     ?= $(HOME)/.local/share/pellory
 APPS       ?= $(HOME)/.local/share/applications
 HEADLESS   = SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+# What system libraries keep for the life of a process is not reported.
+LSAN       = LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/lsan.supp:print_suppressions=0
 
 .PHONY: all setup configure build run editor install test test-main test-fuzz bench fuzz test-asan clean
 
@@ -60,7 +62,7 @@ $(ASAN_BUILD)/build.ninja: | setup
 
 test-asan: setup $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && $(HEADLESS) ctest --output-on-failure -j $(JOBS) -LE fuzz
+	cd $(ASAN_BUILD) && $(HEADLESS) $(LSAN) ctest --output-on-failure -j $(JOBS) -LE fuzz
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD) $(ASAN_BUILD)

@@ -293,11 +293,11 @@ class RealWindow : public ::testing::Test {
 
   void StartGame() {
     const std::string home = (work_ / "config").string();
-    game_ = Process({program_},
-                    Environment({"DISPLAY=" + display_, "XDG_CONFIG_HOME=" + home, "HOME=" + work_.string(),
-                                 "SDL_AUDIODRIVER=dummy"},
-                                {"SDL_VIDEODRIVER"}),
-                    (work_ / "pellory.log").string());
+    std::vector<std::string> set = {"DISPLAY=" + display_, "XDG_CONFIG_HOME=" + home, "HOME=" + work_.string(),
+                                    "SDL_AUDIODRIVER=dummy"};
+    // A sanitized build does not count what the system's libraries keep.
+    if (!std::getenv("LSAN_OPTIONS")) set.push_back("LSAN_OPTIONS=suppressions=" PEL_SOURCE_DIR "/cmake/lsan.supp");
+    game_ = Process({program_}, Environment(set, {"SDL_VIDEODRIVER"}), (work_ / "pellory.log").string());
     ASSERT_TRUE(game_.Started());
   }
 
@@ -396,7 +396,10 @@ TEST_F(RealWindow, FirstRunFromTheMessageToTheMenu) {
 
   // The name entry window; type a name and press Enter.
   ASSERT_TRUE(WaitFor("name entry", [&] { return !MessageBox() && LooksLike(kNameEntry) > 0.6; }));
-  Command({"/usr/bin/xdotool", "windowfocus", "--sync", main.id}, xenv_);
+  // The window as it is now (SDL may have made it anew since it first showed).
+  const std::optional<Window> game = MainWindow();
+  ASSERT_TRUE(game.has_value());
+  Command({"/usr/bin/xdotool", "windowfocus", "--sync", game->id}, xenv_);
   Command({"/usr/bin/xdotool", "type", "--delay", "40", "Annie Oakley"}, xenv_);
   Shot("2_name_typed");
   Command({"/usr/bin/xdotool", "key", "Return"}, xenv_);
