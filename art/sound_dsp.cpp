@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/riff.h"
+
 namespace art {
 
 Wave::Wave(double seconds, int channelCount, int sampleRate) : rate(sampleRate), channels(channelCount) {
@@ -222,48 +224,13 @@ void Put16(std::vector<std::uint8_t>& b, unsigned v) {
   b.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
 }
 
-void Put32(std::vector<std::uint8_t>& b, std::uint32_t v) {
-  Put16(b, v & 0xFFFF);
-  Put16(b, v >> 16);
-}
-
-void PutTag(std::vector<std::uint8_t>& b, const char* tag) {
-  for (int k = 0; k < 4; ++k) b.push_back(static_cast<std::uint8_t>(tag[k]));
-}
-
-std::uint32_t Get32(const std::vector<std::uint8_t>& b, std::size_t at) {
-  return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
-         static_cast<std::uint32_t>(b[at + 2]) << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
-}
-
-unsigned Get16(const std::vector<std::uint8_t>& b, std::size_t at) {
-  return static_cast<unsigned>(b[at]) | static_cast<unsigned>(b[at + 1]) << 8;
-}
-
-bool TagIs(const std::vector<std::uint8_t>& b, std::size_t at, const char* tag) {
-  return std::equal(tag, tag + 4, b.begin() + static_cast<std::ptrdiff_t>(at));
-}
-
 }  // namespace
 
 std::vector<std::uint8_t> EncodeWav(const Wave& w) {
   const auto dataBytes = static_cast<std::uint32_t>(w.data.size() * 2);
-  const auto channels = static_cast<unsigned>(w.channels);
   std::vector<std::uint8_t> b;
   b.reserve(44 + dataBytes);
-  PutTag(b, "RIFF");
-  Put32(b, 36 + dataBytes);
-  PutTag(b, "WAVE");
-  PutTag(b, "fmt ");
-  Put32(b, 16);
-  Put16(b, 1);  // PCM
-  Put16(b, channels);
-  Put32(b, static_cast<std::uint32_t>(w.rate));
-  Put32(b, static_cast<std::uint32_t>(w.rate) * channels * 2);
-  Put16(b, channels * 2);
-  Put16(b, 16);
-  PutTag(b, "data");
-  Put32(b, dataBytes);
+  plat::AppendPcmWaveHeader(b, w.channels, w.rate, 16, dataBytes);
   for (float s : w.data) {
     const long v = std::lround(std::clamp(static_cast<double>(s), -1.0, 1.0) * 32767.0);
     Put16(b, static_cast<unsigned>(static_cast<std::uint16_t>(static_cast<std::int16_t>(v))));
@@ -272,24 +239,22 @@ std::vector<std::uint8_t> EncodeWav(const Wave& w) {
 }
 
 bool DecodeWav(const std::vector<std::uint8_t>& bytes, Wave& out) {
-  if (bytes.size() < 12 || !TagIs(bytes, 0, "RIFF") || !TagIs(bytes, 8, "WAVE")) return false;
+  plat::RiffReader riff(bytes.data(), bytes.size());
+  if (!riff.IsWave()) return false;
   unsigned channels = 0, bits = 0, format = 0;
   std::uint32_t rate = 0;
-  std::size_t at = 12;
-  while (at + 8 <= bytes.size()) {
-    const std::uint32_t size = Get32(bytes, at + 4);
-    const std::size_t body = at + 8;
-    // espeak-ng streams its header before it knows the length, so a data
-    // chunk may claim more (0x7FFFFFFF) than the file holds.
-    const std::size_t avail = std::min<std::size_t>(size, bytes.size() - body);
-    if (TagIs(bytes, at, "fmt ") && avail >= 16) {
-      format = Get16(bytes, body);
-      channels = Get16(bytes, body + 2);
-      rate = Get32(bytes, body + 4);
-      bits = Get16(bytes, body + 14);
-    } else if (TagIs(bytes, at, "data")) {
+  // espeak-ng streams its header before it knows the length, so a data
+  // chunk may claim more (0x7FFFFFFF) than the file holds: the reader gives
+  // what the file holds.
+  for (plat::RiffChunk chunk; riff.Next(chunk);) {
+    if (chunk.Is("fmt ") && chunk.available >= 16) {
+      format = plat::ReadLe16(chunk.body);
+      channels = plat::ReadLe16(chunk.body + 2);
+      rate = plat::ReadLe32(chunk.body + 4);
+      bits = plat::ReadLe16(chunk.body + 14);
+    } else if (chunk.Is("data")) {
       if (format != 1 || bits != 16 || channels == 0 || rate == 0) return false;
-      const std::size_t frames = avail / (2 * channels);
+      const std::size_t frames = chunk.available / (2 * channels);
       out = Wave();
       out.rate = static_cast<int>(rate);
       out.channels = 1;
@@ -297,13 +262,12 @@ bool DecodeWav(const std::vector<std::uint8_t>& bytes, Wave& out) {
       for (std::size_t i = 0; i < frames; ++i) {
         double sum = 0;
         for (unsigned c = 0; c < channels; ++c) {
-          sum += static_cast<std::int16_t>(Get16(bytes, body + (i * channels + c) * 2)) / 32768.0;
+          sum += static_cast<std::int16_t>(plat::ReadLe16(chunk.body + (i * channels + c) * 2)) / 32768.0;
         }
         out.data[i] = static_cast<float>(sum / channels);
       }
       return true;
     }
-    at = body + avail + (avail & 1);
   }
   return false;
 }

@@ -1,8 +1,5 @@
 #include "platform/headless_audio.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "platform/headless_wave.h"
 
 namespace plat {
@@ -19,13 +16,6 @@ struct HeadlessWave {
 std::string BaseName(const std::string& path) {
   const auto slash = path.find_last_of("/\\");
   return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-bool ReadFile(const std::string& path, std::vector<std::uint8_t>& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
 }
 
 }  // namespace
@@ -67,7 +57,7 @@ void HeadlessAudio::PlayFile(const std::string& path, IfPlaying rule, bool allow
   }
   std::vector<std::uint8_t> bytes;
   double seconds = 0;
-  if (ReadFile(path, bytes) && WaveSeconds(bytes, seconds)) {
+  if (ReadWaveFile(path, bytes) && WaveSeconds(bytes, seconds)) {
     Start(name, seconds, rule, wait, SoundRecord::What::Started);
     return;
   }

@@ -2,61 +2,47 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <numbers>
+
+#include "platform/riff.h"
 
 namespace plat {
 
 namespace {
-
-std::uint32_t Le32(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
-std::uint16_t Le16(const std::uint8_t* p) {
-  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
 
 void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
   out.push_back(static_cast<std::uint8_t>(v));
   out.push_back(static_cast<std::uint8_t>(v >> 8));
 }
 
-void PutId(std::vector<std::uint8_t>& out, const char* id) { out.insert(out.end(), id, id + 4); }
-
 }  // namespace
 
 bool WaveSeconds(const std::uint8_t* bytes, std::size_t size, double& seconds) {
-  if (!bytes || size < 12 || std::memcmp(bytes, "RIFF", 4) != 0 || std::memcmp(bytes + 8, "WAVE", 4) != 0)
-    return false;
+  RiffReader riff(bytes, size);
+  if (!riff.IsWave()) return false;
   std::uint32_t byteRate = 0;
-  bool haveFormat = false;
-  std::size_t pos = 12;
-  while (pos + 8 <= size) {
-    const std::uint8_t* chunk = bytes + pos;
-    const std::size_t length = Le32(chunk + 4);
-    const std::size_t body = pos + 8;
-    const std::size_t available = std::min(length, size - body);
-    if (std::memcmp(chunk, "fmt ", 4) == 0) {
-      if (available < 16) return false;
-      const std::uint16_t channels = Le16(chunk + 8 + 2);
-      byteRate = Le32(chunk + 8 + 8);
-      haveFormat = channels > 0 && byteRate > 0;
-      if (!haveFormat) return false;
-    } else if (std::memcmp(chunk, "data", 4) == 0) {
-      if (!haveFormat) return false;
-      seconds = static_cast<double>(available) / byteRate;
+  for (RiffChunk chunk; riff.Next(chunk);) {
+    if (chunk.Is("fmt ")) {
+      if (chunk.available < 16) return false;
+      const std::uint16_t channels = ReadLe16(chunk.body + 2);
+      byteRate = ReadLe32(chunk.body + 8);
+      if (channels == 0 || byteRate == 0) return false;
+    } else if (chunk.Is("data")) {
+      if (byteRate == 0) return false;  // no format before the data
+      seconds = static_cast<double>(chunk.available) / byteRate;
       return true;
     }
-    // Chunks are padded to an even length.
-    pos = body + length + (length & 1);
   }
   return false;
+}
+
+bool ReadWaveFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
 }
 
 std::vector<std::uint8_t> MakeBeepWave() {
@@ -65,19 +51,7 @@ std::vector<std::uint8_t> MakeBeepWave() {
   constexpr int kRamp = kRate / 100;   // 10 ms attack and decay
   std::vector<std::uint8_t> out;
   out.reserve(44 + 2 * kSamples);
-  PutId(out, "RIFF");
-  Put32(out, 36 + 2 * kSamples);
-  PutId(out, "WAVE");
-  PutId(out, "fmt ");
-  Put32(out, 16);
-  Put16(out, 1);  // PCM
-  Put16(out, 1);  // mono
-  Put32(out, kRate);
-  Put32(out, kRate * 2);
-  Put16(out, 2);
-  Put16(out, 16);
-  PutId(out, "data");
-  Put32(out, 2 * kSamples);
+  AppendPcmWaveHeader(out, 1, kRate, 16, 2 * kSamples);
   for (int i = 0; i < kSamples; ++i) {
     const double envelope = std::min({1.0, static_cast<double>(i) / kRamp,
                                       static_cast<double>(kSamples - 1 - i) / kRamp});

@@ -1,10 +1,12 @@
 // What the audio backends need to know about a RIFF WAVE image without
 // decoding it: how long it plays. Also the system's default sound, a short
-// beep made in memory, as a complete wave file.
+// beep made in memory, as a complete wave file, and the reading of a wave
+// file whole.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace plat {
@@ -16,6 +18,9 @@ bool WaveSeconds(const std::uint8_t* bytes, std::size_t size, double& seconds);
 inline bool WaveSeconds(const std::vector<std::uint8_t>& bytes, double& seconds) {
   return WaveSeconds(bytes.data(), bytes.size(), seconds);
 }
+
+// The whole file at `path`; false when it cannot be opened or read.
+bool ReadWaveFile(const std::string& path, std::vector<std::uint8_t>& bytes);
 
 // The default sound: a 0.2 s, 880 Hz beep with a soft attack and decay,
 // 22050 Hz mono 16-bit PCM, as a complete wave file.

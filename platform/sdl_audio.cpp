@@ -5,11 +5,9 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "platform/headless_wave.h"
+#include "platform/riff.h"
 
 namespace plat {
 
@@ -33,15 +31,6 @@ Mix_Chunk* ChunkOf(const std::shared_ptr<void>& p) {
   return c && c->tag == SdlChunk{}.tag ? c->chunk : nullptr;
 }
 
-std::uint32_t Le32(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
-void Put32(std::uint8_t* p, std::size_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
-
 // Only RIFF WAVE images go to the mixer: it would try any other bytes on
 // every decoder it has, and some of those leak on damaged input. A chunk
 // that claims more bytes than the image holds is cut to what it holds in
@@ -49,30 +38,21 @@ void Put32(std::uint8_t* p, std::size_t v) {
 // never make the mixer reserve gigabytes for a chunk that is not there.
 bool FitWaveImage(const std::uint8_t* bytes, std::size_t size, std::vector<std::uint8_t>& fitted) {
   fitted.clear();
-  if (!bytes || size < 12 || std::memcmp(bytes, "RIFF", 4) != 0 || std::memcmp(bytes + 8, "WAVE", 4) != 0)
-    return false;
-  for (std::size_t pos = 12; pos + 8 <= size;) {
-    const std::size_t length = Le32(bytes + pos + 4), body = pos + 8;
-    if (length > size - body) {
+  RiffReader riff(bytes, size);
+  if (!riff.IsWave()) return false;
+  for (RiffChunk chunk; riff.Next(chunk);) {
+    if (chunk.length > chunk.available) {
       fitted.assign(bytes, bytes + size);
-      Put32(fitted.data() + 4, size - 8);
-      Put32(fitted.data() + pos + 4, size - body);
+      WriteLe32(fitted.data() + 4, static_cast<std::uint32_t>(size - 8));
+      WriteLe32(fitted.data() + chunk.at + 4, static_cast<std::uint32_t>(chunk.available));
       return true;
     }
-    pos = body + length + (length & 1);
   }
-  if (Le32(bytes + 4) > size - 8) {
+  if (ReadLe32(bytes + 4) > size - 8) {
     fitted.assign(bytes, bytes + size);
-    Put32(fitted.data() + 4, size - 8);
+    WriteLe32(fitted.data() + 4, static_cast<std::uint32_t>(size - 8));
   }
   return true;
-}
-
-bool ReadFile(const std::string& path, std::vector<std::uint8_t>& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
 }
 
 }  // namespace
@@ -134,7 +114,7 @@ void SdlAudio::PlayMemory(const SoundBuffer& buffer, IfPlaying rule) {
 void SdlAudio::PlayFile(const std::string& path, IfPlaying rule, bool allowDefault, bool wait) {
   if (rule == IfPlaying::Drop && IsPlaying()) return;
   std::vector<std::uint8_t> bytes;
-  const bool read = ReadFile(path, bytes);
+  const bool read = ReadWaveFile(path, bytes);
   if (!open_) {
     // No device: nothing is heard, but a waited-for sound still takes its time.
     double seconds = 0;
