@@ -9,19 +9,6 @@ using plat::Pixel;
 using plat::Rect;
 using plat::Surface;
 
-// ---------------------------------------------------------------- random
-
-std::uint64_t Rng::Next() {
-  std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
-
-double Rng::Uniform() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
-
-int Rng::Int(int n) { return n <= 0 ? 0 : static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
-
 // ---------------------------------------------------------------- noise
 
 float Hash2(int x, int y, std::uint32_t seed) {

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "art/rng.h"
 #include "platform/surface.h"
 #include "platform/text.h"
 
@@ -20,21 +21,7 @@ namespace art::paint {
 
 // ---------------------------------------------------------------- random
 
-// SplitMix64: small, fast and the same on every platform.
-class Rng {
- public:
-  explicit Rng(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t Next();
-  // Uniform in [0, 1).
-  double Uniform();
-  // Uniform in [lo, hi).
-  double Range(double lo, double hi) { return lo + (hi - lo) * Uniform(); }
-  // Uniform integer in [0, n); 0 when n <= 0.
-  int Int(int n);
-
- private:
-  std::uint64_t state_;
-};
+using art::Rng;  // the generator's seeded randomness (art/rng.h)
 
 // ---------------------------------------------------------------- noise
 

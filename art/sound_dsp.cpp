@@ -15,17 +15,6 @@ Wave::Wave(double seconds, int channelCount, int sampleRate) : rate(sampleRate),
   data.assign(frames * static_cast<std::size_t>(channelCount), 0.0f);
 }
 
-std::uint64_t Rng::Next() {
-  std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
-
-double Rng::Uniform() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
-
-double Rng::Range(double lo, double hi) { return lo + (hi - lo) * Uniform(); }
-
 namespace {
 
 Biquad Make(double b0, double b1, double b2, double a0, double a1, double a2) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "art/rng.h"
+
 namespace art {
 
 inline constexpr int kSoundRate = 44100;  // samples per second of made sounds
@@ -27,19 +29,6 @@ struct Wave {
   void Add(std::size_t i, int c, float v) {
     if (i < Frames()) data[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] += v;
   }
-};
-
-// splitmix64: a fixed, portable generator, so noise is the same everywhere.
-class Rng {
- public:
-  explicit Rng(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t Next();
-  double Uniform();                    // [0, 1)
-  double Range(double lo, double hi);  // [lo, hi)
-  float Noise() { return static_cast<float>(Uniform() * 2.0 - 1.0); }  // white, [-1, 1)
-
- private:
-  std::uint64_t state_;
 };
 
 // RBJ biquad, transposed direct form II.
