@@ -1,33 +1,13 @@
 // The screens between shooters and fields allocate nothing per frame: every
 // operator new of this test binary is counted while they wait for the click.
-#include <cstdlib>
-#include <new>
-
+#include "platform/testing/counting_new.h"
 #include "play/tournament_fixture.h"
-
-// The replacement pair below is malloc/free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-long allocations = 0;
-bool counting = false;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (counting) ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace play::testing {
 namespace {
+
+using plat::testing::allocations;
+using plat::testing::counting;
 
 class AnnounceAllocationTest : public TournamentTest {};
 
