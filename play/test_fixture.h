@@ -18,10 +18,13 @@
 #include "platform/headless.h"
 #include "platform/image_io.h"
 #include "platform/ini_store.h"
+#include "platform/testing/step_script.h"
 #include "platform/ui.h"
 #include "play/engine.h"
 
 namespace play::testing {
+
+using plat::testing::Script;
 
 // A RIFF WAVE file of `seconds` of silence, 8-bit mono at 8000 Hz.
 inline std::string WaveBytes(double seconds) {
@@ -87,24 +90,6 @@ inline fld::FieldData TestField() {
   f.traps[3] = {1200, 600, -5, 11, 690, 1, 0};
   return f;
 }
-
-struct Script {
-  struct Step {
-    std::string name;
-    std::function<bool()> when;
-    std::function<void()> act;
-  };
-  std::vector<Step> steps;
-  std::size_t next = 0;
-  void Add(std::string name, std::function<bool()> when, std::function<void()> act) {
-    steps.push_back({std::move(name), std::move(when), std::move(act)});
-  }
-  void Run() {
-    if (next < steps.size() && steps[next].when()) steps[next++].act();
-  }
-  bool Done() const { return next == steps.size(); }
-  std::string Waiting() const { return next < steps.size() ? steps[next].name : "(done)"; }
-};
 
 class EngineTest : public ::testing::Test {
  protected:

@@ -21,11 +21,14 @@
 #include "field/field_file.h"
 #include "platform/headless.h"
 #include "platform/image_io.h"
+#include "platform/testing/step_script.h"
 #include "shell/frm_main.h"
 
 namespace shell::testing {
 
 namespace fs = std::filesystem;
+
+using plat::testing::Script;
 
 // A RIFF WAVE file of `seconds` of silence, 8-bit mono at 8000 Hz.
 inline std::string WaveBytes(double seconds) {
@@ -70,24 +73,6 @@ inline fld::FieldData StraightUpField() {
   f.traps[0] = {792, 700, 0, 12, 690, 2, 0};
   return f;
 }
-
-struct Script {
-  struct Step {
-    std::string name;
-    std::function<bool()> when;
-    std::function<void()> act;
-  };
-  std::vector<Step> steps;
-  std::size_t next = 0;
-  void Add(std::string name, std::function<bool()> when, std::function<void()> act) {
-    steps.push_back({std::move(name), std::move(when), std::move(act)});
-  }
-  void Run() {
-    if (next < steps.size() && steps[next].when()) steps[next++].act();
-  }
-  bool Done() const { return next == steps.size(); }
-  std::string Waiting() const { return next < steps.size() ? steps[next].name : "(done)"; }
-};
 
 class ShellTest : public ::testing::Test {
  protected:
