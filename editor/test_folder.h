@@ -3,45 +3,24 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "editor/field_editor.h"
 #include "platform/headless.h"
 #include "platform/image_io.h"
+#include "platform/testing/test_files.h"
 
 namespace editor::testing {
 
-class TempFolder {
+// A throwaway program folder of the running test, removed with it.
+class TempFolder : public plat::testing::TestFolder {
  public:
-  TempFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = std::filesystem::temp_directory_path() /
-            ("fieldsmith-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-             std::to_string(::getpid()));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() { std::filesystem::remove_all(path_); }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
+  TempFolder() : TestFolder("fieldsmith-") {}
 
-  // With a trailing '/', as the editor takes it.
-  std::string Dir() const { return path_.string() + "/"; }
-  std::string Path(const std::string& name) const { return Dir() + name; }
-
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream out(Path(name), std::ios::binary);
-    out << bytes;
-  }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(Path(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  void Write(const std::string& name, const std::string& bytes) const { plat::testing::WriteFile(Path(name), bytes); }
+  std::string Read(const std::string& name) const { return plat::testing::ReadFile(Path(name)); }
   bool Exists(const std::string& name) const { return std::filesystem::exists(Path(name)); }
 
   // A 1600 x 800 field picture: top half `sky`, bottom half `ground`.
@@ -50,9 +29,6 @@ class TempFolder {
     plat::FillRect(s, plat::Rect{0, 400, 1600, 400}, ground);
     ASSERT_TRUE(plat::SaveBmp(Path(name), s));
   }
-
- private:
-  std::filesystem::path path_;
 };
 
 // A field file's text from its values (integers and floats as the writer

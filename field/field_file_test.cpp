@@ -10,6 +10,8 @@
 #include <fstream>
 #include <random>
 
+#include "platform/testing/test_files.h"
+
 namespace fld {
 namespace {
 
@@ -260,20 +262,10 @@ TEST(FieldFile, ComposeKeepsTheFileShapeWhateverTheRecord) {
 
 class FieldFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("pellory_field_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  static std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  fs::path dir_;
+  std::string Path(const std::string& name) const { return folder_.Path(name); }
+  static std::string Slurp(const std::string& path) { return plat::testing::ReadFile(path); }
+  plat::testing::TestFolder folder_{"pellory_field_"};
+  const fs::path dir_ = folder_.path();
 };
 
 TEST_F(FieldFolder, WriteReplacesTheFileWhole) {

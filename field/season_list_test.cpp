@@ -8,6 +8,7 @@
 #include <map>
 
 #include "field/field_file.h"
+#include "platform/testing/test_files.h"
 
 namespace fld {
 namespace {
@@ -16,20 +17,13 @@ namespace fs = std::filesystem;
 
 class SeasonFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("pellory_seasons_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   // Writes season name files: number -> contents.
   void Seasons(const std::map<int, std::string>& files) {
     for (const auto& [s, text] : files) std::ofstream(dir_ / SeasonNameFile(s), std::ios::binary) << text;
   }
-  SeasonList Load(int current) { return LoadSeasonList(dir_.string() + "/", current); }
-  fs::path dir_;
+  SeasonList Load(int current) { return LoadSeasonList(folder_.Dir(), current); }
+  plat::testing::TestFolder folder_{"pellory_seasons_"};
+  const fs::path dir_ = folder_.path();
 };
 
 TEST_F(SeasonFolder, ListsFromZeroUntilTheFirstGap) {

@@ -5,13 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/headless_wave.h"
+#include "platform/testing/test_files.h"
 
 namespace plat {
 namespace {
@@ -51,43 +50,18 @@ class Recorder : public WindowClient {
 
 // A PCM wave of `seconds` at 8000 bytes a second (8 kHz, 8-bit, mono).
 std::vector<std::uint8_t> Wave(double seconds) {
-  const auto data = static_cast<std::uint32_t>(seconds * 8000);
-  std::vector<std::uint8_t> w(44 + data, 128);
-  auto put = [&](std::size_t at, std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) w[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
-  };
-  std::memcpy(&w[0], "RIFF", 4);
-  put(4, 36 + data, 4);
-  std::memcpy(&w[8], "WAVEfmt ", 8);
-  put(16, 16, 4);
-  put(20, 1, 2);     // PCM
-  put(22, 1, 2);     // mono
-  put(24, 8000, 4);  // samples a second
-  put(28, 8000, 4);  // bytes a second
-  put(32, 1, 2);
-  put(34, 8, 2);
-  std::memcpy(&w[36], "data", 4);
-  put(40, data, 4);
-  return w;
+  const std::string w = plat::testing::WaveBytes(seconds);
+  return {w.begin(), w.end()};
 }
 
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/headless_test_XXXXXX";
-    path_ = mkdtemp(pattern);
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
+struct TempDir : plat::testing::TestFolder {
+  TempDir() : TestFolder("headless_test_") {}
+  // Writes the file and gives its path.
   std::string File(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
-    const std::string p = path_ + "/" + name;
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                            static_cast<std::streamsize>(bytes.size()));
+    const std::string p = Path(name);
+    plat::testing::WriteFile(p, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     return p;
   }
-  std::string Path(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
 };
 
 HeadlessPlatform::Options FrameTime(double seconds) {

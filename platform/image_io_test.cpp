@@ -8,6 +8,8 @@
 #include <fstream>
 #include <random>
 
+#include "platform/testing/test_files.h"
+
 namespace plat {
 namespace {
 
@@ -148,20 +150,10 @@ TEST(LoadBmp, SurvivesRandomDamage) {
 
 class PictureFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("pellory_image_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  std::string Slurp(const std::string& name) const {
-    std::ifstream in(Path(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  fs::path dir_;
+  std::string Path(const std::string& name) const { return folder_.Path(name); }
+  std::string Slurp(const std::string& name) const { return plat::testing::ReadFile(Path(name)); }
+  plat::testing::TestFolder folder_{"pellory_image_"};
+  const fs::path dir_ = folder_.path();
 };
 
 TEST_F(PictureFolder, SavedBitmapsLoadBackAsTheyWere) {

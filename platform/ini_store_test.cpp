@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/testing/test_files.h"
+
 namespace plat {
 namespace {
 
@@ -15,26 +17,16 @@ namespace fs = std::filesystem;
 
 class IniFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("pellory_ini_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string Path(const std::string& name = "pellory.ini") const { return (dir_ / name).string(); }
+  std::string Path(const std::string& name = "pellory.ini") const { return folder_.Path(name); }
   void Put(const std::string& text, const std::string& name = "pellory.ini") {
     std::ofstream(Path(name), std::ios::binary) << text;
   }
-  std::string Get(const std::string& name = "pellory.ini") const {
-    std::ifstream in(Path(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  std::string Get(const std::string& name = "pellory.ini") const { return plat::testing::ReadFile(Path(name)); }
   std::size_t FilesInFolder() const {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
   }
-  fs::path dir_;
+  plat::testing::TestFolder folder_{"pellory_ini_"};
+  const fs::path dir_ = folder_.path();
 };
 
 // A hand-made file: odd spacing, comments, repeated names, a key outside

@@ -19,39 +19,15 @@
 #include "platform/image_io.h"
 #include "platform/ini_store.h"
 #include "platform/testing/step_script.h"
+#include "platform/testing/test_files.h"
 #include "platform/ui.h"
 #include "play/engine.h"
 
 namespace play::testing {
 
 using plat::testing::Script;
-
-// A RIFF WAVE file of `seconds` of silence, 8-bit mono at 8000 Hz.
-inline std::string WaveBytes(double seconds) {
-  const auto data = static_cast<std::uint32_t>(seconds * 8000);
-  std::string w;
-  auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) w.push_back(static_cast<char>(v >> (8 * i))); };
-  auto u16 = [&](std::uint16_t v) { w.push_back(static_cast<char>(v)); w.push_back(static_cast<char>(v >> 8)); };
-  w += "RIFF";
-  u32(36 + data);
-  w += "WAVEfmt ";
-  u32(16);
-  u16(1);     // PCM
-  u16(1);     // mono
-  u32(8000);  // sample rate
-  u32(8000);  // byte rate
-  u16(1);     // block align
-  u16(8);     // bits
-  w += "data";
-  u32(data);
-  w.append(data, static_cast<char>(128));
-  return w;
-}
-
-inline void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
+using plat::testing::WaveBytes;
+using plat::testing::WriteFile;
 
 // The world picture: a sky-to-ground gradient with a grid, so that where the
 // view looks can be read off any pixel.
@@ -146,11 +122,7 @@ class EngineTest : public ::testing::Test {
     return 0.4;
   }
 
-  static std::string MakeFolder() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "playtestXXXXXX").string();
-    const char* made = mkdtemp(tmpl.data());
-    return std::string(made ? made : tmpl.c_str()) + "/";
-  }
+  static std::string MakeFolder() { return plat::testing::MakeTempFolder("playtest"); }
 
   // Window position of a point of picMain.
   int WinX(int x) { return engine_.picMain().left + x; }

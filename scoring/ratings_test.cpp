@@ -11,6 +11,8 @@
 #include <limits>
 #include <sstream>
 
+#include "platform/testing/test_files.h"
+
 namespace scoring {
 namespace {
 
@@ -64,21 +66,11 @@ TEST(WholeNumber, StoredTextsAsNumbers) {
 
 class LifetimeTotals : public ::testing::Test {
  protected:
-  LifetimeTotals() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "totalsXXXXXX").string();
-    folder_ = mkdtemp(tmpl.data());
-    path_ = folder_ + "/pellory.ini";
-  }
-  ~LifetimeTotals() override { std::filesystem::remove_all(folder_); }
   void Store(const std::string& text) { std::ofstream(path_, std::ios::binary) << text; }
-  std::string File() const {
-    std::ifstream in(path_, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string File() const { return plat::testing::ReadFile(path_); }
 
-  std::string folder_, path_;
+  plat::testing::TestFolder folder_{"totals"};
+  std::string path_ = folder_.Path("pellory.ini");
 };
 
 TEST_F(LifetimeTotals, AddsTheRunWritesBackAndRates) {

@@ -18,6 +18,7 @@
 #include "platform/headless.h"
 #include "platform/headless_wave.h"
 #include "platform/ini_store.h"
+#include "platform/testing/test_files.h"
 #include "platform/ui.h"
 #include "play/engine.h"
 #include "scoring/score_sheet.h"
@@ -132,11 +133,7 @@ class SheetTest : public ::testing::Test {
     return h;
   }
 
-  static std::string MakeFolder() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "scoringXXXXXX").string();
-    const char* made = mkdtemp(tmpl.data());
-    return std::string(made ? made : tmpl.c_str()) + "/";
-  }
+  static std::string MakeFolder() { return plat::testing::MakeTempFolder("scoring"); }
 
   play::ShooterSlot& Slot(int r) { return engine_.State().shooters[static_cast<std::size_t>(r)]; }
   const plat::Surface& Canvas() { return sheet_.picStats().canvas; }

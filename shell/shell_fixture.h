@@ -22,47 +22,17 @@
 #include "platform/headless.h"
 #include "platform/image_io.h"
 #include "platform/testing/step_script.h"
+#include "platform/testing/test_files.h"
 #include "shell/frm_main.h"
 
 namespace shell::testing {
 
 namespace fs = std::filesystem;
 
+using plat::testing::ReadFile;
 using plat::testing::Script;
-
-// A RIFF WAVE file of `seconds` of silence, 8-bit mono at 8000 Hz.
-inline std::string WaveBytes(double seconds) {
-  const auto data = static_cast<std::uint32_t>(seconds * 8000);
-  std::string w;
-  auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) w.push_back(static_cast<char>(v >> (8 * i))); };
-  auto u16 = [&](std::uint16_t v) { w.push_back(static_cast<char>(v)); w.push_back(static_cast<char>(v >> 8)); };
-  w += "RIFF";
-  u32(36 + data);
-  w += "WAVEfmt ";
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(8000);
-  u32(8000);
-  u16(1);
-  u16(8);
-  w += "data";
-  u32(data);
-  w.append(data, static_cast<char>(128));
-  return w;
-}
-
-inline void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using plat::testing::WaveBytes;
+using plat::testing::WriteFile;
 
 // One field trap straight up from the middle of the default view, so that a
 // shot with the aim at the centre meets the clay on its way up.
@@ -181,11 +151,7 @@ class ShellTest : public ::testing::Test {
   Script script_;
 
  private:
-  static std::string MakeFolder() {
-    std::string tmpl = (fs::temp_directory_path() / "shelltestXXXXXX").string();
-    const char* made = mkdtemp(tmpl.data());
-    return std::string(made ? made : tmpl.c_str()) + "/";
-  }
+  static std::string MakeFolder() { return plat::testing::MakeTempFolder("shelltest"); }
 
   // The build's generated files where it has them; plain stand-ins for any
   // that are missing, so the tests never depend on the artwork's progress.
