@@ -8,16 +8,7 @@
 namespace editor {
 namespace {
 
-using testing::EditorRig;
-
-struct OpenRig : EditorRig {
-  OpenRig() {
-    editor.Form_Load();
-    editor.mnuField_Click(1);
-    platform.ClearLogs();
-  }
-  fld::TrapRecord& Trap(int i) { return editor.field.traps[i]; }
-};
+using testing::OpenRig;
 
 TEST(PreviewModel, FirstStepsOfAFourByFourTrap) {
   const fld::TrapRecord t{100, 100, 4, 4, 690, 0, 0};

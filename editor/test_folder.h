@@ -68,4 +68,14 @@ struct EditorRig {
   }
 };
 
+// The editor with the default field 1 open and the logs cleared.
+struct OpenRig : EditorRig {
+  OpenRig() {
+    editor.Form_Load();
+    editor.mnuField_Click(1);
+    platform.ClearLogs();
+  }
+  fld::TrapRecord& Trap(int i) { return editor.field.traps[i]; }
+};
+
 }  // namespace editor::testing

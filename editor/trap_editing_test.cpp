@@ -7,16 +7,7 @@
 namespace editor {
 namespace {
 
-using testing::EditorRig;
-
-// The editor with the default field 1 open.
-struct OpenRig : EditorRig {
-  OpenRig() {
-    editor.Form_Load();
-    editor.mnuField_Click(1);
-    platform.ClearLogs();
-  }
-};
+using testing::OpenRig;
 
 struct PlaceCase {
   float x, y;
