@@ -83,6 +83,23 @@ void ScoreSheet::StartPrintout(std::string_view heading) {
   AddLine(heading);
 }
 
+void ScoreSheet::ShooterLines(int r, std::string_view name) {
+  AddLine(kSeparator);
+  AddLine("");
+  txtStats_ += kShooterLabel;
+  AddLine(play::NumberText(r + 1).text);
+  AddLine(name);
+}
+
+void ScoreSheet::HitThrownFigures(int r, std::string_view hit, std::string_view thrown) {
+  DrawSheetText(hit, kHitPoint.x, RowY(kHitPoint, r));
+  DrawSheetText(thrown, kThrownPoint.x, RowY(kThrownPoint, r));
+  txtStats_ += kHitLabel;
+  AddLine(hit);
+  txtStats_ += kThrownLabel;
+  AddLine(thrown);
+}
+
 void ScoreSheet::PercentageFigure(int r, std::int32_t hit, std::int32_t thrown) {
   const int p = Percentage(hit, thrown);
   DrawNumber(p, kPercentPoint.x, RowY(kPercentPoint, r));
@@ -105,17 +122,8 @@ void ScoreSheet::StatsPractice() {
   StartPrintout("Pellory Practice Scoring");
   DrawSheetText("PRACTICE", kTitlePoint.x, kTitlePoint.y);
   DrawSheetText(std::string_view(slot.name.data(), slot.name.size()), kNamePoint.x, RowY(kNamePoint, r));
-  AddLine(kSeparator);
-  AddLine("");
-  txtStats_ += kShooterLabel;
-  AddLine(play::NumberText(r + 1).text);
-  AddLine(WithoutTrailingBlanks(slot.name));
-  DrawNumber(slot.hit, kHitPoint.x, RowY(kHitPoint, r));
-  DrawNumber(slot.thrown, kThrownPoint.x, RowY(kThrownPoint, r));
-  txtStats_ += kHitLabel;
-  AddLine(play::NumberText(slot.hit).text);
-  txtStats_ += kThrownLabel;
-  AddLine(play::NumberText(slot.thrown).text);
+  ShooterLines(r, WithoutTrailingBlanks(slot.name));
+  HitThrownFigures(r, play::NumberText(slot.hit).text, play::NumberText(slot.thrown).text);
   PercentageFigure(r, slot.hit, slot.thrown);
   DrawSheetText("Practice", kClassPoint.x, RowY(kClassPoint, r));
 }
@@ -132,19 +140,10 @@ void ScoreSheet::LifetimeRow(int r) {
   std::string name = ini_.ReadString(section, "Name", "");
   if (name.empty()) name = "No Shooter";
   DrawSheetText(name, kNamePoint.x, RowY(kNamePoint, r));
-  AddLine(kSeparator);
-  AddLine("");
-  txtStats_ += kShooterLabel;
-  AddLine(play::NumberText(r + 1).text);
-  AddLine(name);
+  ShooterLines(r, name);
   const std::string hitText = ini_.ReadString(section, "Hit", "0");
   const std::string thrownText = ini_.ReadString(section, "Thrown", "0");
-  DrawSheetText(hitText, kHitPoint.x, RowY(kHitPoint, r));
-  DrawSheetText(thrownText, kThrownPoint.x, RowY(kThrownPoint, r));
-  txtStats_ += kHitLabel;
-  AddLine(hitText);
-  txtStats_ += kThrownLabel;
-  AddLine(thrownText);
+  HitThrownFigures(r, hitText, thrownText);
   const std::int32_t hit = WholeNumber(hitText), thrown = WholeNumber(thrownText);
   play::ShooterSlot& slot = engine_.State().shooters[static_cast<std::size_t>(r)];
   slot.classRating = ClassFromTotals(hit, thrown);
@@ -161,19 +160,10 @@ void ScoreSheet::ShowTournamentSheet() {
   for (int r = 0; r < 4; ++r) {
     if (!ticked[static_cast<std::size_t>(r)]) continue;
     const play::ShooterSlot& slot = engine_.State().shooters[static_cast<std::size_t>(r)];
-    AddLine(kSeparator);
-    AddLine("");
-    txtStats_ += kShooterLabel;
-    AddLine(play::NumberText(r + 1).text);
     const std::string name = slot.TrimmedName();
     DrawSheetText(name, kNamePoint.x, RowY(kNamePoint, r));
-    AddLine(name);
-    DrawNumber(slot.hit, kHitPoint.x, RowY(kHitPoint, r));
-    DrawNumber(slot.thrown, kThrownPoint.x, RowY(kThrownPoint, r));
-    txtStats_ += kHitLabel;
-    AddLine(play::NumberText(slot.hit).text);
-    txtStats_ += kThrownLabel;
-    AddLine(play::NumberText(slot.thrown).text);
+    ShooterLines(r, name);
+    HitThrownFigures(r, play::NumberText(slot.hit).text, play::NumberText(slot.thrown).text);
     PercentageFigure(r, slot.hit, slot.thrown);
     RatingFigure(r, ClassFromTotals(slot.hit, slot.thrown));
   }

@@ -88,6 +88,11 @@ class ScoreSheet {
   void StartPrintout(std::string_view heading);
   void AddLine(std::string_view text);
   void DrawNumber(long value, int x, int y);
+  // Row r's opening lines of the printout: a separator, a blank line,
+  // "Shooter N" and the name.
+  void ShooterLines(int r, std::string_view name);
+  // Row r's hit and thrown figures, drawn and printed.
+  void HitThrownFigures(int r, std::string_view hit, std::string_view thrown);
   // The percentage drawn and printed for row r.
   void PercentageFigure(int r, std::int32_t hit, std::int32_t thrown);
   void RatingFigure(int r, const std::string& rating);
