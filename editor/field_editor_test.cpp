@@ -253,10 +253,13 @@ TEST(FieldEditorSave, AFieldFileThatCannotBeWrittenNeverLosesTheChanges) {
 }
 
 struct QuestionCase {
+  const char* name;
   MsgAnswer answer;
   bool opensField3;
   bool savesField2;
 };
+void PrintTo(const QuestionCase& c, std::ostream* os) { *os << c.name; }
+
 
 class SaveQuestion : public ::testing::TestWithParam<QuestionCase> {};
 
@@ -291,9 +294,10 @@ TEST_P(SaveQuestion, OpeningAnotherFieldAsksAboutTheChangedOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, SaveQuestion,
-                         ::testing::Values(QuestionCase{MsgAnswer::Cancel, false, false},
-                                           QuestionCase{MsgAnswer::No, true, false},
-                                           QuestionCase{MsgAnswer::Yes, true, true}));
+                         ::testing::Values(QuestionCase{"Cancel", MsgAnswer::Cancel, false, false},
+                                           QuestionCase{"No", MsgAnswer::No, true, false},
+                                           QuestionCase{"Yes", MsgAnswer::Yes, true, true}),
+                         [](const ::testing::TestParamInfo<QuestionCase>& info) { return std::string(info.param.name); });
 
 TEST(FieldEditorSave, ExitAsksOnlyWhenChanged) {
   EditorRig rig;

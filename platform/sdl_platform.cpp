@@ -302,7 +302,16 @@ MsgAnswer SdlPlatform::ShowMessageBox(const MessageBox& box) {
     if (!(box.text[i] == '\r' && i + 1 < box.text.size() && box.text[i + 1] == '\n')) text.push_back(box.text[i]);
   const std::string title = ToValidUtf8(box.title);
   text = ToValidUtf8(text);
-  const SDL_MessageBoxData data{flags, window_, title.c_str(), text.c_str(), count, buttons, nullptr};
+  // The game's own colours where the desktop draws the box itself (X11):
+  // cream lettering on dark walnut, brass-edged buttons.
+  static const SDL_MessageBoxColorScheme kScheme{{
+      {43, 31, 22},     // background
+      {240, 226, 196},  // text
+      {190, 150, 80},   // button border
+      {74, 54, 38},     // button background
+      {112, 82, 52},    // button selected
+  }};
+  const SDL_MessageBoxData data{flags, window_, title.c_str(), text.c_str(), count, buttons, &kScheme};
 
   // The box needs a free, visible pointer; play may have hidden and caught it.
   if (confined_ && window_) {

@@ -76,6 +76,8 @@ struct CheerCase {
   int hit, breaks;
   int cheers, beeps;     // cheers started; default sounds for a missing cheer
 };
+void PrintTo(const CheerCase& c, std::ostream* os) { *os << c.name; }
+
 
 class CheerTest : public StationTest, public ::testing::WithParamInterface<CheerCase> {};
 
