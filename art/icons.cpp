@@ -2,15 +2,15 @@
 // corners: pellory.png (a clay over the gun's barrels against a summer sky)
 // and fieldsmith.png (a field plan on a board with a trap, its launch vector
 // and a flight path). Painted at twice the size and averaged down.
-#include <array>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "art/generators.h"
 #include "art/paint.h"
+#include "platform/image_io.h"
 
 namespace art {
 
@@ -22,82 +22,12 @@ constexpr int kIcon = 128;         // written size
 constexpr int kBig = 2 * kIcon;    // painted size
 constexpr float kCorner = 44.0f;   // corner radius of the painted tile
 
-// ------------------------------------------------------------ PNG (RGBA)
-
-std::uint32_t Crc(std::string_view bytes) {
-  std::uint32_t c = 0xFFFFFFFFu;
-  for (char ch : bytes) {
-    c ^= static_cast<std::uint8_t>(ch);
-    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-  }
-  return c ^ 0xFFFFFFFFu;
-}
-
-void PutBe32(std::string& s, std::uint32_t v) {
-  for (int shift = 24; shift >= 0; shift -= 8) s.push_back(static_cast<char>((v >> shift) & 255));
-}
-
-void PutChunk(std::string& png, const char* type, std::string_view data) {
-  PutBe32(png, static_cast<std::uint32_t>(data.size()));
-  const std::size_t at = png.size();
-  png.append(type, 4).append(data);
-  PutBe32(png, Crc(std::string_view(png).substr(at)));
-}
-
-// A zlib stream of stored deflate blocks.
-std::string StoredZlib(std::string_view raw) {
-  std::string z = "\x78\x01";
-  std::uint32_t a = 1, b = 0;
-  for (char c : raw) {
-    a = (a + static_cast<std::uint8_t>(c)) % 65521;
-    b = (b + a) % 65521;
-  }
-  std::size_t at = 0;
-  do {
-    const std::size_t len = std::min<std::size_t>(raw.size() - at, 65535);
-    z.push_back(at + len == raw.size() ? 1 : 0);
-    z.push_back(static_cast<char>(len & 255));
-    z.push_back(static_cast<char>(len >> 8));
-    z.push_back(static_cast<char>(~len & 255));
-    z.push_back(static_cast<char>((~len >> 8) & 255));
-    z.append(raw.substr(at, len));
-    at += len;
-  } while (at < raw.size());
-  PutBe32(z, (b << 16) | a);
-  return z;
-}
-
-// `rgb` is the picture, `alpha` its opacity per pixel (0..1), same size.
-void WriteRgbaPng(const std::string& path, const plat::Surface& rgb, const std::vector<float>& alpha) {
-  const int w = rgb.Width(), h = rgb.Height();
-  std::string raw;
-  raw.reserve(static_cast<std::size_t>(h) * (1 + 4 * w));
-  for (int y = 0; y < h; ++y) {
-    raw.push_back(0);  // no filter
-    for (int x = 0; x < w; ++x) {
-      const plat::Pixel p = rgb.Row(y)[x];
-      raw.push_back(static_cast<char>((p >> 16) & 255));
-      raw.push_back(static_cast<char>((p >> 8) & 255));
-      raw.push_back(static_cast<char>(p & 255));
-      raw.push_back(static_cast<char>(std::lround(255.0f * Clamp01(alpha[static_cast<std::size_t>(y) * w + x]))));
-    }
-  }
-  std::string png = "\x89PNG\r\n\x1a\n";
-  std::string ihdr;
-  PutBe32(ihdr, static_cast<std::uint32_t>(w));
-  PutBe32(ihdr, static_cast<std::uint32_t>(h));
-  ihdr += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA
-  PutChunk(png, "IHDR", ihdr);
-  PutChunk(png, "IDAT", StoredZlib(raw));
-  PutChunk(png, "IEND", "");
-  std::ofstream(path, std::ios::binary).write(png.data(), static_cast<std::streamsize>(png.size()));
-}
-
 // ------------------------------------------------------------ the tile
 
-// Coverage of the rounded tile at the written size, 4 x 4 samples a pixel.
-std::vector<float> TileAlpha() {
-  std::vector<float> a(static_cast<std::size_t>(kIcon) * kIcon);
+// Coverage of the rounded tile at the written size, 4 x 4 samples a pixel,
+// as the icon's opacity bytes.
+std::vector<std::uint8_t> TileAlpha() {
+  std::vector<std::uint8_t> a(static_cast<std::size_t>(kIcon) * kIcon);
   const float r = kCorner / 2, half = kIcon / 2.0f;
   for (int y = 0; y < kIcon; ++y)
     for (int x = 0; x < kIcon; ++x) {
@@ -109,7 +39,8 @@ std::vector<float> TileAlpha() {
           const float dx = std::max(0.0f, px - (half - r)), dy = std::max(0.0f, py - (half - r));
           if (dx * dx + dy * dy <= r * r) ++in;
         }
-      a[static_cast<std::size_t>(y) * kIcon + x] = static_cast<float>(in) / 16.0f;
+      a[static_cast<std::size_t>(y) * kIcon + x] =
+          static_cast<std::uint8_t>(std::lround(255.0f * static_cast<float>(in) / 16.0f));
     }
   return a;
 }
@@ -260,9 +191,13 @@ plat::Surface PaintFieldsmith() {
 }  // namespace
 
 void WriteIcons(const Context& ctx) {
-  const std::vector<float> alpha = TileAlpha();
-  WriteRgbaPng(ctx.out + "pellory.png", Shrink(PaintPellory()), alpha);
-  WriteRgbaPng(ctx.out + "fieldsmith.png", Shrink(PaintFieldsmith()), alpha);
+  const std::vector<std::uint8_t> alpha = TileAlpha();
+  const auto save = [&](const char* name, const plat::Surface& picture) {
+    if (!plat::SavePng(ctx.out + name, picture, alpha))
+      std::fprintf(stderr, "artgen: cannot write %s%s\n", ctx.out.c_str(), name);
+  };
+  save("pellory.png", Shrink(PaintPellory()));
+  save("fieldsmith.png", Shrink(PaintFieldsmith()));
 }
 
 }  // namespace art

@@ -205,23 +205,28 @@ bool SaveBmp(const std::string& path, const Surface& s) {
   return AtomicWriteFile(path, bmp);
 }
 
-bool SavePng(const std::string& path, const Surface& s) {
+bool SavePng(const std::string& path, const Surface& s, std::span<const std::uint8_t> alpha) {
   if (s.Empty()) return false;
+  const std::size_t w = static_cast<std::size_t>(s.Width());
+  const bool rgba = !alpha.empty();
+  if (rgba && alpha.size() != w * static_cast<std::size_t>(s.Height())) return false;
   std::string raw;
-  raw.reserve(static_cast<std::size_t>(s.Height()) * (1 + 3 * static_cast<std::size_t>(s.Width())));
+  raw.reserve(static_cast<std::size_t>(s.Height()) * (1 + (rgba ? 4 : 3) * w));
   for (int y = 0; y < s.Height(); ++y) {
     raw.push_back('\0');  // filter: none
     const Pixel* row = s.Row(y);
-    for (int x = 0; x < s.Width(); ++x) {
+    for (std::size_t x = 0; x < w; ++x) {
       raw.push_back(static_cast<char>(RedOf(row[x])));
       raw.push_back(static_cast<char>(GreenOf(row[x])));
       raw.push_back(static_cast<char>(BlueOf(row[x])));
+      if (rgba) raw.push_back(static_cast<char>(alpha[static_cast<std::size_t>(y) * w + x]));
     }
   }
   std::string ihdr;
   PutBe32(ihdr, static_cast<std::uint32_t>(s.Width()));
   PutBe32(ihdr, static_cast<std::uint32_t>(s.Height()));
-  ihdr.append("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, deflate, no filter set, no interlace
+  // 8 bits, RGB (2) or RGBA (6), deflate, no filter set, no interlace
+  ihdr.append(rgba ? "\x08\x06\x00\x00\x00" : "\x08\x02\x00\x00\x00", 5);
   std::string png = "\x89PNG\r\n\x1a\n";
   PutChunk(png, "IHDR", ihdr);
   PutChunk(png, "IDAT", StoredZlib(raw));

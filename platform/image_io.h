@@ -2,6 +2,8 @@
 // pixel format; PNG is write-only, for reviewing screens from tests.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/surface.h"
@@ -16,7 +18,9 @@ bool LoadBmpFromMemory(const void* data, std::size_t size, Surface& out, int req
                        int requiredHeight = 0);
 // Writes a 24-bit Windows bitmap, replacing the file atomically.
 bool SaveBmp(const std::string& path, const Surface& s);
-// Writes an uncompressed-deflate PNG (for looking at screens).
-bool SavePng(const std::string& path, const Surface& s);
+// Writes an uncompressed-deflate PNG (for looking at screens, and the
+// desktop icons). With `alpha`, one opacity byte per pixel in row order, the
+// file is RGBA; otherwise RGB. An alpha plane of the wrong size fails.
+bool SavePng(const std::string& path, const Surface& s, std::span<const std::uint8_t> alpha = {});
 
 }  // namespace plat

@@ -203,6 +203,26 @@ TEST_F(PictureFolder, PngIsExactlyAStoredDeflateStream) {
   EXPECT_EQ(Slurp("s.png"), want);
 }
 
+// With an opacity plane the file is RGBA, each pixel's byte after its colour;
+// a plane of the wrong size writes nothing.
+TEST_F(PictureFolder, PngWithAlphaCarriesOpacityAfterEachPixel) {
+  Surface s(2, 1);
+  s.Set(0, 0, 0x102030);
+  s.Set(1, 0, 0x405060);
+  const std::uint8_t alpha[] = {0x00, 0xC8};
+  ASSERT_TRUE(SavePng(Path("a.png"), s, alpha));
+  const std::string png = Slurp("a.png");
+  EXPECT_EQ(png.substr(12, 4), "IHDR");
+  EXPECT_EQ(png[25], 6);  // colour type RGBA
+  // IDAT data: zlib header (2), stored block header (5), then the row.
+  EXPECT_EQ(png.substr(37, 4), "IDAT");
+  EXPECT_EQ(png.substr(41 + 7, 9), Bytes({0x00, 0x10, 0x20, 0x30, 0x00, 0x40, 0x50, 0x60, 0xC8}));
+
+  const std::uint8_t tooShort[] = {0xFF};
+  EXPECT_FALSE(SavePng(Path("b.png"), s, tooShort));
+  EXPECT_FALSE(std::filesystem::exists(Path("b.png")));
+}
+
 // A picture bigger than one stored block splits into blocks of 65535 bytes
 // that together hold every row.
 TEST_F(PictureFolder, LargePngSplitsIntoBlocks) {
