@@ -13,21 +13,12 @@
 
 #include "platform/headless_wave.h"
 #include "platform/sdl_audio.h"
+#include "platform/testing/sanitizers.h"
 
 namespace plat {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
+using plat::testing::kSanitized;
 
 void Put32(std::vector<std::uint8_t>& w, std::size_t at, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) w[at + i] = static_cast<std::uint8_t>(v >> (8 * i));

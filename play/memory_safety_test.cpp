@@ -14,23 +14,14 @@
 
 #include "platform/headless.h"
 #include "platform/ini_store.h"
+#include "platform/testing/sanitizers.h"
 #include "platform/ui.h"
 #include "play/engine.h"
 
 namespace play {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
+using plat::testing::kSanitized;
 
 constexpr long kFrames = 900;           // yields of the whole run, calibration included
 constexpr long kCeilingKb = 100 * 1024;  // 100 MB
