@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "art/noise.h"
 #include "platform/surface.h"
 
 namespace art::land {
@@ -31,17 +32,11 @@ inline float SmoothStep(float e0, float e1, float x) {
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 // --- noise -------------------------------------------------------------------
-std::uint32_t Hash(int x, int y, std::uint32_t seed);
-// Uniform in [0, 1) for one lattice point.
-inline float HashUnit(int x, int y, std::uint32_t seed) {
-  return static_cast<float>(Hash(x, y, seed) >> 8) * (1.0f / 16777216.0f);
-}
-// Smooth value noise in [0, 1), one unit per lattice cell.
-float Noise(float x, float y, std::uint32_t seed);
+// Lattice hashing and value noise: art/noise.h (Hash, HashUnit, ValueNoise).
 // Fractal sum of `octaves` noises, each twice the frequency and half the
 // weight of the one before; still in [0, 1).
 float Fbm(float x, float y, std::uint32_t seed, int octaves);
-inline float Noise1(float x, std::uint32_t seed) { return Noise(x, 0.5f, seed); }
+inline float Noise1(float x, std::uint32_t seed) { return ValueNoise(x, 0.5f, seed); }
 inline float Fbm1(float x, std::uint32_t seed, int octaves) { return Fbm(x, 0.5f, seed, octaves); }
 
 // A small deterministic generator for placing things.

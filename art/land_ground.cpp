@@ -32,9 +32,9 @@ void PaintHills(Canvas& c, const Palette& p, const Light& l, const Profile& top,
       // Fields on the hillside: irregular cells (the nearest of a jittered
       // grid of seeds), flattened by the slope's perspective, hedged with dark
       // lines and dotted with hedgerow trees.
-      const float wu = fx / fieldWidth + (Noise(fx / 150.0f, fy / 40.0f, seed) - 0.5f) * 0.8f;
+      const float wu = fx / fieldWidth + (ValueNoise(fx / 150.0f, fy / 40.0f, seed) - 0.5f) * 0.8f;
       const float wv = depth / (fieldWidth * 0.15f + depth * 0.12f) +
-                       (Noise(fx / 90.0f, 2.5f, seed + 1) - 0.5f) * 1.5f;
+                       (ValueNoise(fx / 90.0f, 2.5f, seed + 1) - 0.5f) * 1.5f;
       const int cu = static_cast<int>(std::floor(wu)), cv = static_cast<int>(std::floor(wv));
       float d1 = 1e9f, d2 = 1e9f;
       int best = 0;
@@ -55,16 +55,16 @@ void PaintHills(Canvas& c, const Palette& p, const Light& l, const Profile& top,
       const float cell = HashUnit(best, 3, seed + 2);
       // Distance to the cell's edge in px (roughly; the cells are 46 px across).
       const float border = (std::sqrt(d2) - std::sqrt(d1)) * fieldWidth * 0.3f;
-      const float hedgeTree = Noise(fx / 3.0f, fy / 2.0f, seed + 6);
+      const float hedgeTree = ValueNoise(fx / 3.0f, fy / 2.0f, seed + 6);
       const float lines = Clamp01(1.0f - haze * 2.5f);  // hedges fade with distance
       Rgb col;
       if (p.winter) {
         // Snowy fields, dark woods lying along the slopes, hedges as thin lines.
         const float wood = Fbm(fx / 110.0f, fy / 11.0f, seed + 3, 4);
         col = Mix(base, Rgb{232, 236, 246}, cell * 0.3f * (1 - haze));
-        const float trees = Noise(fx / 1.6f, fy / 2.6f, seed + 5);
+        const float trees = ValueNoise(fx / 1.6f, fy / 2.6f, seed + 5);
         // Woods along the skyline give each ridge an edge against the sky.
-        const float crest = SmoothStep(6.0f, 0.0f, depth) * SmoothStep(0.35f, 0.6f, Noise(fx / 40.0f, 1.5f, seed + 6));
+        const float crest = SmoothStep(6.0f, 0.0f, depth) * SmoothStep(0.35f, 0.6f, ValueNoise(fx / 40.0f, 1.5f, seed + 6));
         const Rgb forest = Mix(Rgb{62, 70, 86}, Rgb{150, 156, 172}, trees * trees);
         col = Mix(col, forest, std::max(SmoothStep(0.62f, 0.67f, wood), crest) * 0.85f);
         col = Mix(col, Rgb{104, 98, 108}, SmoothStep(1.2f, 0.3f, border - hedgeTree) * 0.4f * lines);
@@ -102,7 +102,7 @@ void PaintGround(Canvas& c, const Palette& p, const Light& l, const Profile& top
       Rgb col = Mix(p.groundFar, p.groundNear, std::pow(near, 0.7f));
       const float patch = Fbm(u * 0.5f, z * 0.5f, seed, 3);
       const float clump = Fbm(u * 3.5f, z * 3.5f, seed + 1, 3);
-      const float grain = Noise(fx / 2.2f, fy / 1.6f, seed + 3);
+      const float grain = ValueNoise(fx / 2.2f, fy / 1.6f, seed + 3);
       if (p.winter) {
         // Snow in drifts: lit faces warm, faces away from the sun blue.
         // Drifts: the slope of a gentle height field, lit from the sun's side.
@@ -149,10 +149,10 @@ void PaintWater(Canvas& c, const Palette& p, const Profile& top, const Profile& 
         const float drift = Fbm(fx / 70.0f, fy / 5.0f, seed + 1, 3);
         col = Mix(col, p.groundNear, SmoothStep(0.55f, 0.7f, drift) * 0.85f);
       } else {
-        const float ripple = (Noise(fx / 50.0f, fy / 2.0f, seed) - 0.5f) * (3.0f + d * 0.08f);
+        const float ripple = (ValueNoise(fx / 50.0f, fy / 2.0f, seed) - 0.5f) * (3.0f + d * 0.08f);
         const Rgb refl = c.Sample(static_cast<int>(fx + ripple), static_cast<int>(t0 - d - 1));
         col = Mix(Scale(refl, 0.82f), p.water, 0.3f + along * 0.45f);
-        const float glint = Noise(fx / 35.0f, fy / 1.3f, seed + 2);
+        const float glint = ValueNoise(fx / 35.0f, fy / 1.3f, seed + 2);
         if (glint > 0.72f) col = Mix(col, p.skyHorizon, (glint - 0.72f) * 2.2f);
       }
       // A dark lip of bank at the far shore.
@@ -234,13 +234,13 @@ void Painterly(Canvas& c, std::uint32_t seed) {
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-      const float dx = (Noise(fx / 5.0f, fy / 5.0f, seed) - 0.5f) * 2.4f;
-      const float dy = (Noise(fx / 5.0f, fy / 5.0f, seed + 1) - 0.5f) * 2.4f;
+      const float dx = (ValueNoise(fx / 5.0f, fy / 5.0f, seed) - 0.5f) * 2.4f;
+      const float dy = (ValueNoise(fx / 5.0f, fy / 5.0f, seed + 1) - 0.5f) * 2.4f;
       const int sx = std::clamp(x + static_cast<int>(std::lround(dx)), 0, w - 1);
       const int sy = std::clamp(y + static_cast<int>(std::lround(dy)), 0, h - 1);
       Rgb col = src[static_cast<std::size_t>(sy) * w + sx];
       // Broad strokes, laid mostly across the picture.
-      const float stroke = Noise(fx / 9.0f + fy / 30.0f, fy / 2.2f, seed + 2);
+      const float stroke = ValueNoise(fx / 9.0f + fy / 30.0f, fy / 2.2f, seed + 2);
       const float k = 1.0f + (stroke - 0.5f) * 0.07f;
       c.At(x, y) = Scale(col, k);
     }

@@ -22,7 +22,7 @@ void Boards(Canvas& c, float x0, float y0, float x1, float y1, Rgb col, float pl
              if (fx < x0 || fx >= x1 || fy < y0 || fy >= y1) return 0.0f;
              const float k = (fx - x0) / plank;
              const float seam = k - std::floor(k);
-             const float grain = Noise(fx / 1.5f, fy / 9.0f, seed);
+             const float grain = ValueNoise(fx / 1.5f, fy / 9.0f, seed);
              out = Scale(col, seam < 0.18f ? 0.62f : 0.9f + grain * 0.22f);
              return 1.0f;
            });
@@ -118,7 +118,7 @@ void PaintBale(Canvas& c, const Palette& p, const Light& l, float x, float base,
              const float bulge = r * 0.75f * std::sqrt(std::max(0.0f, 1 - v * v));
              const bool inside = l.side < 0 ? (fx >= lo && fx <= hi + bulge) : (fx >= lo - bulge && fx <= hi);
              if (!inside) return 0.0f;
-             const float straw = Noise(fx / 1.2f, fy / 5.0f, seed);
+             const float straw = ValueNoise(fx / 1.2f, fy / 5.0f, seed);
              const float lit = Clamp01(0.85f - v * 0.65f + (straw - 0.5f) * 0.5f);
              out = Mix(p.straw, p.strawLit, lit);
              if (p.winter && v < -0.55f) out = Mix(out, p.groundNear, 0.9f);

@@ -131,7 +131,7 @@ void PaintCumulus(Canvas& c, const Palette& p, const Light& l, float cx, float b
              const float rough = (Fbm(fx / 18.0f, fy / 14.0f, seed, 3) - 0.5f) * w * 0.16f;
              const float edge = best + rough;
              // Flat, slightly ragged underside.
-             const float under = base - fy + (Noise(fx / 30.0f, 3.5f, seed) - 0.5f) * 6.0f;
+             const float under = base - fy + (ValueNoise(fx / 30.0f, 3.5f, seed) - 0.5f) * 6.0f;
              const float cover = Clamp01(edge / 6.0f) * Clamp01(under / 5.0f);
              if (cover <= 0) return 0.0f;
              const float nx = nxs / wsum, ny = nys / wsum;

@@ -96,14 +96,14 @@ void PaintFir(Canvas& c, const Palette& p, const Light& l, const Tree& t) {
              const float dx = fx - t.x - lean * (fy - t.base);
              const float reach = dx < 0 ? reachL[k] : reachR[k];
              // Branch tips hang ragged under each tier.
-             const float tips = Noise(fx / 1.8f, static_cast<float>(k) * 7.0f, t.seed) - 0.5f;
+             const float tips = ValueNoise(fx / 1.8f, static_cast<float>(k) * 7.0f, t.seed) - 0.5f;
              const float w = half * (0.05f + 0.95f * edge[k + 1]) * reach *
                                  (0.12f + 0.88f * local) +
                              tips * (1.5f + half * 0.3f) * local;
              const float cover = Clamp01(w - std::fabs(dx) + 0.5f);
              if (cover <= 0) return 0.0f;
              const float across = dx / std::max(w, 1.0f) * l.side;
-             const float needles = Noise(fx / 1.4f, fy / 1.4f, t.seed + 9);
+             const float needles = ValueNoise(fx / 1.4f, fy / 1.4f, t.seed + 9);
              Rgb col = Mix(p.leafDark, p.leafLit,
                            Clamp01(0.2f + across * 0.4f + (1 - local) * 0.25f + (needles - 0.5f) * 0.4f));
              if (p.winter) {
@@ -291,7 +291,7 @@ void PaintWoodMass(Canvas& c, const Palette& p, const Profile& base, float x0, f
     for (int y = std::max(0, static_cast<int>(top)); y < std::min(c.Height(), static_cast<int>(b) + 1);
          ++y) {
       const float fy = static_cast<float>(y);
-      const float stem = Noise(fx / 1.6f, fy / 40.0f, seed + 3);
+      const float stem = ValueNoise(fx / 1.6f, fy / 40.0f, seed + 3);
       Rgb col = Mix(deep, trunk, Clamp01((stem - 0.8f) * 4) * 0.35f);
       col = Mix(col, p.haze, haze);
       c.Blend(x, y, col, Under(top, y) * Clamp01(b + 1 - fy));

@@ -11,28 +11,6 @@ using plat::Surface;
 
 // ---------------------------------------------------------------- noise
 
-float Hash2(int x, int y, std::uint32_t seed) {
-  std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8DA6B343u ^ static_cast<std::uint32_t>(y) * 0xD8163841u ^
-                    seed * 0xCB1AB31Fu;
-  h ^= h >> 15;
-  h *= 0x2C1B3C6Du;
-  h ^= h >> 12;
-  h *= 0x297A2D39u;
-  h ^= h >> 15;
-  return static_cast<float>(h >> 8) * (1.0f / 16777216.0f);
-}
-
-float ValueNoise(float x, float y, std::uint32_t seed) {
-  const float fx = std::floor(x), fy = std::floor(y);
-  const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
-  float tx = x - fx, ty = y - fy;
-  tx = tx * tx * (3 - 2 * tx);
-  ty = ty * ty * (3 - 2 * ty);
-  const float a = Hash2(ix, iy, seed), b = Hash2(ix + 1, iy, seed);
-  const float c = Hash2(ix, iy + 1, seed), d = Hash2(ix + 1, iy + 1, seed);
-  return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
-}
-
 float Fbm(float x, float y, std::uint32_t seed, int octaves, float gain) {
   float sum = 0, weight = 1, total = 0;
   for (int i = 0; i < octaves; ++i) {
@@ -139,7 +117,7 @@ void Grain(Surface& s, const Rect& r, float amount, std::uint32_t seed) {
   for (int y = c.y; y < c.y + c.h; ++y)
     for (int x = c.x; x < c.x + c.w; ++x) {
       Pixel& p = s.Row(y)[x];
-      p = ToPixel(Lighten(FromPixel(p), amount * (2.0f * Hash2(x, y, seed) - 1.0f)));
+      p = ToPixel(Lighten(FromPixel(p), amount * (2.0f * HashUnit(x, y, seed) - 1.0f)));
     }
 }
 

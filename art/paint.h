@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "art/noise.h"
 #include "art/rng.h"
 #include "platform/surface.h"
 #include "platform/text.h"
@@ -25,11 +26,7 @@ using art::Rng;  // the generator's seeded randomness (art/rng.h)
 
 // ---------------------------------------------------------------- noise
 
-// A hash of a lattice point and a seed, uniform in [0, 1).
-float Hash2(int x, int y, std::uint32_t seed);
-// Smooth value noise in [0, 1): one random value per lattice point, blended
-// with a smoothstep. (x, y) in lattice units.
-float ValueNoise(float x, float y, std::uint32_t seed);
+// Lattice hashing and value noise: art/noise.h (Hash, HashUnit, ValueNoise).
 // Fractal sum of `octaves` value noises, each twice the frequency and
 // `gain` times the weight of the one before; normalised to about [0, 1).
 float Fbm(float x, float y, std::uint32_t seed, int octaves, float gain = 0.5f);

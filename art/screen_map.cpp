@@ -102,10 +102,10 @@ void PaintFarmland(Surface& s, const MapPalette& p) {
       const float warp = 26.0f * (Fbm(fx / 80.0f, fy / 80.0f, 601u, 3) - 0.5f);
       const float gx = (fx + warp) / 124.0f, gy = (fy - warp * 0.8f) / 96.0f;
       const int cx = static_cast<int>(std::floor(gx)), cy = static_cast<int>(std::floor(gy));
-      const float h = Hash2(cx, cy, 602u);
+      const float h = HashUnit(cx, cy, 602u);
       Colour c = p.fields[h < 0.4f ? 0 : (h < 0.75f ? 1 : 2)];
       // Drill rows or ploughed lines, each field its own way.
-      const float angle = Hash2(cx, cy, 603u) * 3.14159f;
+      const float angle = HashUnit(cx, cy, 603u) * 3.14159f;
       const float rows = std::sin((fx * std::cos(angle) + fy * std::sin(angle)) * 1.3f);
       c = Scale(c, 1.0f + (p.winter ? 0.015f : 0.04f) * rows);
       c = Scale(c, 0.9f + 0.2f * Fbm(fx / 24.0f, fy / 24.0f, 604u, 4));
@@ -116,7 +116,7 @@ void PaintFarmland(Surface& s, const MapPalette& p) {
       const float gap = ValueNoise(fx / 30.0f, fy / 30.0f, 605u);
       if (edge < 2.6f && gap > 0.3f) {
         c = Mix(p.hedge, p.crownLight, 0.35f * ValueNoise(fx / 2.0f, fy / 2.0f, 606u));
-        if (p.winter && Hash2(x, y, 607u) > 0.6f) c = Rgbf(236, 240, 246);
+        if (p.winter && HashUnit(x, y, 607u) > 0.6f) c = Rgbf(236, 240, 246);
       } else if (edge < 4.5f && gap > 0.3f) {
         c = Mix(c, p.shadow, 0.25f);
       }
@@ -305,7 +305,7 @@ void PaintRide(Surface& s, const MapPalette& p) {
       const float ride = std::fabs(fx - (e.cx + (fy - e.cy) * 0.12f));
       if (ride > 8.0f) {
         Colour c = Mix(p.crownDark, p.crownLight, 0.35f * Fbm(fx / 3.0f, fy / 3.0f, 641u, 2));
-        if (p.winter && Hash2(x, y, 642u) > 0.7f) c = Rgbf(236, 240, 246);
+        if (p.winter && HashUnit(x, y, 642u) > 0.7f) c = Rgbf(236, 240, 246);
         Blend(s, x, y, c, Smoothstep(8.0f, 10.0f, ride));
       }
     }
@@ -327,7 +327,7 @@ void PaintLake(Surface& s, const MapPalette& p) {
       if (d > 1.0f) continue;
       Colour c = Mix(p.waterLight, p.water, Smoothstep(0.0f, 0.9f, 1.0f - d) * 0.7f + 0.3f * (fy - lake.cy + lake.ry) / (2 * lake.ry));
       if (!p.winter && std::sin(fy * 1.6f + std::sin(fx * 0.3f) * 2.0f) > 0.92f) c = Lighten(c, 28);
-      if (p.winter && Hash2(x / 3, y / 2, 652u) > 0.8f) c = Mix(c, Rgbf(250, 252, 255), 0.6f);
+      if (p.winter && HashUnit(x / 3, y / 2, 652u) > 0.8f) c = Mix(c, Rgbf(250, 252, 255), 0.6f);
       Blend(s, x, y, c, d > 0.9f ? 0.6f : 1.0f);
     }
   Rng rng(653);

@@ -92,7 +92,7 @@ void Interior(Scene& s, float vanishX, float nearX, std::uint32_t seed) {
     const float t = (fx - vanishX) / (nearX - vanishX);
     const float yb = h + t * (kNearY - h), dz = yb - h;
     const float yt = yb - dz * 2.4f;
-    const float stem = Noise(fx / std::max(1.5f, dz * 0.04f), 0.5f, seed);
+    const float stem = ValueNoise(fx / std::max(1.5f, dz * 0.04f), 0.5f, seed);
     for (int y = std::max(0, static_cast<int>(yt)); y < std::min(800, static_cast<int>(yb) + 1); ++y) {
       const float fy = static_cast<float>(y);
       const float v = (fy - yt) / std::max(yb - yt, 1.0f);

@@ -138,7 +138,7 @@ void PaintPuff(plat::Surface& sheet, int f) {
     const float d = density * core * 1.7f;
     // Random stipple rather than an ordered one: the dust of a break has
     // no pattern.
-    return f < kPuffFrames - 1 && Hash2(x, y, 95u + static_cast<std::uint32_t>(f)) < d;
+    return f < kPuffFrames - 1 && HashUnit(x, y, 95u + static_cast<std::uint32_t>(f)) < d;
   });
 }
 
