@@ -13,9 +13,10 @@ namespace art {
 
 namespace {
 
-// The pages' folder in the source tree, found from this file's own path.
+// The pages' folder in the source tree, named by the build (a compiler
+// cache may make __FILE__ relative to some other folder).
 std::filesystem::path HelpFolder() {
-  return std::filesystem::path(__FILE__).parent_path() / "data" / "help";
+  return std::filesystem::path(PEL_ART_DATA) / "help";
 }
 
 void CopyPage(const Context& ctx, const char* name) {
