@@ -26,7 +26,7 @@ void Engine::CalibrationFrame() {
     AnimatePuff(slot);
     ClayState& c = ps_.clay[static_cast<std::size_t>(slot)];
     if (c.state == kInFlight) {
-      if (c.isRabbit) FlyRabbit(slot); else FlyClay(slot);
+      if (c.isRabbit) FlyRabbit(slot); else FlyClay(slot, false);
       if (c.state == kFinished) c.state = kIdle;
     }
   }

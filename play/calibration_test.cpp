@@ -66,6 +66,20 @@ TEST_F(CalibrationTest, LoadingBannerShowsOverTheView) {
   EXPECT_EQ(engine_.picMain().canvas.Get(x, y), plat::Rgb(0, 120, 0));
 }
 
+TEST_F(CalibrationTest, AClayStillInFlightLeavesNoTrail) {
+  shooter().tracking = 1;
+  ClayState& c = ps().clay[0];
+  c.state = kInFlight;
+  c.x = 700;
+  c.y = 300;
+  c.vx = 3;
+  c.groundY = 500;
+  const plat::Surface before = engine_.picMask().Canvas();
+  engine_.CalibrateSpeed();
+  EXPECT_GT(ps().clay[0].x, 700.0f);  // it flew
+  EXPECT_TRUE(engine_.picMask().Canvas() == before);
+}
+
 plat::HeadlessPlatform::Options FrozenClock() {
   plat::HeadlessPlatform::Options o;
   o.frameTime = 0;

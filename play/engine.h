@@ -230,7 +230,9 @@ class Engine {
   void LoadPracticeTargets();
   void ChoosePracticeKind();
   void PhysicsTick(int slot);
-  void FlyClay(int slot);
+  // One frame of a clay's flight; the trail dot only when `drawTrail` and
+  // the shooter's trails aid is on (the calibration run draws none).
+  void FlyClay(int slot, bool drawTrail);
   void FlyRabbit(int slot);
   void DrawChips();
   void AnimatePuff(int slot);
@@ -245,7 +247,9 @@ class Engine {
   void Hold(const plat::Rect& banner);
   void ReloadPass(int gunChange, int limit);
   void RefereeSound();
-  void DrawShotPattern(float px, float py);
+  // The marks of one shot on the world: pattern, shot point, and the ring at
+  // a clay point (world px).
+  void DrawShotPattern(float px, float py, int clayX, int clayY);
   int ViewX(float wx) const;
   int ViewY(float wy) const;
   void CalibrationFrame();

@@ -159,7 +159,7 @@ void Engine::FrameStep(int kickHeight) {
   for (int slot = 0; slot < 2; ++slot) {
     AnimatePuff(slot);
     if (ps_.clay[slot].state == kInFlight) {
-      if (ps_.clay[slot].isRabbit) FlyRabbit(slot); else FlyClay(slot);
+      if (ps_.clay[slot].isRabbit) FlyRabbit(slot); else FlyClay(slot, true);
     }
   }
   loop_.spinRow = static_cast<std::int16_t>(loop_.spinRow + 36);

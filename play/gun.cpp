@@ -131,27 +131,28 @@ bool Engine::GunStep(int kickHeight) {
   const float px = ps_.shotX + 300.0f, py = ps_.shotY + 196.0f;
   for (int slot = 0; slot < 2; ++slot) {
     const ClayState& c = ps_.clay[static_cast<std::size_t>(slot)];
-    // Only a target in the air can be broken; the pattern shows either way.
+    const int clayX = Nearest(c.x + c.vx + 8.0f), clayY = Nearest(c.y + c.vy + 3.0f);
+    // Only a target in the air can be broken; the marks show either way.
     if (c.state == kInFlight) {
-      TestShotOnClay(slot, px, py, Nearest(c.x + c.vx + 8.0f), Nearest(c.y + c.vy + 3.0f));
+      TestShotOnClay(slot, px, py, clayX, clayY);
     } else if (ps_.Shooter().patterning) {
-      DrawShotPattern(px, py);
+      DrawShotPattern(px, py, clayX, clayY);
     }
   }
   return true;
 }
 
-void Engine::DrawShotPattern(float px, float py) {
+void Engine::DrawShotPattern(float px, float py, int clayX, int clayY) {
   plat::Surface& world = picMask_.Canvas();
   plat::DrawHatchedCircle(world, Nearest(px), Nearest(py), ps_.Shooter().choke, plat::kBlack, kHatch);
   plat::DrawPoint(world, Nearest(px), Nearest(py), kBlue);
+  plat::DrawHatchedCircle(world, clayX, clayY, 4, kRed, kHatch);
 }
 
 void Engine::TestShotOnClay(int slot, float shotPointX, float shotPointY, int clayX, int clayY) {
   ShooterSlot& s = ps_.Shooter();
   if (s.patterning) {
-    DrawShotPattern(shotPointX, shotPointY);
-    plat::DrawHatchedCircle(picMask_.Canvas(), clayX, clayY, 4, kRed, kHatch);
+    DrawShotPattern(shotPointX, shotPointY, clayX, clayY);
   }
   // A square pattern of half-side r, strict on every side.
   const float r = s.choke;

@@ -118,6 +118,23 @@ TEST_F(GunTest, PatterningMarksTheWorldUntilCleared) {
   EXPECT_EQ(engine_.picMask().Canvas().Get(800, 500), before);
 }
 
+TEST_F(GunTest, ShotMarksBothClayPointsWhetherInFlightOrNot) {
+  shooter().choke = 8;
+  shooter().patterning = 1;
+  Mounted();
+  ps().aimDX = 0;
+  ps().aimDY = 0;
+  ClayAt(0, 700, 420);
+  ps().clay[0].state = kLoaded;  // waiting on its trap: ringed, never broken
+  ClayAt(1, 950, 430);
+  engine_.picMain_MouseDown(plat::kLeftButton, 0, 300, 170);
+  ASSERT_TRUE(engine_.GunStep(280));
+  const plat::Surface& world = engine_.picMask().Canvas();
+  EXPECT_EQ(world.Get(704, 420), plat::Rgb(255, 0, 0));
+  EXPECT_EQ(world.Get(954, 430), plat::Rgb(255, 0, 0));
+  EXPECT_EQ(ps().clay[0].state, kLoaded);
+}
+
 TEST_F(GunTest, ShotResolvesNextFrameOnlyOnTargetsInTheAir) {
   shooter().choke = 20;
   Mounted();

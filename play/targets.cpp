@@ -155,12 +155,12 @@ void Engine::PhysicsTick(int slot) {
 }
 
 // A target ends at most once per flight: the first exit it meets finishes it.
-void Engine::FlyClay(int slot) {
+void Engine::FlyClay(int slot, bool drawTrail) {
   ClayState& c = ps_.clay[slot];
   const int row = loop_.spinRow + c.sizeRow;
   plat::BlitMasked(picWork_, ViewX(c.x), ViewY(c.y), picArt_, {c.spriteX, row, 16, 6},
                    {c.spriteX + 16, row});
-  if (ps_.Shooter().tracking)
+  if (drawTrail && ps_.Shooter().tracking)
     plat::DrawPoint(picMask_.Canvas(), Nearest(c.x + 8.0f), Nearest(c.y + 3.0f), kGrey);
   const double r1 = Random(), r2 = Random();
   const float sx = c.x + static_cast<float>(Floor(r1 * 4) - 2);

@@ -12,7 +12,7 @@ namespace {
 
 constexpr plat::Pixel kPaper = plat::Rgb(236, 226, 200);
 constexpr const char* kMenuWords[11] = {"Field 1", "Field 2", "Field 3", "Field 4", "Field 5", "Tournament",
-                                        "Exit", "Help", "Options", "Statistics", "Field Editor"};
+                                        "Exit", "Help", "Options", "Scores", "Field Editor"};
 
 }  // namespace
 

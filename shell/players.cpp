@@ -23,9 +23,9 @@ void FrmMain::LoadSettings() {
   s.seasonNumber = ToInt16(ini.ReadInt(kSettings, kSeasonKey, 0));
   for (int i = 0; i < 5; ++i) {
     const auto type = static_cast<std::size_t>(i + 1);
-    s.allowedTypes[type] = ToInt16(ini.ReadInt(kSettings, "Pairs" + std::to_string(i), 0));
-    // Ticked exactly when play draws the kind: a hand-edited value other
-    // than 1 shows unticked and is kept until the box is changed.
+    // Any non-zero value (a hand-edited 2 or -1) allows the kind, so the box,
+    // the practice draw and the Done check all read it the same way.
+    s.allowedTypes[type] = ini.ReadInt(kSettings, "Pairs" + std::to_string(i), 0) != 0 ? 1 : 0;
     options.chkPairs[static_cast<std::size_t>(i)].SetValue(s.allowedTypes[type] == 1);
   }
   bool firstRun = false;
@@ -115,8 +115,8 @@ void FrmMain::AddNewPlayer(int p) {
 }
 
 void FrmMain::optName_MouseUp(int index, int button) {
+  ps().currentShooter = static_cast<std::int16_t>(index);  // whichever button
   if (button != plat::kLeftButton && button != plat::kRightButton) return;
-  ps().currentShooter = static_cast<std::int16_t>(index);
   const auto i = static_cast<std::size_t>(index);
   const std::string caption = menu.optName[i].Caption();
   if (button == plat::kLeftButton) {

@@ -39,7 +39,7 @@ TEST(NameTest, FitNameKeepsWholeCharactersWithinTheField) {
 
 TEST_F(PlayersTest, StoredProfilesLoadWithTheirDefaultsRatingsAndLimits) {
   WriteSettings(
-      "[Settings]\nPairs4=1\n"
+      "[Settings]\nPairs0=2\nPairs1=-1\nPairs2=0\nPairs4=1\n"
       "[Player0]\nName=" + std::string(30, 'N') + "\nGun=12\nThrown=40000\nHit=30000\nInvertY=-1\nChoke=0\n"
       "[Player1]\nName=Bob\nThrown=10\nHit=0\n"
       "[Player3]\nName=   \n");
@@ -66,6 +66,13 @@ TEST_F(PlayersTest, StoredProfilesLoadWithTheirDefaultsRatingsAndLimits) {
   EXPECT_EQ(frm_->menu.optName[3].Caption(), "No Shooter");
   EXPECT_EQ(frm_->ps().roundSize, 50);
   EXPECT_EQ(frm_->engine.Labels().lblShooting[0].Caption(), std::string(25, 'N'));
+  // A hand-edited non-zero "Pairs" value allows its kind and shows ticked.
+  const int pairs[5] = {1, 1, 0, 0, 1};
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(frm_->ps().allowedTypes[static_cast<std::size_t>(i + 1)], pairs[i]);
+    EXPECT_EQ(frm_->options.chkPairs[static_cast<std::size_t>(i)].Value(), pairs[i]);
+  }
 }
 
 TEST_F(PlayersTest, ANameWithoutGunIsAFirstRunAgainAndAnEmptyEnterKeepsTheWindowOpen) {
@@ -132,6 +139,17 @@ TEST_F(PlayersTest, RightButtonRenamesAndKeepsOptionsAndTotals) {
   EXPECT_EQ(Stored("Player0", "Thrown"), "20");
   EXPECT_EQ(Stored("Player0", "Tracking"), "1");
   EXPECT_EQ(frm_->engine.Labels().lblShooting[0].Caption(), "Annie Two");
+}
+
+TEST_F(PlayersTest, MiddleButtonOnlyMakesThePositionTheCurrentShooter) {
+  WriteReadyPlayer();
+  Start();
+  script_.Add("menu", [this] { return AtMenu(); }, [this] { ClickName(2, plat::kMiddleButton); });
+  script_.Add("current", [this] { return AtMenu() && frm_->ps().currentShooter == 2; }, [this] { Exit(); });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  EXPECT_TRUE(BoxTexts().empty());  // an empty position asks for no name
+  EXPECT_EQ(frm_->menu.optName[2].Caption(), "No Shooter");
+  EXPECT_EQ(frm_->engine.Labels().lblShooting[2].Caption(), "Player 3");  // untouched
 }
 
 TEST_F(PlayersTest, LeftButtonOnAnEmptyPositionAddsAPlayerWithAllElevenKeys) {
