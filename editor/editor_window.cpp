@@ -1,6 +1,7 @@
 #include "editor/editor_window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "editor/window_layout.h"
@@ -36,9 +37,11 @@ std::string Latin1FromUtf8(std::string_view s) {
   return out;
 }
 
-EditorWindow::EditorWindow(plat::Platform& platform, FieldEditor& editor, plat::ImGuiHost* host)
-    : platform_(platform), editor_(editor), host_(host) {
+EditorWindow::EditorWindow(plat::Platform& platform, FieldEditor& editor, plat::ImGuiHost* host,
+                           float scale)
+    : platform_(platform), editor_(editor), host_(host), scale_(scale >= 1 ? scale : 1) {
   editor_.afterYield = [this] { RunPending(); };
+  editor_.windowScale = scale_;
   platform_.SetClient(this);
   if (host_) {
     font_ = host_->Font(0);
@@ -128,21 +131,31 @@ void EditorWindow::Run() {
 
 // --- WindowClient ---------------------------------------------------------
 
-bool EditorWindow::OnDisplay(int x, int y) const {
-  return kDisplayBox.Contains(ImVec2(static_cast<float>(x), static_cast<float>(y)));
+plat::Point EditorWindow::DisplayPointAt(int x, int y) const {
+  // Every window pixel of a scaled display pixel is that pixel.
+  const auto at = [this](int v, float origin) {
+    return static_cast<int>(std::floor(v / scale_ - origin));
+  };
+  return {at(x, kDisplayBox.x), at(y, kDisplayBox.y)};
+}
+
+bool EditorWindow::OnDisplay(plat::Point p) const {
+  return p.x >= 0 && p.y >= 0 && p.x < kDisplayBox.w && p.y < kDisplayBox.h;
 }
 
 void EditorWindow::OnMouseDown(int button, int /*shift*/, int x, int y) {
-  if (PopupOpen() || !editor_.editingEnabled || !OnDisplay(x, y)) return;
+  const plat::Point p = DisplayPointAt(x, y);
+  if (PopupOpen() || !editor_.editingEnabled || !OnDisplay(p)) return;
   displayButtons_ |= button;
-  editor_.picDisplay_MouseDown(button, static_cast<float>(x), static_cast<float>(y - kMenuBarHeight));
+  editor_.picDisplay_MouseDown(button, static_cast<float>(p.x), static_cast<float>(p.y));
 }
 
 void EditorWindow::OnMouseMove(int /*buttons*/, int /*shift*/, int x, int y) {
   if (editor_.credits.open) return;
-  const bool over = editor_.editingEnabled && !PopupOpen() && OnDisplay(x, y);
+  const plat::Point p = DisplayPointAt(x, y);
+  const bool over = editor_.editingEnabled && !PopupOpen() && OnDisplay(p);
   if (displayButtons_ != 0 || over)
-    editor_.picDisplay_MouseMove(static_cast<float>(x), static_cast<float>(y - kMenuBarHeight));
+    editor_.picDisplay_MouseMove(static_cast<float>(p.x), static_cast<float>(p.y));
 }
 
 void EditorWindow::OnMouseUp(int button, int /*shift*/, int /*x*/, int /*y*/) {

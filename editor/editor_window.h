@@ -28,8 +28,8 @@ class ImGuiHost;
 
 namespace editor {
 
-// Window layout, in pixels of the window: the menu bar on top, then the
-// 640 x 450 client area of the layout map.
+// Window layout, in form pixels (window pixels at a scale of 1): the menu
+// bar on top, then the 640 x 450 client area of the layout map.
 constexpr int kMenuBarHeight = 20;
 constexpr int kWindowWidth = 640;
 constexpr int kWindowHeight = 450 + kMenuBarHeight;
@@ -47,8 +47,10 @@ struct Action {
 class EditorWindow : public plat::WindowClient {
  public:
   // `host` may be null (headless tests): then nothing is drawn, and tests
-  // drive the window through Post() and its WindowClient events.
-  EditorWindow(plat::Platform& platform, FieldEditor& editor, plat::ImGuiHost* host);
+  // drive the window through Post() and its WindowClient events. `scale`:
+  // window px per form px, the host's scale.
+  EditorWindow(plat::Platform& platform, FieldEditor& editor, plat::ImGuiHost* host,
+               float scale = 1);
   ~EditorWindow() override;
   EditorWindow(const EditorWindow&) = delete;
   EditorWindow& operator=(const EditorWindow&) = delete;
@@ -67,6 +69,8 @@ class EditorWindow : public plat::WindowClient {
   void BuildUi();
 
   // --- WindowClient: the field display, keys and the close box ----------
+  // Positions arrive in window px, outside the window too while a drag has
+  // the mouse captured.
   void OnMouseMove(int buttons, int shift, int x, int y) override;
   void OnMouseDown(int button, int shift, int x, int y) override;
   void OnMouseUp(int button, int shift, int x, int y) override;
@@ -80,7 +84,10 @@ class EditorWindow : public plat::WindowClient {
  private:
   void Run(const Action& a);
   bool PopupOpen() const { return openMenu_ >= 0 || seasonListOpen_ || editor_.credits.open; }
-  bool OnDisplay(int x, int y) const;
+  // The field display's pixel under window pixel (x, y), and whether it is
+  // on the display: the one mapping from the window to the field display.
+  plat::Point DisplayPointAt(int x, int y) const;
+  bool OnDisplay(plat::Point displayPoint) const;
   // Menus.
   int MenuItemCount(int menu) const;
   const char* MenuItemText(int menu, int item) const;
@@ -104,6 +111,7 @@ class EditorWindow : public plat::WindowClient {
   plat::Platform& platform_;
   FieldEditor& editor_;
   plat::ImGuiHost* host_;
+  float scale_;                  // window px per form px
   ImFont* font_ = nullptr;       // the 8-point-like text
   ImFont* valueFont_ = nullptr;  // the 12-point velocity labels
 
@@ -139,8 +147,8 @@ class EditorWindow : public plat::WindowClient {
   int creditsFocusFrames_ = 0;
 };
 
-// The em heights of the window's two fonts, for the ImGui host: the
-// 8-point-like text and the 12-point velocity labels.
+// The em heights of the window's two fonts in form px, for the ImGui host:
+// the 8-point-like text and the 12-point velocity labels.
 std::vector<int> EditorFontSizes();
 
 // Captions in the window are 8-bit (Latin-1) like the field file; the

@@ -24,14 +24,15 @@ struct WindowRig {
   std::unique_ptr<EditorWindow> window;
   plat::ScriptedPointer pointer;
 
-  bool Start() {
-    plat::WindowSpec shape{plat::WindowKind::Editor, kEditorTitle, kWindowWidth, kWindowHeight};
+  bool Start(int scale = 1) {
+    plat::WindowSpec shape{plat::WindowKind::Editor, kEditorTitle, kWindowWidth * scale,
+                           kWindowHeight * scale};
     if (!platform->OpenWindow(shape)) return false;
-    host = std::make_unique<plat::ImGuiHost>(*platform, EditorFontSizes());
+    host = std::make_unique<plat::ImGuiHost>(*platform, EditorFontSizes(), static_cast<float>(scale));
     if (!host->Ok()) return false;
     host->SetScriptedPointer(&pointer);
     editor = std::make_unique<FieldEditor>(*platform, folder.Dir());
-    window = std::make_unique<EditorWindow>(*platform, *editor, host.get());
+    window = std::make_unique<EditorWindow>(*platform, *editor, host.get(), static_cast<float>(scale));
     editor->Form_Load();
     return true;
   }
@@ -136,6 +137,52 @@ TEST(EditorWindowSmoke, OpenMoveDrawSaveOnTheRealWindow) {
   rig.window->OnCloseRequest();
   rig.window->RunPending();
   EXPECT_TRUE(rig.window->Ended());
+}
+
+// The same window at a scale of 1 and of 2: clicks at the scaled places,
+// the field display drawn over the scaled box, and window pixels to
+// display pixels on the display.
+TEST(EditorWindowScale, TheDisplayAndTheControlsMapAtEachScale) {
+  for (const int s : {1, 2}) {
+    SCOPED_TRACE(::testing::Message() << "scale " << s);
+    WindowRig rig;
+    rig.folder.Write("0s.txt", "High Summer\r\n");
+    rig.folder.Write("0f1.fld", fld::ComposeFieldText(fld::DefaultField(1)));
+    rig.folder.WritePicture("0f1.bmp", kSky, kGround);
+    if (!rig.Start(s)) GTEST_SKIP() << "no SDL window or renderer under this video driver";
+    const float fs = static_cast<float>(s);
+    rig.Click(70 * fs, 10 * fs);  // "Load Field"
+    ASSERT_EQ(rig.window->OpenMenu(), 1);
+    rig.Click(60 * fs, 29 * fs);  // "Field 1"
+    ASSERT_EQ(rig.editor->fieldNumber, 1);
+    rig.Click(30 * fs, (kMenuBarHeight + 348 + 17 + 19 + 8) * fs);  // "Trap 2"
+    ASSERT_EQ(rig.editor->activeTrap, 1);
+
+    // Any window pixel of display pixel (200, 100) is that pixel.
+    const int wx = 200 * s + s - 1, wy = (kMenuBarHeight + 100) * s;
+    rig.window->OnMouseDown(plat::kLeftButton, 0, wx, wy);
+    rig.window->OnMouseMove(plat::kLeftButton, 0, wx + 40 * s, wy - 16 * s);
+    rig.window->OnMouseUp(plat::kLeftButton, 0, wx + 40 * s, wy - 16 * s);
+    EXPECT_EQ(rig.editor->field.traps[1].x, 500);
+    EXPECT_EQ(rig.editor->field.traps[1].y, 250);
+    EXPECT_FLOAT_EQ(rig.editor->field.traps[1].vx, 5);
+    EXPECT_FLOAT_EQ(rig.editor->field.traps[1].vy, 2);
+
+    plat::Surface shot;
+    rig.host->CaptureNextFrame(&shot);
+    rig.Frame();
+    ASSERT_EQ(shot.Width(), kWindowWidth * s);
+    ASSERT_EQ(shot.Height(), kWindowHeight * s);
+    EXPECT_EQ(shot.Get(600 * s, (kMenuBarHeight + 10) * s), kSky);
+    EXPECT_EQ(shot.Get(600 * s, (kMenuBarHeight + 300) * s), kGround);
+    EXPECT_EQ(shot.Get(200 * s + s / 2, (kMenuBarHeight + 100) * s + s / 2), kTrapColors[1]);
+    EXPECT_EQ(shot.Get(465 * s, 400 * s), plat::Rgb(192, 192, 192));  // the form
+    // The display ends where the form begins, scaled.
+    EXPECT_EQ(shot.Get(600 * s, (kMenuBarHeight + 320) * s + s), plat::Rgb(192, 192, 192));
+    if (s == 2) {
+      ASSERT_TRUE(plat::SavePng(PEL_BIN_DIR "/../tests/editor_window_x2.png", shot));
+    }
+  }
 }
 
 }  // namespace

@@ -112,6 +112,7 @@ class FieldEditor {
   std::string creditsText;
   bool dragging = false;
   bool fineAdjustHeld = false;
+  float windowScale = 1;  // window px per field display px (the pointer's px)
 
   // What the controls show.
   std::string caption = kEditorTitle;  // the window caption

@@ -1,30 +1,38 @@
 // fieldsmith: the field editor of pellory.
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "editor/editor_window.h"
 #include "editor/field_editor.h"
+#include "editor/ui_scale.h"
 #include "platform/imgui_host.h"
 #include "platform/paths.h"
 
 int main() {
   plat::MakeProgramFolderCurrent();
   std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
+  // One scale for the whole run: the desktop's text scale or FIELDSMITH_SCALE,
+  // lowered where the window would not fit on the screen.
+  const float scale = editor::FitUiScale(
+      editor::UiScale(platform->LogicalDpi(), std::getenv("FIELDSMITH_SCALE")),
+      {editor::kWindowWidth, editor::kWindowHeight}, platform->ScreenSize());
   plat::WindowSpec shape;
   shape.kind = plat::WindowKind::Editor;
   shape.title = editor::kEditorTitle;
-  shape.width = editor::kWindowWidth;
-  shape.height = editor::kWindowHeight;
+  shape.width = static_cast<int>(std::lround(editor::kWindowWidth * scale));
+  shape.height = static_cast<int>(std::lround(editor::kWindowHeight * scale));
   if (!platform->OpenWindow(shape)) {
     std::fprintf(stderr, "fieldsmith: the window could not be opened\n");
     return 1;
   }
-  plat::ImGuiHost host(*platform, editor::EditorFontSizes());
+  plat::ImGuiHost host(*platform, editor::EditorFontSizes(), scale);
   if (!host.Ok()) {
     std::fprintf(stderr, "fieldsmith: the window could not be drawn\n");
     return 1;
   }
   editor::FieldEditor fieldEditor(*platform);
-  editor::EditorWindow window(*platform, fieldEditor, &host);
+  editor::EditorWindow window(*platform, fieldEditor, &host, scale);
   fieldEditor.Form_Load();
   window.Run();
   return 0;

@@ -16,7 +16,7 @@ constexpr float kFineLimit = 12.49f;
 constexpr double kFineRepeatDelay = 0.4;        // s
 constexpr double kFineRepeatInterval = 1.0 / 30;  // s per step
 
-constexpr int kConfineHalf = 100;  // screen px either side of the press
+constexpr int kConfineHalf = 100;  // display px either side of the press
 
 std::int16_t WorldFromDisplay(float v) {
   const int w = RoundHalfEven(kDisplayScale * v);
@@ -67,9 +67,12 @@ void FieldEditor::picDisplay_MouseDown(int button, float x, float y) {
   dirty = true;
   if (button == plat::kLeftButton) {
     dragging = true;
+    // The pointer's square: a whole number of window px either side, since
+    // the scale is a quarter step, so it holds exactly the display pixels
+    // within kConfineHalf of the pressed one.
     const plat::Point at = platform_.GetCursorPos();
-    const plat::Rect square{at.x - kConfineHalf, at.y - kConfineHalf, 2 * kConfineHalf + 1,
-                            2 * kConfineHalf + 1};
+    const int half = static_cast<int>(std::lround(kConfineHalf * windowScale));
+    const plat::Rect square{at.x - half, at.y - half, 2 * half + 1, 2 * half + 1};
     platform_.ConfineCursor(&square);
     marks.area.left = x - kAreaRadius;
     marks.area.top = y - kAreaRadius;

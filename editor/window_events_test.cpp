@@ -98,6 +98,42 @@ TEST(WindowEvents, PressesOnTheDisplayPlaceTheActiveTrap) {
   EXPECT_EQ(rig.editor.lblMouseLoc, "Mouse: 102 : 700");
 }
 
+// At a scale of 2 the display covers window px (0, 40) to (1280, 680). A
+// press near any edge, dragged far past the window's edge (the mouse is
+// captured), reaches the full -12.5..12.5 in that direction.
+TEST(WindowEvents, ADragNearEachEdgeReachesTheFullRangeAtScale2) {
+  struct Case {
+    int pressX, pressY;  // display px
+    int toX, toY;        // window px
+    float vx, vy;
+  };
+  const Case cases[] = {
+      {2, 150, -3000, 340, -12.5f, 0},   {637, 150, 5000, 340, 12.5f, 0},
+      {300, 1, 600, -3000, 0, 12.5f},    {300, 318, 600, 5000, 0, -12.5f},
+      {0, 0, -3000, -3000, -12.5f, 12.5f}, {639, 319, 5000, 5000, 12.5f, -12.5f},
+      {300, 150, 680, 340, 5, 0},  // inside: window px back to display px
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "press " << c.pressX << "," << c.pressY);
+    testing::EditorRig rig;
+    EditorWindow window{rig.platform, rig.editor, nullptr, 2};
+    rig.editor.Form_Load();
+    rig.editor.mnuField_Click(1);
+    // The second window pixel of the display pixel, either way.
+    rig.platform.QueueMouseDown(plat::kLeftButton, 2 * c.pressX + 1,
+                                2 * (c.pressY + kMenuBarHeight) + 1);
+    rig.platform.QueueMouseMove(c.toX, c.toY, plat::kLeftButton);
+    rig.platform.DoEvents();
+    EXPECT_EQ(rig.editor.field.traps[0].x, RoundHalfEven(2.5f * c.pressX));
+    EXPECT_EQ(rig.editor.field.traps[0].y, RoundHalfEven(2.5f * c.pressY));
+    EXPECT_FLOAT_EQ(rig.editor.field.traps[0].vx, c.vx);
+    EXPECT_FLOAT_EQ(rig.editor.field.traps[0].vy, c.vy);
+    rig.platform.QueueMouseUp(plat::kLeftButton, c.toX, c.toY);
+    rig.platform.DoEvents();
+    EXPECT_FALSE(rig.platform.Cursor().confined);
+  }
+}
+
 TEST(WindowEvents, TheCloseBoxAsksAsExitDoes) {
   EventRig rig;
   rig.Keys({{'L', plat::kAltMask}, {'1', 0}});

@@ -6,6 +6,7 @@
 #include <imgui_impl_sdlrenderer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/sdl_access.h"
@@ -55,10 +56,38 @@ struct GlyphRect {
   TextRun run;
 };
 
+// A font rasterised at `scale` times its form size, measured in form px:
+// its quads then cover its glyphs' pixels one to one once scaled.
+void MeasureInFormPixels(ImFont* font, float scale) {
+  const float by = 1 / scale;
+  for (ImFontGlyph& g : font->Glyphs) {
+    g.X0 *= by, g.X1 *= by, g.Y0 *= by, g.Y1 *= by;
+    g.AdvanceX *= by;
+  }
+  font->FontSize *= by;
+  font->Ascent *= by;
+  font->Descent *= by;
+}
+
+// The frame's geometry from form px to window px, each vertex and clip
+// edge on a whole pixel so that edges and glyphs stay sharp.
+void ToWindowPixels(ImDrawData* data, float scale) {
+  auto px = [scale](float v) { return std::round(v * scale); };
+  for (int n = 0; n < data->CmdListsCount; ++n) {
+    ImDrawList* list = data->CmdLists[n];
+    for (ImDrawVert& v : list->VtxBuffer) v.pos = ImVec2(px(v.pos.x), px(v.pos.y));
+    for (ImDrawCmd& c : list->CmdBuffer)
+      c.ClipRect = ImVec4(px(c.ClipRect.x), px(c.ClipRect.y), px(c.ClipRect.z), px(c.ClipRect.w));
+  }
+  data->DisplayPos = ImVec2(px(data->DisplayPos.x), px(data->DisplayPos.y));
+  data->DisplaySize = ImVec2(px(data->DisplaySize.x), px(data->DisplaySize.y));
+}
+
 }  // namespace
 
 struct ImGuiHost::Impl {
   Platform& platform;
+  float scale = 1;  // window px per form px
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   ImGuiContext* context = nullptr;
@@ -88,7 +117,8 @@ void ImGuiHost::Impl::BuildFonts(const std::vector<int>& fontPx) {
   TextRenderer& text = platform.Text();
   std::vector<GlyphRect> glyphs;
   std::vector<float> spaceAdvance;
-  for (int px : fontPx) {
+  for (int formPx : fontPx) {
+    const int px = std::max(1, static_cast<int>(std::lround(formPx * scale)));
     const TextStyle style{FontFace::Sans, px};
     if (!text.Ok()) {
       // No font file at all: ImGui's own pixel font keeps the window usable.
@@ -119,10 +149,10 @@ void ImGuiHost::Impl::BuildFonts(const std::vector<int>& fontPx) {
   }
   io.Fonts->Build();
   for (std::size_t i = 0; i < fonts.size(); ++i) {
-    if (spaceAdvance[i] <= 0) continue;
     auto* space = const_cast<ImFontGlyph*>(fonts[i]->FindGlyphNoFallback(' '));
-    if (space) space->AdvanceX = spaceAdvance[i];
-    if (fonts[i]->IndexAdvanceX.Size > ' ') fonts[i]->IndexAdvanceX[' '] = spaceAdvance[i];
+    if (space && spaceAdvance[i] > 0) space->AdvanceX = spaceAdvance[i];
+    if (scale != 1) MeasureInFormPixels(fonts[i], scale);
+    fonts[i]->BuildLookupTable();
   }
   unsigned char* pixels = nullptr;
   int width = 0, height = 0;
@@ -158,13 +188,18 @@ void ImGuiHost::Impl::Render() {
   ImGui_ImplSDL2_NewFrame();
   ImGuiIO& io = ImGui::GetIO();
   if (io.DeltaTime <= 0) io.DeltaTime = 1e-5f;  // two frames within one counter tick
+  // The backend speaks window px; the UI is laid out in form px.
+  io.DisplaySize = ImVec2(io.DisplaySize.x / scale, io.DisplaySize.y / scale);
   if (scripted) {
     io.MousePos = ImVec2(scripted->x, scripted->y);
     for (int i = 0; i < 3; ++i) io.MouseDown[i] = scripted->down[i];
   }
+  if (ImGui::IsMousePosValid(&io.MousePos))
+    io.MousePos = ImVec2(io.MousePos.x / scale, io.MousePos.y / scale);
   ImGui::NewFrame();
   if (ui) ui();
   ImGui::Render();
+  if (scale != 1) ToWindowPixels(ImGui::GetDrawData(), scale);
   SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(RedOf(clearColor)),
                          static_cast<Uint8>(GreenOf(clearColor)),
                          static_cast<Uint8>(BlueOf(clearColor)), 255);
@@ -179,9 +214,10 @@ void ImGuiHost::Impl::Render() {
   inFrame = false;
 }
 
-ImGuiHost::ImGuiHost(Platform& platform, const std::vector<int>& fontPx)
+ImGuiHost::ImGuiHost(Platform& platform, const std::vector<int>& fontPx, float scale)
     : impl_(std::make_unique<Impl>(platform)) {
   Impl& m = *impl_;
+  m.scale = scale >= 1 ? scale : 1;
   m.window = SdlWindowOf(platform);
   m.renderer = SdlRendererOf(platform);
   if (!m.window || !m.renderer) return;
@@ -192,6 +228,12 @@ ImGuiHost::ImGuiHost(Platform& platform, const std::vector<int>& fontPx)
   io.LogFilename = nullptr;
   // The platform owns the pointer shape (the hourglass while busy).
   io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+  if (m.scale != 1) {
+    // Anti-aliased fringes would smear once every edge is moved to a whole
+    // window pixel; the classic look has none anyway.
+    ImGuiStyle& style = ImGui::GetStyle();
+    style.AntiAliasedLines = style.AntiAliasedLinesUseTex = style.AntiAliasedFill = false;
+  }
   m.BuildFonts(fontPx);
   m.sdlBackend = ImGui_ImplSDL2_InitForSDLRenderer(m.window);
   m.rendererBackend = m.sdlBackend && ImGui_ImplSDLRenderer_Init(m.renderer);
@@ -218,6 +260,7 @@ ImGuiHost::~ImGuiHost() {
 bool ImGuiHost::Ok() const { return impl_->rendererBackend; }
 
 void ImGuiHost::SetUi(std::function<void()> ui) { impl_->ui = std::move(ui); }
+float ImGuiHost::Scale() const { return impl_->scale; }
 
 ImFont* ImGuiHost::Font(int index) const {
   const auto& f = impl_->fonts;
@@ -232,6 +275,7 @@ void* ImGuiHost::CreateTexture(int width, int height) {
                                      SDL_TEXTUREACCESS_STREAMING, width, height);
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  if (impl_->scale != 1) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   impl_->textures.push_back(t);
   return t;
 }

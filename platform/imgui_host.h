@@ -11,6 +11,11 @@
 //
 // Text is crisp: the fonts' glyphs are rasterised by the platform's
 // TextRenderer (hinted FreeType) into ImGui's atlas, one font per size.
+//
+// Scale: the UI is laid out in form pixels and shown at `scale` window
+// pixels per form pixel. Glyphs are rasterised at the scaled size, every
+// vertex lands on a whole window pixel, and ImGui sees the pointer in form
+// pixels; so the owner's layout never changes with the scale.
 #pragma once
 
 #include <functional>
@@ -26,15 +31,16 @@ namespace plat {
 
 // A pointer that replaces the system's in the next UI frames (tests).
 struct ScriptedPointer {
-  float x = 0, y = 0;  // window px
+  float x = 0, y = 0;  // window px (the host maps them to form px)
   bool down[3] = {false, false, false};  // left, right, middle
 };
 
 class ImGuiHost {
  public:
-  // `fontPx`: the em heights of the sans fonts to build; Font(i) gives
-  // them in that order. Takes over the window's painting.
-  ImGuiHost(Platform& platform, const std::vector<int>& fontPx);
+  // `fontPx`: the em heights of the sans fonts to build, in form px;
+  // Font(i) gives them in that order. `scale`: window px per form px,
+  // 1..4. Takes over the window's painting.
+  ImGuiHost(Platform& platform, const std::vector<int>& fontPx, float scale = 1);
   ~ImGuiHost();
   ImGuiHost(const ImGuiHost&) = delete;
   ImGuiHost& operator=(const ImGuiHost&) = delete;
@@ -44,12 +50,14 @@ class ImGuiHost {
   bool Ok() const;
 
   void SetUi(std::function<void()> ui);
+  float Scale() const;
   ImFont* Font(int index) const;
   // Colour the window is cleared to under the UI.
   void SetClearColor(Pixel color);
 
   // A texture of the given size for ImGui::Image (an ImTextureID), updated
-  // from a surface of that size. Owned by the host.
+  // from a surface of that size, filtered smoothly when scaled. Owned by
+  // the host.
   void* CreateTexture(int width, int height);
   void UpdateTexture(void* texture, const Surface& pixels);
 

@@ -146,7 +146,9 @@ class Platform {
   // cursor shows while the counter is 0 or more. Returns the new counter.
   virtual int ShowCursorRequest(bool show) = 0;
   // Confines the pointer to `rect` (window pixels, right and bottom edges
-  // excluded); nullptr frees it.
+  // excluded); nullptr frees it. An editor window captures the mouse
+  // instead of grabbing it: the pointer may leave the window, and the
+  // positions reported, outside the window too, stay within `rect`.
   virtual void ConfineCursor(const Rect* rect) = 0;
   virtual void SetCursorPos(int x, int y) = 0;  // window pixels
   virtual Point GetCursorPos() = 0;

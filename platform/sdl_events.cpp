@@ -221,6 +221,13 @@ void SdlPlatform::ConfineCursor(const Rect* rect) {
   confined_ = rect != nullptr;
   if (rect) confinement_ = *rect;
   if (!window_) return;
+  if (spec_.kind == WindowKind::Editor) {
+    // The editor's drags may reach past its window's edge: the mouse is
+    // captured (positions keep coming from outside the window) and held to
+    // the rectangle here rather than grabbed inside the window.
+    SDL_CaptureMouse(rect ? SDL_TRUE : SDL_FALSE);
+    return;
+  }
   if (!rect) {
     SDL_SetWindowMouseRect(window_, nullptr);
     SDL_SetWindowMouseGrab(window_, SDL_FALSE);
