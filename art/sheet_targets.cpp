@@ -4,8 +4,10 @@
 // are masks alone (AND only): black where they darken, white elsewhere.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "art/paint.h"
+#include "field/asset_names.h"
 #include "art/sheet_layout.h"
 #include "art/sheet_parts.h"
 
@@ -15,8 +17,8 @@ using namespace art::paint;
 
 namespace {
 
-// Apparent width and height of a clay at each size row, nearest first.
-constexpr float kClaySize[kClaySizes][2] = {{16, 6}, {14, 5}, {12, 4.6f}, {10, 4}, {8, 3}, {6, 2.2f}};
+using fld::kClaySize;
+static_assert(std::size(kClaySize) == kClaySizes);
 
 struct ClayPaint {
   Colour face, rim, band;

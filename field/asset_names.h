@@ -23,6 +23,12 @@ constexpr int kSheetWidth = 712, kSheetHeight = 1100;
 constexpr int kScreenWidth = 640, kScreenHeight = 480;
 constexpr int kSheetScreenWidth = 611, kSheetScreenHeight = 419;
 
+// Apparent width and height (px) of the clay painted in each of the six
+// pictures of a spin block (size row / 6), nearest first; the rabbit disc is
+// kRabbitWidth across.
+inline constexpr float kClaySize[6][2] = {{16, 6}, {14, 5}, {12, 4.6f}, {10, 4}, {8, 3}, {6, 2.2f}};
+inline constexpr float kRabbitWidth = 10;
+
 // Sounds (RIFF WAVE).
 inline constexpr const char* kShotWav = "s000.wav";
 inline constexpr const char* kClickWav = "k001.wav";

@@ -34,19 +34,43 @@ void Label::SetStyle(const TextStyle& style) {
   runValid_ = false;
 }
 
+// Greedy breaking at blanks: each line takes as many words as fit the
+// width; a single word wider than the label gets a line of its own.
+void Label::RenderLines(TextRenderer& text) {
+  lineCount_ = 0;
+  std::string_view rest = caption_;
+  while (!rest.empty()) {
+    std::size_t cut = rest.size();
+    if (wordWrap && text.MeasureWidth(rest, style_) > rect.w) {
+      std::size_t fit = rest.find(' ');
+      for (std::size_t next = fit; next != std::string_view::npos; next = rest.find(' ', next + 1)) {
+        if (text.MeasureWidth(rest.substr(0, next), style_) > rect.w) break;
+        fit = next;
+      }
+      cut = fit;
+    }
+    if (lineCount_ == runs_.size()) runs_.emplace_back();
+    text.Render(rest.substr(0, cut), style_, runs_[lineCount_++]);
+    rest = cut < rest.size() ? rest.substr(cut + 1) : std::string_view{};
+  }
+  runValid_ = true;
+}
+
 void Label::Paint(Surface& frame, int ox, int oy, TextRenderer& text) {
   const Rect box{ox + rect.x, oy + rect.y, rect.w, rect.h};
   if (!transparent) FillRect(frame, box, backColor);
   if (caption_.empty()) return;
-  if (!runValid_) {
-    text.Render(caption_, style_, run_);
-    runValid_ = true;
+  if (!runValid_) RenderLines(text);
+  int y = box.y;
+  for (std::size_t i = 0; i < lineCount_; ++i) {
+    const TextRun& run = runs_[i];
+    int x = box.x;
+    if (align == Align::Center) x = box.x + (box.w - run.width) / 2;
+    if (align == Align::Right) x = box.x + box.w - run.width;
+    const Rect clip = box.w > 0 && box.h > 0 ? box : Rect{box.x, box.y, run.width, run.height};
+    TextRenderer::Blend(frame, x, y, run, foreColor, &clip);
+    y += run.height;
   }
-  int x = box.x;
-  if (align == Align::Center) x = box.x + (box.w - run_.width) / 2;
-  if (align == Align::Right) x = box.x + box.w - run_.width;
-  const Rect clip = box.w > 0 && box.h > 0 ? box : Rect{box.x, box.y, run_.width, run_.height};
-  TextRenderer::Blend(frame, x, box.y, run_, foreColor, &clip);
 }
 
 // --- Layer ---------------------------------------------------------------

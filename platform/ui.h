@@ -78,13 +78,20 @@ class Label : public Control {
   Pixel backColor = kBlack;
   bool transparent = true;
   Align align = Align::Left;
+  // A caption wider than the label is broken at blanks into lines drawn one
+  // under the other (as many as the label's height shows); otherwise one
+  // line, cut at the label's edge.
+  bool wordWrap = false;
 
   void Paint(Surface& frame, int ox, int oy, TextRenderer& text) override;
 
  private:
+  void RenderLines(TextRenderer& text);
+
   std::string caption_;
   TextStyle style_;
-  TextRun run_;
+  std::vector<TextRun> runs_;  // lines 0 .. lineCount_ - 1; storage kept for the next caption
+  std::size_t lineCount_ = 0;
   bool runValid_ = false;
 };
 

@@ -296,3 +296,47 @@ TEST_F(ToolTips, ClosedAndDestroyedModalWindowLeavesNoTip) {
 
 }  // namespace
 }  // namespace plat
+
+namespace plat {
+namespace {
+
+// Rows of `s` within [top, bottom) that hold lit pixels.
+int LitRows(const Surface& s, int top, int bottom) {
+  int rows = 0;
+  for (int y = top; y < bottom; ++y) {
+    bool lit = false;
+    for (int x = 0; x < s.Width(); ++x) lit = lit || s.Get(x, y) != kBlack;
+    rows += lit;
+  }
+  return rows;
+}
+
+TEST(LabelWrap, LongCaptionBreaksAtBlanksOnlyWhenAsked) {
+  HeadlessPlatform platform;
+  ASSERT_TRUE(platform.Text().Ok());
+  const TextStyle style{FontFace::Sans, 12};
+  const int line = platform.Text().LineHeight(style);
+  for (const bool wrap : {false, true}) {
+    Label label;
+    label.rect = {0, 0, 100, 3 * line};
+    label.foreColor = kWhite;
+    label.wordWrap = wrap;
+    label.SetStyle(style);
+    label.SetCaption("Right on it: pattern too tight?");
+    Surface frame(200, 3 * line);
+    label.Paint(frame, 0, 0, platform.Text());
+    // Nothing is drawn past the label's width either way.
+    for (int y = 0; y < frame.Height(); ++y) EXPECT_EQ(frame.Get(150, y), kBlack);
+    // The second line's band (a rendered run can reach a row past the line height).
+    EXPECT_EQ(LitRows(frame, line + 2, 2 * line) > 0, wrap) << "wrap " << wrap;
+    // A short caption stays on one line.
+    label.SetCaption("Over 3");
+    Surface shortFrame(200, 3 * line);
+    label.Paint(shortFrame, 0, 0, platform.Text());
+    EXPECT_GT(LitRows(shortFrame, 0, line), 0);
+    EXPECT_EQ(LitRows(shortFrame, line + 2, 3 * line), 0);
+  }
+}
+
+}  // namespace
+}  // namespace plat

@@ -95,7 +95,9 @@ void Engine::SetUpLabels() {
   l.lblWhosUp.rect = {76, kRowY[0], 12, 12};
   l.lblWhosUp.transparent = false;
   l.lblWhosUp.backColor = kGreen;
-  Place(l.lblStatus, {528, 406, 100, 16}, kYellow, true);
+  // Three lines tall for the coach's longer words; other captions take one.
+  Place(l.lblStatus, {528, 406, 100, 46}, kYellow, true);
+  l.lblStatus.wordWrap = true;
   Place(l.lblMode, {528, 452, 100, 16}, kYellow, true);
   l.lblMode.SetCaption(kPracticeMode);
   for (auto& lbl : l.lblFieldInfo) picMain_.Add(lbl);

@@ -67,6 +67,9 @@ inline constexpr std::string_view kSettingsSection = "Settings";
 inline constexpr std::string_view kPracticeMode = "Practice";
 inline constexpr std::string_view kTournamentMode = "Tournament";
 
+// The apparent width (world px) of a target's picture at its current size.
+float TargetWidth(const ClayState& clay);
+
 class Engine {
  public:
   // `programFolder` ends with '/': sounds, pictures and field files are
@@ -250,6 +253,11 @@ class Engine {
   // The marks of one shot on the world: pattern, shot point, and the ring at
   // a clay point (world px).
   void DrawShotPattern(float px, float py, int clayX, int clayY);
+  void NoteShot(const std::array<ShotNote, 2>& notes);
+  // The coach's words for the presentation just ended into lblStatus; false
+  // when there is nothing to say (no missed target shot at, or the shooter's
+  // shot patterns are off). Forgets the presentation's shots either way.
+  bool CoachAfterMiss();
   int ViewX(float wx) const;
   int ViewY(float wy) const;
   void CalibrationFrame();

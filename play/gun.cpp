@@ -1,5 +1,8 @@
 // The shooter's side of play: aim, call, mount, fire, the early-mount holds,
 // the gun drawn each frame and the hit test.
+#include <algorithm>
+
+#include "field/asset_names.h"
 #include "play/engine.h"
 #include "play/play_math.h"
 
@@ -129,17 +132,40 @@ bool Engine::GunStep(int kickHeight) {
                    kGunImage, kGunMask);
   ps_.shotFired = 0;
   const float px = ps_.shotX + 300.0f, py = ps_.shotY + 196.0f;
+  std::array<ShotNote, 2> notes{};
   for (int slot = 0; slot < 2; ++slot) {
     const ClayState& c = ps_.clay[static_cast<std::size_t>(slot)];
     const int clayX = Nearest(c.x + c.vx + 8.0f), clayY = Nearest(c.y + c.vy + 3.0f);
     // Only a target in the air can be broken; the marks show either way.
     if (c.state == kInFlight) {
+      notes[slot] = {1, 0, px - static_cast<float>(clayX), py - static_cast<float>(clayY), c.vx, TargetWidth(c)};
       TestShotOnClay(slot, px, py, clayX, clayY);
+      notes[slot].hit = c.state == kBroken;
     } else if (ps_.Shooter().patterning) {
       DrawShotPattern(px, py, clayX, clayY);
     }
   }
+  NoteShot(notes);
   return true;
+}
+
+float TargetWidth(const ClayState& c) {
+  if (c.isRabbit) return fld::kRabbitWidth;
+  return fld::kClaySize[std::clamp(c.sizeRow / 6, 0, 5)][0];
+}
+
+// The shot counts against the target it broke, else the one it passed
+// nearest in that target's widths.
+void Engine::NoteShot(const std::array<ShotNote, 2>& notes) {
+  int at = -1;
+  for (int slot = 0; slot < 2; ++slot) {
+    const ShotNote& n = notes[static_cast<std::size_t>(slot)];
+    if (n.taken == 0) continue;
+    const ShotNote* best = at < 0 ? nullptr : &notes[static_cast<std::size_t>(at)];
+    if (best == nullptr || n.hit > best->hit || (n.hit == best->hit && MissInWidths(n) < MissInWidths(*best)))
+      at = slot;
+  }
+  if (at >= 0) ps_.shotNotes[static_cast<std::size_t>(at)] = notes[static_cast<std::size_t>(at)];
 }
 
 void Engine::DrawShotPattern(float px, float py, int clayX, int clayY) {

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "field/field_file.h"
+#include "play/coach.h"
 
 namespace play {
 
@@ -156,6 +157,7 @@ struct PlayState {
   std::array<double, 2> tickTime{};  // clock of each slot's last physics tick
   std::array<EffectSprite, 2> breakPuffs{};
   std::array<EffectSprite, 3> fragments{};
+  std::array<ShotNote, 2> shotNotes{};  // per clay slot, since the last reload
   float speedFactor = 1;  // seconds the 45-frame calibration took
   float speedTweak = 45;  // "Tweak"
 

@@ -18,6 +18,7 @@ void Engine::StartLoop() {
   ps_.presentationStage = 2;  // the first pass starts a presentation
   loop_ = LoopState{};
   ps_.tickTime[0] = ps_.tickTime[1] = platform_.Clock();
+  ps_.shotNotes = {};
 }
 
 void Engine::RunPractice() {

@@ -1,5 +1,6 @@
 // The pause between two presentations: the gun drops out of sight, the
 // reload (or the referee's remark) plays, the gun comes back up.
+#include <algorithm>
 #include <string>
 
 #include "play/engine.h"
@@ -48,8 +49,18 @@ void Engine::RefereeSound() {
   ps_.lastHitSwing = 0;
 }
 
+bool Engine::CoachAfterMiss() {
+  const auto missed = std::find_if(ps_.shotNotes.begin(), ps_.shotNotes.end(),
+                                   [](const ShotNote& n) { return n.taken != 0 && n.hit == 0; });
+  const bool speak = ps_.Shooter().patterning != 0 && missed != ps_.shotNotes.end();
+  // Of a pair missed twice, the first target thrown (slot 0) is spoken of.
+  if (speak) labels_.lblStatus.SetCaption(CoachWords(*missed));
+  ps_.shotNotes = {};
+  return speak;
+}
+
 void Engine::SetTraps() {
-  labels_.lblStatus.SetCaption("Reloading...");
+  if (!CoachAfterMiss()) labels_.lblStatus.SetCaption("Reloading...");
   labels_.lblFieldInfo[0].SetCaption("Setting Traps...");
   labels_.lblFieldInfo[1].SetCaption("...");
   double start = platform_.Clock();
