@@ -1,5 +1,6 @@
 #include "editor/classic_ui.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace editor::classic {
@@ -28,19 +29,31 @@ PlainText Plain(std::string_view s) {
   return p;
 }
 
+// Window px per form px: the host's scale, which it gives ImGui as the
+// framebuffer scale.
+float WindowScale() { return std::max(ImGui::GetIO().DisplayFramebufferScale.x, 1.0f); }
+
+// The width of a drawn line in form px: a whole number of window px, so
+// that every edge of a bevel is as wide as the others at any scale.
+float LineWidth() {
+  const float s = WindowScale();
+  return std::floor(s) / s;
+}
+
 void HLine(ImDrawList* dl, float x0, float x1, float y, ImU32 c) {
-  dl->AddRectFilled(ImVec2(x0, y), ImVec2(x1, y + 1), c);
+  dl->AddRectFilled(ImVec2(x0, y), ImVec2(x1, y + LineWidth()), c);
 }
 void VLine(ImDrawList* dl, float x, float y0, float y1, ImU32 c) {
-  dl->AddRectFilled(ImVec2(x, y0), ImVec2(x + 1, y1), c);
+  dl->AddRectFilled(ImVec2(x, y0), ImVec2(x + LineWidth(), y1), c);
 }
 
 // One ring of a bevel: top-left in `tl`, bottom-right in `br`.
 void Ring(ImDrawList* dl, const Box& b, ImU32 tl, ImU32 br) {
-  const float r = b.x + b.w - 1, bottom = b.y + b.h - 1;
+  const float t = LineWidth();
+  const float r = b.x + b.w - t, bottom = b.y + b.h - t;
   HLine(dl, b.x, r, b.y, tl);
   VLine(dl, b.x, b.y, bottom, tl);
-  HLine(dl, b.x, r + 1, bottom, br);
+  HLine(dl, b.x, r + t, bottom, br);
   VLine(dl, r, b.y, bottom, br);
 }
 
@@ -55,18 +68,19 @@ ImVec2 TextSize(ImFont* font, const char* begin, const char* end) {
 void Fill(ImDrawList* dl, const Box& b, ImU32 c) { dl->AddRectFilled(b.Min(), b.Max(), c); }
 
 void Bevel(ImDrawList* dl, const Box& b, Edge edge) {
+  const float t = LineWidth();
   switch (edge) {
     case Edge::Raised:
       Ring(dl, b, kHighlight, kDarkShadow);
-      Ring(dl, Inset(b, 1), kLight, kShadow);
+      Ring(dl, Inset(b, t), kLight, kShadow);
       break;
     case Edge::Pressed:
       Ring(dl, b, kDarkShadow, kHighlight);
-      Ring(dl, Inset(b, 1), kShadow, kLight);
+      Ring(dl, Inset(b, t), kShadow, kLight);
       break;
     case Edge::Sunken:
       Ring(dl, b, kShadow, kHighlight);
-      Ring(dl, Inset(b, 1), kDarkShadow, kFace);
+      Ring(dl, Inset(b, t), kDarkShadow, kFace);
       break;
     case Edge::Thin:
       Ring(dl, b, kHighlight, kShadow);
@@ -101,21 +115,22 @@ void DrawCaption(ImDrawList* dl, ImFont* font, ImVec2 at, const Caption& c) {
   if (c.enabled) {
     draw(at, c.color);
   } else {
-    draw(ImVec2(at.x + 1, at.y + 1), kHighlight);
+    draw(ImVec2(at.x + LineWidth(), at.y + LineWidth()), kHighlight);
     draw(at, kShadow);
   }
 }
 
 void Frame(ImDrawList* dl, ImFont* font, const Box& b, std::string_view caption, bool enabled) {
+  const float t = LineWidth();
   const float half = std::floor(font->FontSize / 2);
-  const Box line{b.x, b.y + half, b.w - 1, b.h - half - 1};
-  const float r = line.x + line.w - 1, bottom = line.y + line.h - 1;
-  // Etched: a shadow rectangle with a highlight one pixel below and right.
+  const Box line{b.x, b.y + half, b.w - t, b.h - half - t};
+  const float r = line.x + line.w - t, bottom = line.y + line.h - t;
+  // Etched: a shadow rectangle with a highlight one line below and right.
   for (int pass = 0; pass < 2; ++pass) {
     const ImU32 c = pass == 0 ? kShadow : kHighlight;
-    const float o = static_cast<float>(pass);
+    const float o = static_cast<float>(pass) * t;
     HLine(dl, line.x + o, r + o, line.y + o, c);
-    HLine(dl, line.x + o, r + o + 1, bottom + o, c);
+    HLine(dl, line.x + o, r + o + t, bottom + o, c);
     VLine(dl, line.x + o, line.y + o, bottom + o, c);
     VLine(dl, r + o, line.y + o, bottom + o, c);
   }
@@ -140,7 +155,7 @@ ButtonState PushButton(ImDrawList* dl, ImFont* font, const char* id, const Box& 
   Box edge = b;
   if (isDefault) {
     Ring(dl, b, kDarkShadow, kDarkShadow);
-    edge = Inset(b, 1);
+    edge = Inset(b, LineWidth());
   }
   Bevel(dl, edge, pressed ? Edge::Pressed : Edge::Raised);
   const float w = CaptionWidth(font, caption);
@@ -152,25 +167,38 @@ ButtonState PushButton(ImDrawList* dl, ImFont* font, const char* id, const Box& 
 
 namespace {
 
-// The 12 x 12 classic option circle, pixel by pixel.
+constexpr int kCircle = 12;  // form px across an option circle
+
+// The colour of the option circle at (x, y) form px from its top-left
+// corner; 0 outside it.
+ImU32 OptionCircleAt(float x, float y, bool selected, bool enabled) {
+  const float dx = x - kCircle / 2.0f, dy = y - kCircle / 2.0f;
+  const float d = std::sqrt(dx * dx + dy * dy);
+  const bool topLeft = x + y < kCircle || (x + y == kCircle && x < y);
+  if (d > 6.0f) return 0;
+  if (d > 5.0f) return topLeft ? kShadow : kHighlight;
+  if (d > 4.0f) return topLeft ? kDarkShadow : kFace;
+  if (selected && d <= 1.9f) return enabled ? kText : kShadow;
+  return enabled ? kWindow : kFace;
+}
+
+// The classic option circle, one window pixel at a time (so it stays round
+// at any scale), in runs of one colour along each row.
 void OptionCircle(ImDrawList* dl, float x0, float y0, bool selected, bool enabled) {
-  for (int y = 0; y < 12; ++y) {
-    for (int x = 0; x < 12; ++x) {
-      const float dx = x - 5.5f, dy = y - 5.5f;
-      const float d = std::sqrt(dx * dx + dy * dy);
-      const bool topLeft = x + y < 11 || (x + y == 11 && x < y);
-      ImU32 c;
-      if (d > 6.0f) continue;
-      if (d > 5.0f) {
-        c = topLeft ? kShadow : kHighlight;
-      } else if (d > 4.0f) {
-        c = topLeft ? kDarkShadow : kFace;
-      } else if (selected && d <= 1.9f) {
-        c = enabled ? kText : kShadow;
-      } else {
-        c = enabled ? kWindow : kFace;
-      }
-      dl->AddRectFilled(ImVec2(x0 + x, y0 + y), ImVec2(x0 + x + 1, y0 + y + 1), c);
+  const float s = WindowScale();
+  const int n = static_cast<int>(std::lround(kCircle * s));
+  for (int j = 0; j < n; ++j) {
+    const float y = (j + 0.5f) / s;
+    int runStart = 0;
+    ImU32 runColor = OptionCircleAt(0.5f / s, y, selected, enabled);
+    for (int i = 1; i <= n; ++i) {
+      const ImU32 c = i < n ? OptionCircleAt((i + 0.5f) / s, y, selected, enabled) : 0;
+      if (i < n && c == runColor) continue;
+      if (runColor != 0)
+        dl->AddRectFilled(ImVec2(x0 + runStart / s, y0 + j / s), ImVec2(x0 + i / s, y0 + (j + 1) / s),
+                          runColor);
+      runStart = i;
+      runColor = c;
     }
   }
 }
@@ -195,8 +223,8 @@ bool OptionButton(ImDrawList* dl, ImFont* font, const char* id, const Box& b,
 
 void DownArrow(ImDrawList* dl, ImVec2 centre, ImU32 c) {
   const float x = std::floor(centre.x), y = std::floor(centre.y) - 2;
-  for (int row = 0; row < 4; ++row)
-    HLine(dl, x - 3 + row, x + 4 - row, y + row, c);
+  for (int row = 0; row < 4; ++row)  // whole form px: it scales as a block
+    dl->AddRectFilled(ImVec2(x - 3 + row, y + row), ImVec2(x + 4 - row, y + row + 1), c);
 }
 
 }  // namespace editor::classic

@@ -81,6 +81,7 @@ void ToWindowPixels(ImDrawData* data, float scale) {
   }
   data->DisplayPos = ImVec2(px(data->DisplayPos.x), px(data->DisplayPos.y));
   data->DisplaySize = ImVec2(px(data->DisplaySize.x), px(data->DisplaySize.y));
+  data->FramebufferScale = ImVec2(1, 1);  // the geometry is in window px now
 }
 
 }  // namespace
@@ -188,8 +189,10 @@ void ImGuiHost::Impl::Render() {
   ImGui_ImplSDL2_NewFrame();
   ImGuiIO& io = ImGui::GetIO();
   if (io.DeltaTime <= 0) io.DeltaTime = 1e-5f;  // two frames within one counter tick
-  // The backend speaks window px; the UI is laid out in form px.
+  // The backend speaks window px; the UI is laid out in form px, and its
+  // drawing finds window px per form px as the framebuffer scale.
   io.DisplaySize = ImVec2(io.DisplaySize.x / scale, io.DisplaySize.y / scale);
+  io.DisplayFramebufferScale = ImVec2(scale, scale);
   if (scripted) {
     io.MousePos = ImVec2(scripted->x, scripted->y);
     for (int i = 0; i < 3; ++i) io.MouseDown[i] = scripted->down[i];

@@ -15,7 +15,9 @@
 // Scale: the UI is laid out in form pixels and shown at `scale` window
 // pixels per form pixel. Glyphs are rasterised at the scaled size, every
 // vertex lands on a whole window pixel, and ImGui sees the pointer in form
-// pixels; so the owner's layout never changes with the scale.
+// pixels; so the owner's layout never changes with the scale. Drawing that
+// wants finer detail than a form pixel finds the scale as ImGui's
+// DisplayFramebufferScale.
 #pragma once
 
 #include <functional>
