@@ -3,6 +3,8 @@
 // draw all paths, save with new credits, and read the frame back.
 #include "editor/editor_window.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 #include <imgui.h>
 
@@ -24,15 +26,16 @@ struct WindowRig {
   std::unique_ptr<EditorWindow> window;
   plat::ScriptedPointer pointer;
 
-  bool Start(int scale = 1) {
-    plat::WindowSpec shape{plat::WindowKind::Editor, kEditorTitle, kWindowWidth * scale,
-                           kWindowHeight * scale};
+  bool Start(float scale = 1) {
+    plat::WindowSpec shape{plat::WindowKind::Editor, kEditorTitle,
+                           static_cast<int>(std::lround(kWindowWidth * scale)),
+                           static_cast<int>(std::lround(kWindowHeight * scale))};
     if (!platform->OpenWindow(shape)) return false;
-    host = std::make_unique<plat::ImGuiHost>(*platform, EditorFontSizes(), static_cast<float>(scale));
+    host = std::make_unique<plat::ImGuiHost>(*platform, EditorFontSizes(), scale);
     if (!host->Ok()) return false;
     host->SetScriptedPointer(&pointer);
     editor = std::make_unique<FieldEditor>(*platform, folder.Dir());
-    window = std::make_unique<EditorWindow>(*platform, *editor, host.get(), static_cast<float>(scale));
+    window = std::make_unique<EditorWindow>(*platform, *editor, host.get(), scale);
     editor->Form_Load();
     return true;
   }
@@ -139,30 +142,30 @@ TEST(EditorWindowSmoke, OpenMoveDrawSaveOnTheRealWindow) {
   EXPECT_TRUE(rig.window->Ended());
 }
 
-// The same window at a scale of 1 and of 2: clicks at the scaled places,
-// the field display drawn over the scaled box, and window pixels to
-// display pixels on the display.
+// The same window at scales of 1, 1.5 and 2: clicks at the scaled places,
+// the field display drawn over the scaled box, window pixels to display
+// pixels on the display, and bevels of even whole-pixel lines.
 TEST(EditorWindowScale, TheDisplayAndTheControlsMapAtEachScale) {
-  for (const int s : {1, 2}) {
+  for (const float s : {1.0f, 1.5f, 2.0f}) {
     SCOPED_TRACE(::testing::Message() << "scale " << s);
     WindowRig rig;
     rig.folder.Write("0s.txt", "High Summer\r\n");
     rig.folder.Write("0f1.fld", fld::ComposeFieldText(fld::DefaultField(1)));
     rig.folder.WritePicture("0f1.bmp", kSky, kGround);
     if (!rig.Start(s)) GTEST_SKIP() << "no SDL window or renderer under this video driver";
-    const float fs = static_cast<float>(s);
-    rig.Click(70 * fs, 10 * fs);  // "Load Field"
+    const auto at = [s](float formPx) { return static_cast<int>(std::lround(formPx * s)); };
+    rig.Click(70 * s, 10 * s);  // "Load Field"
     ASSERT_EQ(rig.window->OpenMenu(), 1);
-    rig.Click(60 * fs, 29 * fs);  // "Field 1"
+    rig.Click(60 * s, 29 * s);  // "Field 1"
     ASSERT_EQ(rig.editor->fieldNumber, 1);
-    rig.Click(30 * fs, (kMenuBarHeight + 348 + 17 + 19 + 8) * fs);  // "Trap 2"
+    rig.Click(30 * s, (kMenuBarHeight + 348 + 17 + 19 + 8) * s);  // "Trap 2"
     ASSERT_EQ(rig.editor->activeTrap, 1);
 
-    // Any window pixel of display pixel (200, 100) is that pixel.
-    const int wx = 200 * s + s - 1, wy = (kMenuBarHeight + 100) * s;
+    // The last window pixel of display pixel (200, 100) is that pixel.
+    const int wx = static_cast<int>(std::ceil(201 * s)) - 1, wy = at(kMenuBarHeight + 100);
     rig.window->OnMouseDown(plat::kLeftButton, 0, wx, wy);
-    rig.window->OnMouseMove(plat::kLeftButton, 0, wx + 40 * s, wy - 16 * s);
-    rig.window->OnMouseUp(plat::kLeftButton, 0, wx + 40 * s, wy - 16 * s);
+    rig.window->OnMouseMove(plat::kLeftButton, 0, wx + at(40), wy - at(16));
+    rig.window->OnMouseUp(plat::kLeftButton, 0, wx + at(40), wy - at(16));
     EXPECT_EQ(rig.editor->field.traps[1].x, 500);
     EXPECT_EQ(rig.editor->field.traps[1].y, 250);
     EXPECT_FLOAT_EQ(rig.editor->field.traps[1].vx, 5);
@@ -171,14 +174,21 @@ TEST(EditorWindowScale, TheDisplayAndTheControlsMapAtEachScale) {
     plat::Surface shot;
     rig.host->CaptureNextFrame(&shot);
     rig.Frame();
-    ASSERT_EQ(shot.Width(), kWindowWidth * s);
-    ASSERT_EQ(shot.Height(), kWindowHeight * s);
-    EXPECT_EQ(shot.Get(600 * s, (kMenuBarHeight + 10) * s), kSky);
-    EXPECT_EQ(shot.Get(600 * s, (kMenuBarHeight + 300) * s), kGround);
-    EXPECT_EQ(shot.Get(200 * s + s / 2, (kMenuBarHeight + 100) * s + s / 2), kTrapColors[1]);
-    EXPECT_EQ(shot.Get(465 * s, 400 * s), plat::Rgb(192, 192, 192));  // the form
+    ASSERT_EQ(shot.Width(), at(kWindowWidth));
+    ASSERT_EQ(shot.Height(), at(kWindowHeight));
+    EXPECT_EQ(shot.Get(at(600), at(kMenuBarHeight + 10)), kSky);
+    EXPECT_EQ(shot.Get(at(600), at(kMenuBarHeight + 300)), kGround);
+    EXPECT_EQ(shot.Get(at(200.5f), at(kMenuBarHeight + 100.5f)), kTrapColors[1]);
+    EXPECT_EQ(shot.Get(at(465), at(400)), plat::Rgb(192, 192, 192));  // the form
     // The display ends where the form begins, scaled.
-    EXPECT_EQ(shot.Get(600 * s, (kMenuBarHeight + 320) * s + s), plat::Rgb(192, 192, 192));
+    EXPECT_EQ(shot.Get(at(600), at(kMenuBarHeight + 321)), plat::Rgb(192, 192, 192));
+    // "Draw Flight Path" rests on a raised bevel: two rings as wide as each other.
+    const int line = static_cast<int>(std::floor(s)), x = at(348 + 50), top = at(kMenuBarHeight + 338);
+    for (int i = 0; i < line; ++i) {
+      EXPECT_EQ(shot.Get(x, top + i), plat::Rgb(255, 255, 255)) << i;
+      EXPECT_EQ(shot.Get(x, top + line + i), plat::Rgb(223, 223, 223)) << i;
+    }
+    EXPECT_EQ(shot.Get(x, top + 2 * line), plat::Rgb(192, 192, 192));
     if (s == 2) {
       ASSERT_TRUE(plat::SavePng(PEL_BIN_DIR "/../tests/editor_window_x2.png", shot));
     }
