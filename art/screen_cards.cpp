@@ -8,12 +8,14 @@
 #include <string>
 
 #include "art/paint_boards.h"
-#include "art/screen_layout.h"
+#include "field/screen_layout.h"
 #include "art/screen_parts.h"
-#include "art/sheet_layout.h"
+#include "field/sheet_layout.h"
 #include "field/asset_names.h"
 
 namespace art::screen {
+
+using namespace fld::screen;
 
 using namespace art::paint;
 using plat::FontFace;
@@ -21,7 +23,7 @@ using plat::Surface;
 
 namespace {
 
-const Colour kPaper = FromPixel(sheet::kFontPaper);
+const Colour kPaper = FromPixel(fld::sheet::kFontPaper);
 constexpr Colour kPrint = Rgbf(44, 40, 36);      // captions
 constexpr Colour kRedInk = Rgbf(150, 32, 26);    // headings and stamps
 constexpr Colour kGreenInk = Rgbf(34, 96, 54);
@@ -153,10 +155,6 @@ Surface PaintOptions(plat::TextRenderer& text) {
   return s;
 }
 
-// Where the bitmap font writes on the two forms: kept plain paper.
-constexpr plat::Rect kTourneyFigures[] = {{40, 80, 400, 14}, {40, 98, 400, 14}, {60, 154, 360, 14}, {60, 174, 360, 14},
-                                          {60, 194, 360, 14}, {60, 214, 360, 14}, {60, 262, 240, 14}, {60, 282, 240, 14},
-                                          {60, 302, 240, 14}, {60, 322, 240, 14}};
 
 void FormFrame(Surface& s) {
   const int w = s.Width(), h = s.Height();
@@ -183,18 +181,15 @@ Surface PaintTourney(plat::TextRenderer& text) {
               Caption{FontFace::SerifItalic, 11, kPrint});
   InkButton(s, text, kTourneyCancel, "Cancel", kRedInk, 0.12f);
   InkButton(s, text, kTourneyStart, "Start", kGreenInk, 0.14f);
-  for (const plat::Rect& r : kTourneyFigures) FillRect(s, r, kPaper);
+  // Where the bitmap font writes: kept plain paper.
+  for (const plat::Rect& r : kTourneySizeLines) FillRect(s, r, kPaper);
+  for (int i = 0; i < 4; ++i) {
+    FillRect(s, TourneyName(i), kPaper);
+    FillRect(s, TourneyKind(i), kPaper);
+  }
   return s;
 }
 
-// The score card's figure places, row r: name, percentage, thrown, hit,
-// class; and the title.
-constexpr plat::Rect kStatsTitle{320, 40, 160, 14};
-constexpr plat::Rect StatsFigure(int r, int item) {
-  constexpr plat::Rect kRow[5] = {{166, 63, 356, 14}, {190, 87, 60, 14}, {446, 90, 84, 14}, {446, 113, 84, 14},
-                                  {206, 113, 130, 14}};
-  return plat::Rect{kRow[item].x, kRow[item].y + 70 * r, kRow[item].w, kRow[item].h};
-}
 
 // A caption that ends at x.
 void LabelTo(Surface& s, plat::TextRenderer& text, int x, int y, const char* str, const Caption& cap) {
@@ -207,7 +202,7 @@ Surface PaintStats(plat::TextRenderer& text) {
   DrawCaption(s, text, 24, 22, "Score Card", Caption{FontFace::SerifBold, 24, kPrint});
   const Caption small{FontFace::Serif, 12, kPrint};
   for (int r = 0; r < 4; ++r) {
-    const int y0 = 63 + 70 * r;
+    const int y0 = StatsFigure(r, kStatsName).y;
     DrawCaption(s, text, 24, y0, ("Shooter " + std::to_string(r + 1)).c_str(), Caption{FontFace::SerifBold, 13, kRedInk});
     Rule(s, 166, 522, y0 + 17);
     LabelTo(s, text, 184, y0 + 25, "Percent", small);
@@ -222,7 +217,7 @@ Surface PaintStats(plat::TextRenderer& text) {
   InkButton(s, text, kStatsDone, "Done", kGreenInk, 0.14f);
   FillRect(s, kStatsTitle, kPaper);
   for (int r = 0; r < 4; ++r)
-    for (int item = 0; item < 5; ++item) FillRect(s, StatsFigure(r, item), kPaper);
+    for (int item = 0; item < kStatsItems; ++item) FillRect(s, StatsFigure(r, item), kPaper);
   return s;
 }
 

@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "art/paint_boards.h"
-#include "art/screen_layout.h"
+#include "field/screen_layout.h"
 #include "art/screen_parts.h"
 
 namespace art::screen {
+
+using namespace fld::screen;
 
 using namespace art::paint;
 using plat::FontFace;

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "art/screen_layout.h"
+#include "field/screen_layout.h"
 
 namespace art::screen {
+
+using namespace fld::screen;
 
 using namespace art::paint;
 using plat::Surface;

@@ -17,10 +17,12 @@
 #include <vector>
 
 #include "art/paint.h"
-#include "art/sheet_layout.h"
+#include "field/sheet_layout.h"
 #include "art/sheet_parts.h"
 
 namespace art::sheet {
+
+using namespace fld::sheet;
 
 using namespace art::paint;
 

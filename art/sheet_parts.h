@@ -1,5 +1,5 @@
 // The painters of the sprite sheet, one per group of sprites. Each paints
-// its rectangles (see sheet_layout.h) and nothing else, so the order in
+// its rectangles (see field/sheet_layout.h) and nothing else, so the order in
 // which WriteSpriteSheet calls them only matters where rectangles overlap.
 #pragma once
 

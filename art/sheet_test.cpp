@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "art/screen_layout.h"
-#include "art/sheet_layout.h"
+#include "field/screen_layout.h"
+#include "field/sheet_layout.h"
 #include "field/asset_names.h"
 #include "platform/image_io.h"
 
@@ -20,7 +20,7 @@ using plat::Pixel;
 using plat::Point;
 using plat::Rect;
 using plat::Surface;
-namespace S = art::sheet;
+namespace S = fld::sheet;
 
 const std::string kBin = std::string(PEL_BIN_DIR) + "/";
 
@@ -304,7 +304,7 @@ std::vector<bool> Letters(const Surface& s, const Rect& r, int threshold) {
 TEST_F(Sheet, WordHighlightsLineUpWithTheMenuWords) {
   for (int season = 0; season < S::kSeasons; ++season) {
     const Surface menu = Load(std::to_string(season) + "m.bmp", fld::kScreenWidth, fld::kScreenHeight);
-    for (const art::screen::MenuWord& w : art::screen::kMenuWords) {
+    for (const fld::screen::MenuWord& w : fld::screen::kMenuWords) {
       const Rect& a = w.area;
       const Rect strip{w.stripX, S::kStripY + S::kStripH * season, a.w, a.h};
       SCOPED_TRACE(std::string(w.word) + " season " + std::to_string(season));

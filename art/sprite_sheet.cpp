@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "art/generators.h"
-#include "art/sheet_layout.h"
+#include "field/sheet_layout.h"
 #include "art/sheet_parts.h"
 #include "field/asset_names.h"
 #include "platform/image_io.h"
@@ -25,7 +25,7 @@ void WriteSpriteSheet(const Context& ctx) {
   // The wipe row (y 2) crosses the shell frames and the shot cloud: both
   // keep that row black, and so does everything else on it, so the blinds
   // close to black.
-  plat::FillRect(sheet, sheet::kWipeRow, plat::kBlack);
+  plat::FillRect(sheet, fld::sheet::kWipeRow, plat::kBlack);
   if (!plat::SaveBmp(ctx.out + fld::kSpriteSheet, sheet))
     std::fprintf(stderr, "artgen: cannot write %s%s\n", ctx.out.c_str(), fld::kSpriteSheet);
 }

@@ -3,6 +3,7 @@
 // trap's vector means pixels per 1/45 s on every machine.
 #include <cmath>
 
+#include "field/sheet_layout.h"
 #include "play/engine.h"
 #include "play/play_math.h"
 
@@ -10,7 +11,6 @@ namespace play {
 
 namespace {
 
-constexpr plat::Rect kLoadingBanner{80, 438, 190, 78};  // "Loading Traps..."
 constexpr int kCalibrationFrames = 45;
 // The shortest run the factor may stand for: a clock too coarse to see the
 // 45 frames must not stop every clay (a factor of 0) or divide by zero.
@@ -30,13 +30,12 @@ void Engine::CalibrationFrame() {
       if (c.state == kFinished) c.state = kIdle;
     }
   }
-  loop_.spinRow = static_cast<std::int16_t>(loop_.spinRow + 36);
-  if (loop_.spinRow > 244) loop_.spinRow = 172;
+  loop_.spinRow = static_cast<std::int16_t>(fld::sheet::NextSpinRow(loop_.spinRow));
   DrawStand();
   GunStep(280);
   if (ps_.kickX != 0) ps_.kickX -= static_cast<float>(ps_.kickXStep);
   if (ps_.kickY != 0) ps_.kickY = static_cast<std::int16_t>(ps_.kickY - ps_.kickYStep);
-  plat::BlitCopy(picWork_, Nearest(ps_.aimDX + 190.0f), Nearest(ps_.aimDY + 140.0f), picArt_, kLoadingBanner);
+  plat::BlitCopy(picWork_, Nearest(ps_.aimDX + 190.0f), Nearest(ps_.aimDY + 140.0f), picArt_, fld::sheet::kLoadingBanner);
   PresentWork();
   Pan(true);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "field/asset_names.h"
+#include "field/screen_layout.h"
 #include "platform/image_io.h"
 #include "play/play_math.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr plat::Pixel kYellow = plat::Rgb(255, 255, 0);
 constexpr plat::Pixel kGreen = plat::Rgb(0, 200, 0);
-constexpr int kRowY[kShooterCount] = {384, 406, 430, 452};
+namespace screen = fld::screen;
 
 void Place(plat::Label& label, plat::Rect rect, plat::Pixel fore, bool transparent,
            plat::Align align = plat::Align::Left) {
@@ -81,24 +82,23 @@ Engine::Engine(plat::Platform& platform, plat::Screen& screen, plat::IniStore& i
 
 void Engine::SetUpLabels() {
   PlayLabels& l = labels_;
-  Place(l.lblFieldInfo[0], {124, 6, 123, 15}, plat::kWhite, true);
-  Place(l.lblFieldInfo[1], {254, 6, 355, 15}, plat::kWhite, true);
+  Place(l.lblFieldInfo[0], screen::kFieldInfo0, plat::kWhite, true);
+  Place(l.lblFieldInfo[1], screen::kFieldInfo1, plat::kWhite, true);
   for (int i = 0; i < kShooterCount; ++i) {
-    const int y = kRowY[i];
-    Place(l.lblShooting[i], {104, y, 300, 16}, plat::kWhite, false);
+    Place(l.lblShooting[i], screen::ShootingLabel(i), plat::kWhite, false);
     l.lblShooting[i].SetCaption("Player " + std::to_string(i + 1));
-    Place(l.lblClaysThrown[i], {434, y, 50, 16}, plat::kWhite, false, plat::Align::Right);
-    Place(l.lblClaysHit[i], {504, y, 21, 16}, plat::kWhite, false, plat::Align::Right);
+    Place(l.lblClaysThrown[i], screen::ThrownLabel(i), plat::kWhite, false, plat::Align::Right);
+    Place(l.lblClaysHit[i], screen::HitLabel(i), plat::kWhite, false, plat::Align::Right);
     l.lblClaysThrown[i].SetCaption("0");
     l.lblClaysHit[i].SetCaption("0");
   }
-  l.lblWhosUp.rect = {76, kRowY[0], 12, 12};
+  l.lblWhosUp.rect = screen::WhosUpMarker(0);
   l.lblWhosUp.transparent = false;
   l.lblWhosUp.backColor = kGreen;
   // Three lines tall for the coach's longer words; other captions take one.
-  Place(l.lblStatus, {528, 406, 100, 46}, kYellow, true);
+  Place(l.lblStatus, screen::kStatusLabel, kYellow, true);
   l.lblStatus.wordWrap = true;
-  Place(l.lblMode, {528, 452, 100, 16}, kYellow, true);
+  Place(l.lblMode, screen::kModeLabel, kYellow, true);
   l.lblMode.SetCaption(kPracticeMode);
   for (auto& lbl : l.lblFieldInfo) picMain_.Add(lbl);
   for (int i = 0; i < kShooterCount; ++i) {
@@ -127,7 +127,7 @@ void Engine::SetArt(const plat::Surface& sheet, const plat::Surface& frame) {
 }
 
 void Engine::MoveWhosUp(int index) {
-  labels_.lblWhosUp.rect.y = kRowY[index & 3];
+  labels_.lblWhosUp.rect.y = screen::WhosUpMarker(index & 3).y;
 }
 
 void Engine::ShowCounters(int index) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "field/sheet_layout.h"
 #include "play/engine.h"
 #include "play/play_math.h"
 
@@ -10,10 +11,10 @@ namespace play {
 
 namespace {
 
+namespace sheet = fld::sheet;
+
 constexpr plat::Pixel kGrey = plat::Rgb(128, 128, 128);
 constexpr plat::Pixel kRed = plat::Rgb(255, 0, 0);
-// The three chips of a break, AND masks.
-constexpr plat::Rect kChips[3] = {{629, 214, 3, 3}, {670, 214, 3, 2}, {637, 253, 2, 3}};
 
 }  // namespace
 
@@ -69,7 +70,7 @@ void Engine::DrawTrapSign(int trap) {
   if (t.x >= 1541) offset = 45;
   if (t.x <= 59) offset = 0;
   plat::BlitCopy(picWork_, ViewX(static_cast<float>(t.x - offset)), ViewY(static_cast<float>(t.y + 40)),
-                 picArt_, {80 + 45 * (trap & 3), 594, 45, 24});
+                 picArt_, sheet::TrapSign(trap & 3));
 }
 
 void Engine::DrawLocators() {
@@ -96,14 +97,14 @@ void Engine::DrawHintLines() {
 void Engine::DrawChips() {
   for (int i = 0; i < 3; ++i) {
     const EffectSprite& f = ps_.fragments[static_cast<std::size_t>(i)];
-    plat::BlitAnd(picWork_, ViewX(f.x), ViewY(f.y), picArt_, kChips[i]);
+    plat::BlitAnd(picWork_, ViewX(f.x), ViewY(f.y), picArt_, sheet::kChips[i]);
   }
 }
 
 void Engine::AnimatePuff(int slot) {
   EffectSprite& p = ps_.breakPuffs[static_cast<std::size_t>(slot)];
-  const int shown = std::clamp(Floor(p.frame), 0, 19);  // the sheet holds 20 frames
-  plat::BlitAnd(picWork_, ViewX(p.x), ViewY(p.y), picArt_, {80 + 20 * shown, 640, 20, 20});
+  const int shown = std::clamp(Floor(p.frame), 0, sheet::kPuffFrames - 1);
+  plat::BlitAnd(picWork_, ViewX(p.x), ViewY(p.y), picArt_, sheet::PuffFrame(shown));
   if (p.state != kAnimating) return;
   if (p.frame >= 19) {
     // Played out: the broken target is finished.
@@ -129,12 +130,13 @@ void Engine::DrawStand() {
   const int q = Nearest((500 - static_cast<double>(ps_.scrollY)) * 0.2);
   const int row = Nearest(ps_.scrollY + 100.0f - static_cast<float>(q));
   const double sx = ps_.scrollX, sy = ps_.scrollY;
-  plat::BlitCopy(picWork_, Nearest(p + 180 - sx), 0, picArt_, {0, row, 40, kViewHeight});
-  plat::BlitCopy(picWork_, Nearest(p + 1380 - sx), 0, picArt_, {0, row, 40, kViewHeight});
-  plat::BlitMasked(picWork_, Nearest(p + (-20 - sx)), Nearest(680 - sy), picArt_, {480, 438, 222, 124},
-                   {480, 562});
-  plat::BlitMasked(picWork_, Nearest(p + 1400 - sx), Nearest(680 - sy), picArt_, {480, 686, 222, 124},
-                   {480, 810});
+  const plat::Rect post{sheet::kPost.x, sheet::kPost.y + row, sheet::kPost.w, kViewHeight};
+  plat::BlitCopy(picWork_, Nearest(p + 180 - sx), 0, picArt_, post);
+  plat::BlitCopy(picWork_, Nearest(p + 1380 - sx), 0, picArt_, post);
+  plat::BlitMasked(picWork_, Nearest(p + (-20 - sx)), Nearest(680 - sy), picArt_, sheet::kLeftRail,
+                   sheet::kLeftRailMask);
+  plat::BlitMasked(picWork_, Nearest(p + 1400 - sx), Nearest(680 - sy), picArt_, sheet::kRightRail,
+                   sheet::kRightRailMask);
 }
 
 void Engine::DrawSpentShell() {
@@ -142,8 +144,8 @@ void Engine::DrawSpentShell() {
   const int h = ++loop_.hullFrame;
   if (h >= 6) {
     const int k = h - 6;
-    plat::BlitMasked(picWork_, 240 + h * (h + 10), 320 - 10 * h, picArt_, {80 + 70 * k, 0, 70, 62},
-                     {80 + 70 * k, 62});
+    plat::BlitMasked(picWork_, 240 + h * (h + 10), 320 - 10 * h, picArt_, sheet::ShellImage(k),
+                     sheet::ShellMask(k));
   }
   if (h > 12) loop_.hullFrame = 0;
 }
@@ -162,8 +164,7 @@ void Engine::FrameStep(int kickHeight) {
       if (ps_.clay[slot].isRabbit) FlyRabbit(slot); else FlyClay(slot, true);
     }
   }
-  loop_.spinRow = static_cast<std::int16_t>(loop_.spinRow + 36);
-  if (loop_.spinRow > 244) loop_.spinRow = 172;
+  loop_.spinRow = static_cast<std::int16_t>(fld::sheet::NextSpinRow(loop_.spinRow));
   DrawStand();
   if (GunStep(kickHeight)) {
     loop_.hullFrame = 1;

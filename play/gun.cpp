@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "field/asset_names.h"
+#include "field/sheet_layout.h"
 #include "play/engine.h"
 #include "play/play_math.h"
 
@@ -10,12 +11,12 @@ namespace play {
 
 namespace {
 
-constexpr plat::Rect kGunImage{80, 133, 194, 218};
-constexpr plat::Point kGunMask{274, 133};
-constexpr plat::Rect kShotCloud{620, 0, 60, 60};
-constexpr plat::Point kShotCloudMask{620, 180};
-constexpr plat::Rect kWarningBanner{270, 516, 190, 60};
-constexpr plat::Rect kPenaltyBanner{270, 576, 190, 60};
+using fld::sheet::kGunInPlay;
+using fld::sheet::kGunMask;
+using fld::sheet::kPenaltyBanner;
+using fld::sheet::kShotCloud;
+using fld::sheet::kShotCloudMask;
+using fld::sheet::kWarningBanner;
 constexpr plat::Pixel kHatch = plat::Rgb(192, 192, 192);
 constexpr plat::Pixel kBlue = plat::Rgb(0, 0, 255);
 constexpr plat::Pixel kRed = plat::Rgb(255, 0, 0);
@@ -123,13 +124,13 @@ bool Engine::GunStep(int kickHeight) {
       ps_.gunHeight = static_cast<std::int16_t>(ps_.gunHeight - 10);
     }
     plat::BlitMasked(picWork_, Nearest(179.0f - ps_.aimDX), Nearest(ps_.gunHeight - ps_.aimDY), picArt_,
-                     kGunImage, kGunMask);
+                     kGunInPlay, kGunMask);
     return false;
   }
   ps_.gunHeight = static_cast<std::int16_t>(kickHeight);
   plat::BlitMasked(picWork_, Nearest(268.0f - ps_.aimDX), 180, picArt_, kShotCloud, kShotCloudMask);
   plat::BlitMasked(picWork_, Nearest(179.0f - ps_.aimDX), Nearest(ps_.gunHeight - ps_.aimDY), picArt_,
-                   kGunImage, kGunMask);
+                   kGunInPlay, kGunMask);
   ps_.shotFired = 0;
   const float px = ps_.shotX + 300.0f, py = ps_.shotY + 196.0f;
   std::array<ShotNote, 2> notes{};

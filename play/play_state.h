@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "field/field_file.h"
+#include "field/screen_layout.h"
 #include "play/coach.h"
 
 namespace play {
@@ -27,8 +28,8 @@ constexpr int kShooterCount = 4;
 constexpr int kNameLength = 50;
 
 // The view: a 600 x 340 window of the world shown at (20, 30) of picMain.
-constexpr int kViewWidth = 600, kViewHeight = 340;
-constexpr int kViewLeft = 20, kViewTop = 30;
+constexpr int kViewWidth = fld::screen::kView.w, kViewHeight = fld::screen::kView.h;
+constexpr int kViewLeft = fld::screen::kView.x, kViewTop = fld::screen::kView.y;
 constexpr float kMaxScrollX = 1000, kMaxScrollY = 460;
 
 // Kinds of presentation (`presentationType`).

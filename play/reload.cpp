@@ -3,23 +3,16 @@
 #include <algorithm>
 #include <string>
 
+#include "field/sheet_layout.h"
 #include "play/engine.h"
 #include "play/play_math.h"
 
 namespace play {
 
-namespace {
-
-constexpr plat::Rect kLoweredGun{80, 133, 194, 230};
-constexpr plat::Point kGunMask{274, 133};
-
-
-}  // namespace
-
 void Engine::DrawLoweredGun() {
   // Moves with the aim, unlike the gun of the play loops.
   plat::BlitMasked(picWork_, Nearest(ps_.aimDX + 176.0f), Nearest(ps_.gunHeight + ps_.aimDY), picArt_,
-                   kLoweredGun, kGunMask);
+                   fld::sheet::kGun, fld::sheet::kGunMask);  // the full 230 rows
 }
 
 void Engine::ReloadPass(int gunChange, int limit) {

@@ -1,11 +1,14 @@
 // The clay slots: loading them from a trap, their flight, their physics tick
 // and their end.
+#include "field/sheet_layout.h"
 #include "play/engine.h"
 #include "play/play_math.h"
 
 namespace play {
 
 namespace {
+
+namespace sheet = fld::sheet;
 
 constexpr plat::Pixel kGrey = plat::Rgb(128, 128, 128);
 
@@ -14,7 +17,9 @@ const fld::TrapRecord& TrapAt(const PlayState& ps, int trap) {
 }
 
 // One of the four clay colours of the sheet.
-std::int16_t ClayColour(double r) { return static_cast<std::int16_t>(480 + 32 * Floor(r * 4)); }
+std::int16_t ClayColour(double r) {
+  return static_cast<std::int16_t>(sheet::ClayColumn(Floor(r * sheet::kClayColours)));
+}
 
 float Drag(float vx, float sf) { return static_cast<float>(-Sign(vx) * sf * 0.02); }
 
@@ -74,7 +79,7 @@ void Engine::LoadRabbit(int trap) {
   c.isRabbit = kTrue;
   c.gravity = 1.0f;
   c.vx = static_cast<float>(Sign(t.vx) * 8) * ps_.speedFactor;
-  c.spriteX = static_cast<std::int16_t>(546 + 20 * Floor(Random() * 3));
+  c.spriteX = static_cast<std::int16_t>(sheet::RabbitImage(Floor(Random() * sheet::kRabbits)).x);
   if (t.y < c.groundY) c.groundY = t.y;
 }
 
@@ -148,7 +153,7 @@ void Engine::PhysicsTick(int slot) {
   c.gravity = static_cast<float>(c.gravity * 1.05);
   c.vy = c.vy - c.gravity;
   if (++ps_.tickCount[slot] == 10) {
-    c.sizeRow = static_cast<std::int16_t>(std::clamp(c.sizeRow + c.sizeStep, 0, 30));
+    c.sizeRow = static_cast<std::int16_t>(std::clamp(c.sizeRow + c.sizeStep, 0, sheet::kClaySizeRowMax));
     ps_.tickCount[slot] = 0;
   }
   ps_.tickTime[slot] = now;
@@ -158,15 +163,17 @@ void Engine::PhysicsTick(int slot) {
 void Engine::FlyClay(int slot, bool drawTrail) {
   ClayState& c = ps_.clay[slot];
   const int row = loop_.spinRow + c.sizeRow;
-  plat::BlitMasked(picWork_, ViewX(c.x), ViewY(c.y), picArt_, {c.spriteX, row, 16, 6},
-                   {c.spriteX + 16, row});
+  plat::BlitMasked(picWork_, ViewX(c.x), ViewY(c.y), picArt_, {c.spriteX, row, sheet::kClayW, sheet::kClayH},
+                   {c.spriteX + sheet::kClayMaskDX, row});
   if (drawTrail && ps_.Shooter().tracking)
     plat::DrawPoint(picMask_.Canvas(), Nearest(c.x + 8.0f), Nearest(c.y + 3.0f), kGrey);
   const double r1 = Random(), r2 = Random();
   const float sx = c.x + static_cast<float>(Floor(r1 * 4) - 2);
   const float jitterY = static_cast<float>(Floor(r2 * 4) - 2);
   const float sy = c.y >= c.groundY ? c.y + jitterY + 30.0f : static_cast<float>(c.groundY) + jitterY;
-  plat::BlitAnd(picWork_, ViewX(sx), ViewY(sy), picArt_, {480, 328 + c.sizeRow, 16, 6});
+  plat::Rect shadow = sheet::ClayShadow(0);
+  shadow.y += c.sizeRow;
+  plat::BlitAnd(picWork_, ViewX(sx), ViewY(sy), picArt_, shadow);
   c.x = c.x + c.vx;
   c.y = c.y - c.vy;
   PhysicsTick(slot);
@@ -181,12 +188,13 @@ void Engine::FlyClay(int slot, bool drawTrail) {
 
 void Engine::FlyRabbit(int slot) {
   ClayState& c = ps_.clay[slot];
-  plat::BlitMasked(picWork_, ViewX(c.x), ViewY(c.y), picArt_, {c.spriteX, 133, 10, 10},
-                   {c.spriteX + 10, 133});
+  plat::Rect rabbit = sheet::RabbitImage(0);
+  rabbit.x = c.spriteX;
+  plat::BlitMasked(picWork_, ViewX(c.x), ViewY(c.y), picArt_, rabbit, {c.spriteX + sheet::kRabbitMaskDX, rabbit.y});
   const double r1 = Random(), r2 = Random();
   const float dx = c.x + static_cast<float>(Floor(r1 * 4) - 2);
   const float dy = static_cast<float>(c.groundY + Floor(r2 * 4) - 2 + 10);
-  plat::BlitAnd(picWork_, ViewX(dx), ViewY(dy), picArt_, {484, 358, 8, 4});
+  plat::BlitAnd(picWork_, ViewX(dx), ViewY(dy), picArt_, sheet::kRabbitDust);
   c.x = c.x + c.vx;
   c.y = c.y - c.vy;
   c.vy = c.vy - c.gravity;

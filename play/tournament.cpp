@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "field/sheet_layout.h"
 #include "play/engine.h"
 #include "play/play_math.h"
 
@@ -14,8 +15,8 @@ namespace {
 
 constexpr int kFields = 5;
 constexpr int kPlannedEntries = 10;
-constexpr plat::Rect kShooterReadyBanner{270, 438, 190, 78};  // "Shooter Ready / Click to Begin..."
-constexpr plat::Rect kNextStationBanner{80, 516, 190, 78};    // "Next Station / Click to Continue..."
+using fld::sheet::kNextStationBanner;   // "Next Station / Click to Continue..."
+using fld::sheet::kShooterReadyBanner;  // "Shooter Ready / Click to Begin..."
 
 bool IsPairFromOneTrap(int type) { return type == kSimultaneous || type == kTrailing; }
 

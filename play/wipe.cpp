@@ -1,4 +1,5 @@
 // The venetian-blind wipe drawn over a layer before it is hidden.
+#include "field/sheet_layout.h"
 #include "play/engine.h"
 
 namespace play {
@@ -7,10 +8,10 @@ void Engine::BlindsWipe(plat::Layer& layer) {
   layer.enabled = false;  // no input reaches it meanwhile
   // The sheet's blind row is 638 pixels of source for a 640-wide row; the
   // last two take its last pixel.
-  const plat::Pixel edge = picArt_.Get(picArt_.Width() - 1, 2);
+  const plat::Pixel edge = picArt_.Get(picArt_.Width() - 1, fld::sheet::kWipeRow.y);
   for (int pass = 0; pass < 5; ++pass) {
     for (int y = pass; y <= 480; y += 5) {
-      plat::BlitCopy(layer.canvas, 0, y, picArt_, {74, 2, 640, 1});
+      plat::BlitCopy(layer.canvas, 0, y, picArt_, fld::sheet::kWipeRow);
       layer.canvas.Set(638, y, edge);
       layer.canvas.Set(639, y, edge);
       platform_.DoEvents();

@@ -1,6 +1,7 @@
 #include "scoring/score_sheet.h"
 
 #include "field/asset_names.h"
+#include "field/screen_layout.h"
 #include "platform/image_io.h"
 #include "play/play_math.h"
 #include "scoring/printout.h"
@@ -10,23 +11,9 @@ namespace scoring {
 
 namespace {
 
-// Figure points on picStats; row r lies 70 pixels below row 0.
-constexpr int kRowPitch = 70;
-constexpr plat::Point kTitlePoint{320, 40};
-constexpr plat::Point kNamePoint{166, 63};
-constexpr plat::Point kPercentPoint{190, 87};
-constexpr plat::Point kThrownPoint{446, 90};
-constexpr plat::Point kHitPoint{446, 113};
-constexpr plat::Point kClassPoint{206, 113};
+namespace screen = fld::screen;
 
-// The buttons drawn on the sheet picture.
-constexpr plat::Rect kResetRects[4] = {
-    {540, 62, 39, 21}, {538, 132, 39, 21}, {540, 202, 39, 21}, {538, 272, 39, 21}};
-constexpr plat::Rect kPrintRect{432, 380, 75, 41};
-constexpr plat::Rect kDoneRect{524, 380, 67, 43};
 constexpr const char* kResetTip = "Reset Scores for this Shooter";
-
-int RowY(plat::Point p, int r) { return p.y + kRowPitch * r; }
 
 std::string_view WithoutTrailingBlanks(const std::array<char, play::kNameLength>& name) {
   std::string_view v(name.data(), name.size());
@@ -42,14 +29,14 @@ ScoreSheet::ScoreSheet(plat::Platform& platform, plat::Screen& screen, plat::Ini
   txtStats_.reserve(1024);
   for (int i = 0; i < 4; ++i) {
     plat::Label& l = lblReset_[static_cast<std::size_t>(i)];
-    l.rect = kResetRects[i];
+    l.rect = screen::ResetButton(i);
     l.toolTip = kResetTip;
     l.onClick = [this, i] { lblReset_Click(i); };
     picStats_.Add(l);
   }
-  lblPrint_.rect = kPrintRect;
+  lblPrint_.rect = screen::kPrintButton;
   lblPrint_.onClick = [this] { lblPrint_Click(); };
-  lblStatsDone_.rect = kDoneRect;
+  lblStatsDone_.rect = screen::kStatsDone;
   lblStatsDone_.onClick = [this] { lblStatsDone_Click(); };
   picStats_.Add(lblPrint_);
   picStats_.Add(lblStatsDone_);
@@ -92,8 +79,8 @@ void ScoreSheet::ShooterLines(int r, std::string_view name) {
 }
 
 void ScoreSheet::HitThrownFigures(int r, std::string_view hit, std::string_view thrown) {
-  DrawSheetText(hit, kHitPoint.x, RowY(kHitPoint, r));
-  DrawSheetText(thrown, kThrownPoint.x, RowY(kThrownPoint, r));
+  DrawSheetText(hit, screen::StatsFigure(r, screen::kStatsHit).x, screen::StatsFigure(r, screen::kStatsHit).y);
+  DrawSheetText(thrown, screen::StatsFigure(r, screen::kStatsThrown).x, screen::StatsFigure(r, screen::kStatsThrown).y);
   txtStats_ += kHitLabel;
   AddLine(hit);
   txtStats_ += kThrownLabel;
@@ -102,14 +89,14 @@ void ScoreSheet::HitThrownFigures(int r, std::string_view hit, std::string_view 
 
 void ScoreSheet::PercentageFigure(int r, std::int32_t hit, std::int32_t thrown) {
   const int p = Percentage(hit, thrown);
-  DrawNumber(p, kPercentPoint.x, RowY(kPercentPoint, r));
+  DrawNumber(p, screen::StatsFigure(r, screen::kStatsPercent).x, screen::StatsFigure(r, screen::kStatsPercent).y);
   txtStats_ += kPercentLabel;
   txtStats_ += play::NumberText(p).text;
   AddLine("%");
 }
 
 void ScoreSheet::RatingFigure(int r, const std::string& rating) {
-  DrawSheetText(rating, kClassPoint.x, RowY(kClassPoint, r));
+  DrawSheetText(rating, screen::StatsFigure(r, screen::kStatsClass).x, screen::StatsFigure(r, screen::kStatsClass).y);
   txtStats_ += kRatingLabel;
   AddLine(rating);
   AddLine("");
@@ -120,18 +107,18 @@ void ScoreSheet::StatsPractice() {
   const int r = engine_.State().currentShooter & 3;
   const play::ShooterSlot& slot = engine_.State().shooters[static_cast<std::size_t>(r)];
   StartPrintout("Pellory Practice Scoring");
-  DrawSheetText("PRACTICE", kTitlePoint.x, kTitlePoint.y);
-  DrawSheetText(std::string_view(slot.name.data(), slot.name.size()), kNamePoint.x, RowY(kNamePoint, r));
+  DrawSheetText("PRACTICE", screen::kStatsTitle.x, screen::kStatsTitle.y);
+  DrawSheetText(std::string_view(slot.name.data(), slot.name.size()), screen::StatsFigure(r, screen::kStatsName).x, screen::StatsFigure(r, screen::kStatsName).y);
   ShooterLines(r, WithoutTrailingBlanks(slot.name));
   HitThrownFigures(r, play::NumberText(slot.hit).text, play::NumberText(slot.thrown).text);
   PercentageFigure(r, slot.hit, slot.thrown);
-  DrawSheetText("Practice", kClassPoint.x, RowY(kClassPoint, r));
+  DrawSheetText("Practice", screen::StatsFigure(r, screen::kStatsClass).x, screen::StatsFigure(r, screen::kStatsClass).y);
 }
 
 void ScoreSheet::ShowLifetimeSheet() {
   sheetKind_ = SheetKind::Lifetime;
   StartPrintout("Pellory Lifetime Scoring");
-  DrawSheetText("LIFETIME", kTitlePoint.x, kTitlePoint.y);
+  DrawSheetText("LIFETIME", screen::kStatsTitle.x, screen::kStatsTitle.y);
   for (int r = 0; r < 4; ++r) LifetimeRow(r);
 }
 
@@ -139,7 +126,7 @@ void ScoreSheet::LifetimeRow(int r) {
   const std::string section = PlayerSection(r);
   std::string name = ini_.ReadString(section, "Name", "");
   if (name.empty()) name = "No Shooter";
-  DrawSheetText(name, kNamePoint.x, RowY(kNamePoint, r));
+  DrawSheetText(name, screen::StatsFigure(r, screen::kStatsName).x, screen::StatsFigure(r, screen::kStatsName).y);
   ShooterLines(r, name);
   const std::string hitText = ini_.ReadString(section, "Hit", "0");
   const std::string thrownText = ini_.ReadString(section, "Thrown", "0");
@@ -155,13 +142,13 @@ void ScoreSheet::LifetimeRow(int r) {
 void ScoreSheet::ShowTournamentSheet() {
   sheetKind_ = SheetKind::Tournament;
   StartPrintout("Pellory Tournament Score");
-  DrawSheetText("TOURNAMENT", kTitlePoint.x, kTitlePoint.y);
+  DrawSheetText("TOURNAMENT", screen::kStatsTitle.x, screen::kStatsTitle.y);
   const std::array<bool, 4> ticked = Ticked();
   for (int r = 0; r < 4; ++r) {
     if (!ticked[static_cast<std::size_t>(r)]) continue;
     const play::ShooterSlot& slot = engine_.State().shooters[static_cast<std::size_t>(r)];
     const std::string name = slot.TrimmedName();
-    DrawSheetText(name, kNamePoint.x, RowY(kNamePoint, r));
+    DrawSheetText(name, screen::StatsFigure(r, screen::kStatsName).x, screen::StatsFigure(r, screen::kStatsName).y);
     ShooterLines(r, name);
     HitThrownFigures(r, play::NumberText(slot.hit).text, play::NumberText(slot.thrown).text);
     PercentageFigure(r, slot.hit, slot.thrown);

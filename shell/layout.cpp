@@ -1,21 +1,24 @@
 // Where every control of the menu, the options screen, the tournament setup
 // and the name entry sits, its tool tip, and which handler it runs.
+#include "field/screen_layout.h"
 #include "shell/frm_main.h"
 
 namespace shell {
 
 namespace {
 
-constexpr plat::Rect kMenuAreas[11] = {
-    {446, 210, 99, 135}, {320, 148, 65, 89}, {200, 144, 67, 81}, {108, 172, 77, 105},
-    {160, 228, 105, 127}, {377, 420, 254, 50}, {244, 420, 60, 50}, {10, 420, 66, 50},
-    {10, 370, 104, 50},   {10, 270, 82, 50},   {10, 320, 146, 50},
-};
+namespace screen = fld::screen;
 
-void PlaceToggle(plat::Toggle& t, int x, int y, int size, std::string_view tip = {}) {
-  t.rect = {x, y, size, size};
+// lblMain(0..10): the five fields, then the six words.
+constexpr plat::Rect MenuArea(int i) { return i < 5 ? screen::kFieldAreas[i] : screen::kMenuWords[i - 5].area; }
+
+void PlaceToggle(plat::Toggle& t, plat::Rect r, std::string_view tip = {}) {
+  t.rect = r;
   t.toolTip.assign(tip);
 }
+
+// Option control k of the options screen's table.
+void PlaceOption(plat::Toggle& t, int k, std::string_view tip = {}) { PlaceToggle(t, screen::OptionToggleRect(k), tip); }
 
 void PlaceArea(plat::Label& l, plat::Rect r, std::string_view tip = {}) {
   l.rect = r;
@@ -28,7 +31,7 @@ void PlaceArea(plat::Label& l, plat::Rect r, std::string_view tip = {}) {
 void FrmMain::SetUpMenu() {
   for (int i = 0; i < 11; ++i) {
     plat::Label& area = menu.lblMain[static_cast<std::size_t>(i)];
-    PlaceArea(area, kMenuAreas[i], i < 5 ? "Practice this Field" : "");
+    PlaceArea(area, MenuArea(i), i < 5 ? "Practice this Field" : "");
     area.onMouseMove = [this, i](int, int, float, float) { lblMain_MouseMove(i); };
     area.onMouseDown = [this, i](int, int, float, float) { lblMain_MouseDown(i); };
     area.onMouseUp = [this, i](int, int, float, float) { lblMain_MouseUp(i); };
@@ -37,7 +40,7 @@ void FrmMain::SetUpMenu() {
   const plat::TextStyle nameStyle{plat::FontFace::Sans, 13};
   for (int i = 0; i < 4; ++i) {
     plat::Toggle& opt = menu.optName[static_cast<std::size_t>(i)];
-    opt.rect = {22, 30 + 22 * i, 190, 21};
+    opt.rect = screen::ShooterButton(i);
     opt.transparent = false;
     opt.backColor = plat::kBlack;
     opt.foreColor = plat::kWhite;
@@ -48,7 +51,7 @@ void FrmMain::SetUpMenu() {
     menu.nameGroup.Add(opt);
     picSelect.Add(opt);
     plat::Label& score = menu.lblScores[static_cast<std::size_t>(i)];
-    score.rect = {230, 32 + 22 * i, 60, 13};
+    score.rect = screen::ClassLabel(i);
     score.transparent = false;
     score.backColor = plat::kBlack;
     score.foreColor = plat::kWhite;
@@ -62,77 +65,77 @@ void FrmMain::SetUpMenu() {
 
 void FrmMain::SetUpOptionToggles() {
   OptionsControls& o = options;
-  PlaceToggle(o.chkFullScreen, 50, 60, 22, "Toggle Full Screen Mode");
+  PlaceOption(o.chkFullScreen, screen::kFullScreenToggle, "Toggle Full Screen Mode");
   o.chkFullScreen.onMouseUp = [this](int b, int, float, float) { chkFullScreen_MouseUp(b); };
   for (int i = 0; i < 2; ++i) {
-    PlaceToggle(o.optRoundSize[i], 50, 118 + 22 * i, 22);
+    PlaceOption(o.optRoundSize[i], screen::kRoundSizeToggles + i);
     o.optRoundSize[i].onMouseUp = [this, i](int, int, float, float) { optRoundSize_MouseUp(i); };
     o.roundSizeGroup.Add(o.optRoundSize[i]);
   }
   for (int i = 0; i < 5; ++i) {
-    PlaceToggle(o.chkPairs[i], 50, 214 + 22 * i, 22);
+    PlaceOption(o.chkPairs[i], screen::kPairsToggles + i);
     o.chkPairs[i].onMouseUp = [this, i](int, int, float, float) { chkPairs_MouseUp(i); };
   }
   for (int i = 0; i < 3; ++i) {
-    PlaceToggle(o.optSkill[i], 230, 82 + 22 * i, 22);
+    PlaceOption(o.optSkill[i], screen::kSkillToggles + i);
     o.optSkill[i].onClick = [this, i] { optSkill_Click(i); };
     o.skillGroup.Add(o.optSkill[i]);
-    PlaceToggle(o.optWord[i], 378, 220 + 22 * i, 22);
+    PlaceOption(o.optWord[i], screen::kWordToggles + i);
     o.optWord[i].onMouseUp = [this, i](int, int, float, float) { optWord_MouseUp(i); };
     o.wordGroup.Add(o.optWord[i]);
   }
   for (int i = 0; i < 2; ++i) {
-    PlaceToggle(o.optGender[i], 378, 312 + 22 * i, 22);
+    PlaceOption(o.optGender[i], screen::kGenderToggles + i);
     o.optGender[i].onMouseUp = [this, i](int, int, float, float) { optGender_MouseUp(i); };
     o.genderGroup.Add(o.optGender[i]);
   }
-  // The five option check boxes: each holds one field of the current shooter.
+  // The five option check boxes, in the table's order: each holds one field
+  // of the current shooter.
   const struct {
     plat::Toggle* box;
-    int y;
     const char* tip;
     std::int16_t play::ShooterSlot::*field;
   } checks[] = {
-      {&o.chkPatterning, 78, "Display Shotgun Patterns", &play::ShooterSlot::patterning},
-      {&o.chkTracking, 100, "Show Clay Trails", &play::ShooterSlot::tracking},
-      {&o.chkHintLine, 122, "Point to Traps", &play::ShooterSlot::hintLine},
-      {&o.chkTrapHint, 144, "Display Trap Locators", &play::ShooterSlot::trapHint},
-      {&o.chkPatternClear, 166, "Clear Patterns after Shooting", &play::ShooterSlot::autoclear},
+      {&o.chkPatterning, "Display Shotgun Patterns", &play::ShooterSlot::patterning},
+      {&o.chkTracking, "Show Clay Trails", &play::ShooterSlot::tracking},
+      {&o.chkHintLine, "Point to Traps", &play::ShooterSlot::hintLine},
+      {&o.chkTrapHint, "Display Trap Locators", &play::ShooterSlot::trapHint},
+      {&o.chkPatternClear, "Clear Patterns after Shooting", &play::ShooterSlot::autoclear},
   };
+  int aid = screen::kAidToggles;
   for (const auto& c : checks) {
-    PlaceToggle(*c.box, 378, c.y, 22, c.tip);
+    PlaceOption(*c.box, aid++, c.tip);
     c.box->onClick = [this, box = c.box, field = c.field] { ps().Shooter().*field = static_cast<std::int16_t>(box->Value()); };
   }
-  PlaceToggle(o.chkInvertY, 230, 314, 22, "Invert Y-Axis of Mouse");
+  PlaceOption(o.chkInvertY, screen::kInvertYToggle, "Invert Y-Axis of Mouse");
   o.chkInvertY.onClick = [this] { ps().Shooter().invertY = options.chkInvertY.Value() ? -1 : 1; };
 }
 
 void FrmMain::SetUpOptions() {
   OptionsControls& o = options;
   SetUpOptionToggles();
-  o.scrChoke.rect = {244, 198, 17, 31};
+  o.scrChoke.rect = screen::kChokeScroll;
   o.scrChoke.SetRange(0, 12);
   o.scrChoke.onChange = [this] { scrChoke_Change(); };
   o.shpChoke.kind = plat::Shape::Kind::Circle;
   o.shpChoke.fillColor = plat::Rgb(192, 192, 192);
   o.shpChoke.borderColor = plat::Rgb(255, 0, 0);
   SetChokeCircle(0);
-  o.hscGunSens.rect = {248, 274, 33, 17};
+  o.hscGunSens.rect = screen::kGunSensScroll;
   o.hscGunSens.SetRange(5, 80);
   o.hscGunSens.onChange = [this] { hscGunSens_Change(); };
-  o.lblGunSens.rect = {284, 274, 31, 17};
+  o.lblGunSens.rect = screen::kGunSensLabel;
   o.lblGunSens.align = plat::Align::Center;
   o.lblGunSens.foreColor = plat::Rgb(28, 20, 12);
   o.lblGunSens.SetStyle(plat::TextStyle{plat::FontFace::SansBold, 12});
-  o.cmbSeason.rect = {42, 368, 159, 21};
+  o.cmbSeason.rect = screen::kSeasonList;
   o.cmbSeason.toolTip = "Change Game Artwork";
   o.cmbSeason.onClick = [this] { cmbSeason_Click(); };
-  o.cmbPlayer.rect = {226, 368, 193, 21};
+  o.cmbPlayer.rect = screen::kPlayerList;
   o.cmbPlayer.toolTip = "Change Current Player";
   o.cmbPlayer.onClick = [this] { cmbPlayer_Click(); };
-  const plat::Rect areas[3] = {{484, 444, 69, 37}, {162, 444, 139, 37}, {406, 444, 65, 37}};
   for (int i = 0; i < 3; ++i) {
-    PlaceArea(o.lblOptions[i], areas[i]);
+    PlaceArea(o.lblOptions[i], screen::kOptionButtons[i]);
     o.lblOptions[i].onClick = [this, i] { lblOptions_Click(i); };
   }
   for (plat::Control* c : std::initializer_list<plat::Control*>{
@@ -147,16 +150,16 @@ void FrmMain::SetUpOptions() {
 void FrmMain::SetUpTourney() {
   for (int i = 0; i < 4; ++i) {
     plat::Toggle& shooter = tourney.chkTourney[static_cast<std::size_t>(i)];
-    PlaceToggle(shooter, 34, 152 + 20 * i, 20, "Add or Remove Shooters");
+    PlaceToggle(shooter, screen::TourneyBox(i), "Add or Remove Shooters");
     picTourney.Add(shooter);
     plat::Toggle& allowed = tourney.chkAllowed[static_cast<std::size_t>(i)];
-    PlaceToggle(allowed, 34, 262 + 20 * i, 20, "Change Clay Options");
+    PlaceToggle(allowed, screen::AllowedBox(i), "Change Clay Options");
     allowed.onClick = [this, i] { chkAllowed_Click(i); };
     picTourney.Add(allowed);
   }
-  PlaceArea(tourney.lblCancelTourney, {356, 380, 89, 37}, "Cancel the Tournament");
+  PlaceArea(tourney.lblCancelTourney, screen::kTourneyCancel, "Cancel the Tournament");
   tourney.lblCancelTourney.onClick = [this] { lblCancelTourney_Click(); };
-  PlaceArea(tourney.lblDoTourney, {472, 380, 125, 35}, "Start the Tournament");
+  PlaceArea(tourney.lblDoTourney, screen::kTourneyStart, "Start the Tournament");
   tourney.lblDoTourney.onClick = [this] { lblDoTourney_Click(); };
   picTourney.Add(tourney.lblCancelTourney);
   picTourney.Add(tourney.lblDoTourney);
@@ -164,12 +167,12 @@ void FrmMain::SetUpTourney() {
 
 void FrmMain::SetUpNameEntry() {
   NameEntry& n = nameEntry;
-  n.txtPlayerName.rect = {10, 24, 245, 21};
+  n.txtPlayerName.rect = screen::kNameBox;
   n.txtPlayerName.border = false;
   n.txtPlayerName.backColor = plat::kBlack;
   n.txtPlayerName.foreColor = plat::kWhite;
   n.txtPlayerName.style = plat::TextStyle{plat::FontFace::Sans, 14};
-  PlaceArea(n.lblNameDone, {270, 12, 57, 37});
+  PlaceArea(n.lblNameDone, screen::kNameDone);
   n.lblNameDone.onClick = [this] { lblNameDone_Click(); };
   n.frmPlayer.Add(n.txtPlayerName);
   n.frmPlayer.Add(n.lblNameDone);

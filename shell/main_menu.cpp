@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "field/asset_names.h"
+#include "field/screen_layout.h"
+#include "field/sheet_layout.h"
 #include "shell/frm_main.h"
 
 namespace shell {
@@ -11,13 +13,8 @@ namespace shell {
 namespace {
 
 constexpr int kNone = 100;  // hoverIndex when no highlight is drawn
-constexpr plat::Point kPlateAt{284, 266};
-// Where each word area's highlight starts on its season's strip (areas 5..10).
-constexpr int kStripX[6] = {458, 398, 332, 228, 0, 82};
-constexpr int kStripTop = 1000, kStripHeight = 50;
-
-constexpr plat::Rect kOpeningLogo{128, 868, 230, 90};
-constexpr plat::Rect kTitlePicture{80, 660, 306, 210};
+namespace screen = fld::screen;
+namespace sheet = fld::sheet;
 
 int Nearest(double v) { return static_cast<int>(std::nearbyint(v)); }
 
@@ -30,7 +27,7 @@ void FrmMain::lblMain_MouseMove(int index) {
   picSelect.Cls();
   hoverCleared = 0;
   if (index < 5) {
-    plat::BlitCopy(picSelect.canvas, kPlateAt.x, kPlateAt.y, engine.picArt(), {80 + 82 * index, 368, 82, 35});
+    plat::BlitCopy(picSelect.canvas, screen::kPlateSpot.x, screen::kPlateSpot.y, engine.picArt(), sheet::NamePlate(index));
     return;
   }
   DrawWordHighlight(index);
@@ -40,10 +37,10 @@ void FrmMain::lblMain_MouseMove(int index) {
 // holds strips for two seasons; a later season's word is outlined instead.
 void FrmMain::DrawWordHighlight(int index) {
   const plat::Rect area = menu.lblMain[static_cast<std::size_t>(index)].rect;
-  const int stripY = kStripTop + kStripHeight * ps().seasonNumber;
+  const int stripY = sheet::kStripY + sheet::kStripH * ps().seasonNumber;
   const plat::Surface& art = engine.picArt();
   if (ps().seasonNumber >= 0 && stripY + area.h <= art.Height()) {
-    plat::BlitCopy(picSelect.canvas, area.x, area.y, art, {kStripX[index - 5], stripY, area.w, area.h});
+    plat::BlitCopy(picSelect.canvas, area.x, area.y, art, {screen::kMenuWords[index - 5].stripX, stripY, area.w, area.h});
     return;
   }
   const plat::Pixel cream = plat::Rgb(244, 232, 196);
@@ -150,14 +147,14 @@ void FrmMain::PlayIntro() {
   picIntro.visible = true;
   const plat::Surface& art = engine.picArt();
   plat::BlitCopy(picIntro.canvas, Nearest(window.width / 2.0 - 115), Nearest(window.height / 2.0 - 46), art,
-                 kOpeningLogo);
+                 sheet::kOpeningLogo);
   platform.Repaint();
   PlaySoundFile(fld::kIntroCallWav);
   Wait(1.5);
   picIntro.Cls();
   PlaySoundFile(fld::kShotWav);
   plat::BlitCopy(picIntro.canvas, Nearest(window.width / 2.0 - 153), Nearest(window.height / 2.0 - 105), art,
-                 kTitlePicture);
+                 sheet::kTitlePicture);
   platform.Repaint();
   Wait(2.0);
   picIntro.visible = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "field/asset_names.h"
+#include "field/screen_layout.h"
 #include "field/season_list.h"
 #include "shell/frm_main.h"
 
@@ -17,7 +18,9 @@ constexpr int kMaxChoke = 20;
 }  // namespace
 
 void FrmMain::SetChokeCircle(int v) {
-  options.shpChoke.rect = {280 + v, 188 + v, 2 * (kMaxChoke - v), 2 * (kMaxChoke - v)};
+  namespace screen = fld::screen;
+  options.shpChoke.rect = {screen::kChokeCX - kMaxChoke + v, screen::kChokeCY - kMaxChoke + v, 2 * (kMaxChoke - v),
+                           2 * (kMaxChoke - v)};
 }
 
 // Puts the current shooter's options on the controls without running any

@@ -3,6 +3,7 @@
 // returns to the menu.
 #include <algorithm>
 
+#include "field/screen_layout.h"
 #include "scoring/score_sheet.h"
 #include "shell/frm_main.h"
 
@@ -21,15 +22,16 @@ void FrmMain::DrawTourneyInfo(std::string_view strText, int& SX, int SY) {
 void FrmMain::SetupTourney() {
   picTourney.Cls();
   const int roundSize = ps().roundSize;
-  int x = 40;
-  DrawTourneyInfo(std::to_string(roundSize) + " Targets per Shooter", x, 80);
-  x = 40;
-  DrawTourneyInfo(std::to_string(roundSize / 5) + " Targets per Field", x, 98);
+  const plat::Rect* lines = fld::screen::kTourneySizeLines;
+  int x = lines[0].x;
+  DrawTourneyInfo(std::to_string(roundSize) + " Targets per Shooter", x, lines[0].y);
+  x = lines[1].x;
+  DrawTourneyInfo(std::to_string(roundSize / 5) + " Targets per Field", x, lines[1].y);
   for (int i = 0; i < 4; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const play::ShooterSlot& slot = ps().shooters[k];
-    x = 60;
-    DrawTourneyInfo(std::string_view(slot.name.data(), slot.name.size()), x, 154 + 20 * i);
+    x = fld::screen::TourneyName(i).x;
+    DrawTourneyInfo(std::string_view(slot.name.data(), slot.name.size()), x, fld::screen::TourneyName(i).y);
     plat::Toggle& box = tourney.chkTourney[k];
     box.enabled = slot.TrimmedName() != kNoShooter;
     if (box.enabled && menu.optName[k].Value() == 1) box.SetValue(1);
@@ -37,8 +39,8 @@ void FrmMain::SetupTourney() {
   for (int i = 0; i < 4; ++i) {
     const auto k = static_cast<std::size_t>(i);
     tourney.chkAllowed[k].SetValue(ps().allowedTypes[k + 1] == 1);
-    x = 60;
-    DrawTourneyInfo(kPairNames[i], x, 262 + 20 * i);
+    x = fld::screen::TourneyKind(i).x;
+    DrawTourneyInfo(kPairNames[i], x, fld::screen::TourneyKind(i).y);
   }
 }
 

@@ -1,12 +1,13 @@
 // Places on the game's screens that the pictures are painted around: the
 // menu's click areas and shooter buttons, the play view's labels, the
 // options controls, the tournament setup and the score sheet's figures.
-// Shared by the screen painters, the sheet's menu highlights and the tests.
+// The one table for both the screen painters and the game's controls, so a
+// control moved here moves its picture and its click area together.
 #pragma once
 
 #include "platform/surface.h"
 
-namespace art::screen {
+namespace fld::screen {
 
 using plat::Rect;
 
@@ -45,6 +46,14 @@ constexpr Rect kFieldInfo0{124, 6, 123, 15};
 constexpr Rect kFieldInfo1{254, 6, 355, 15};
 constexpr int kShooterRows[4] = {384, 406, 430, 452};
 constexpr int kWhosUpX = 76, kShootingX = 104, kThrownX = 434, kHitX = 504, kStatusX = 528;
+// The labels of shooter position i's row (lblShooting, lblClaysThrown,
+// lblClaysHit), its green marker lblWhosUp, and the status and mode words.
+constexpr Rect ShootingLabel(int i) { return Rect{kShootingX, kShooterRows[i], 300, 16}; }
+constexpr Rect ThrownLabel(int i) { return Rect{kThrownX, kShooterRows[i], 50, 16}; }
+constexpr Rect HitLabel(int i) { return Rect{kHitX, kShooterRows[i], 21, 16}; }
+constexpr Rect WhosUpMarker(int i) { return Rect{kWhosUpX, kShooterRows[i], 12, 12}; }
+constexpr Rect kStatusLabel{kStatusX, kShooterRows[1], 100, 46};  // three lines
+constexpr Rect kModeLabel{kStatusX, kShooterRows[3], 100, 16};
 
 // ---------------------------------------------------------------- options
 
@@ -77,6 +86,12 @@ constexpr OptionToggle kOptionToggles[] = {
     {378, 312, "Male"},
     {378, 334, "Female"},
 };
+// Where each group of option controls starts in kOptionToggles.
+constexpr int kFullScreenToggle = 0, kRoundSizeToggles = 1, kPairsToggles = 3, kSkillToggles = 8,
+              kInvertYToggle = 11, kAidToggles = 12, kWordToggles = 17, kGenderToggles = 20;
+constexpr Rect OptionToggleRect(int k) {
+  return Rect{kOptionToggles[k].x, kOptionToggles[k].y, kToggle22, kToggle22};
+}
 constexpr Rect kChokeScroll{244, 198, 17, 31};
 constexpr int kChokeCX = 300, kChokeCY = 208, kChokeMaxR = 20;
 constexpr Rect kGunSensScroll{248, 274, 33, 17};
@@ -90,12 +105,28 @@ constexpr Rect kOptionButtons[3] = {{484, 444, 69, 37}, {162, 444, 139, 37}, {40
 
 constexpr int TourneyBoxY(int i) { return 152 + 20 * i; }
 constexpr int AllowedBoxY(int i) { return 262 + 20 * i; }
-constexpr int kTourneyBoxX = 34;
+constexpr int kTourneyBoxX = 34, kToggle20 = 20;
+constexpr Rect TourneyBox(int i) { return Rect{kTourneyBoxX, TourneyBoxY(i), kToggle20, kToggle20}; }
+constexpr Rect AllowedBox(int i) { return Rect{kTourneyBoxX, AllowedBoxY(i), kToggle20, kToggle20}; }
 constexpr Rect kTourneyCancel{356, 380, 89, 37};
 constexpr Rect kTourneyStart{472, 380, 125, 35};
+// Where the bitmap font writes: the two size lines, shooter i's name and
+// pair kind i.
+constexpr Rect kTourneySizeLines[2] = {{40, 80, 400, 14}, {40, 98, 400, 14}};
+constexpr Rect TourneyName(int i) { return Rect{60, 154 + 20 * i, 360, 14}; }
+constexpr Rect TourneyKind(int i) { return Rect{60, 262 + 20 * i, 240, 14}; }
 
 // ---------------------------------------------------------------- score sheet
 
+// Where the bitmap font writes: the title, and in row r (70 px apart) the
+// name, percentage, thrown, hit and class.
+enum StatsItem { kStatsName, kStatsPercent, kStatsThrown, kStatsHit, kStatsClass, kStatsItems };
+constexpr Rect kStatsTitle{320, 40, 160, 14};
+constexpr Rect StatsFigure(int r, int item) {
+  constexpr Rect kRow[kStatsItems] = {
+      {166, 63, 356, 14}, {190, 87, 60, 14}, {446, 90, 84, 14}, {446, 113, 84, 14}, {206, 113, 130, 14}};
+  return Rect{kRow[item].x, kRow[item].y + 70 * r, kRow[item].w, kRow[item].h};
+}
 constexpr Rect ResetButton(int r) { return Rect{r % 2 == 0 ? 540 : 538, 62 + 70 * r, 39, 21}; }
 constexpr Rect kPrintButton{432, 380, 75, 41};
 constexpr Rect kStatsDone{524, 380, 67, 43};
@@ -105,4 +136,4 @@ constexpr Rect kStatsDone{524, 380, 67, 43};
 constexpr Rect kNameBox{10, 24, 245, 21};
 constexpr Rect kNameDone{270, 12, 57, 37};
 
-}  // namespace art::screen
+}  // namespace fld::screen

@@ -1,11 +1,11 @@
 // Where everything lies on the sprite sheet (712 x 1100): the rectangles
-// the game and the score sheets copy from. Shared by the sheet painters and
-// the artwork tests.
+// the game and the score sheets copy from. The one table for both the art
+// generator that paints them and the game that copies them.
 #pragma once
 
 #include "platform/surface.h"
 
-namespace art::sheet {
+namespace fld::sheet {
 
 using plat::Point;
 using plat::Rect;
@@ -22,6 +22,7 @@ constexpr Point kRightRailMask{480, 810};
 constexpr Rect kGun{80, 133, 194, 230};
 constexpr Point kGunMask{274, 133};
 constexpr int kGunPlayHeight = 218;
+constexpr Rect kGunInPlay{kGun.x, kGun.y, kGun.w, kGunPlayHeight};
 // The front bead, in gun sprite pixels (where the game draws the pattern
 // circle: 301 - aimDX, gunHeight + 4 - aimDY, with the gun at 179 - aimDX).
 constexpr Point kGunBead{122, 4};
@@ -38,22 +39,30 @@ constexpr Point ShellMask(int k) { return Point{80 + kShellW * k, 62}; }
 // Clays: four colour columns (image at c, mask at c + 16), three spin
 // blocks of six sizes each.
 constexpr int kClayColours = 4, kClaySpins = 3, kClaySizes = 6;
-constexpr int kClayW = 16, kClayH = 6;
+constexpr int kClayW = 16, kClayH = 6, kClayMaskDX = 16;
 constexpr int ClayColumn(int colour) { return 480 + 32 * colour; }
 constexpr int ClayRow(int spin, int size) { return 172 + 36 * spin + 6 * size; }
 constexpr Rect ClayImage(int colour, int spin, int size) {
   return Rect{ClayColumn(colour), ClayRow(spin, size), kClayW, kClayH};
 }
 constexpr Point ClayMask(int colour, int spin, int size) {
-  return Point{ClayColumn(colour) + 16, ClayRow(spin, size)};
+  return Point{ClayColumn(colour) + kClayMaskDX, ClayRow(spin, size)};
+}
+// The largest row offset of a size within its spin block (the smallest clay).
+constexpr int kClaySizeRowMax = ClayRow(0, kClaySizes - 1) - ClayRow(0, 0);
+// The spin block after the one starting at `row`, from the last back to the
+// first: the clays turn one block a frame.
+constexpr int NextSpinRow(int row) {
+  return row + 36 > ClayRow(kClaySpins - 1, 0) ? ClayRow(0, 0) : row + 36;
 }
 // Clay shadows (AND only), one per size.
 constexpr Rect ClayShadow(int size) { return Rect{480, 328 + 6 * size, 16, 6}; }
 
 // Rabbits: three rolling discs, mask 10 to the right.
 constexpr int kRabbits = 3;
+constexpr int kRabbitMaskDX = 10;
 constexpr Rect RabbitImage(int k) { return Rect{546 + 20 * k, 133, 10, 10}; }
-constexpr Point RabbitMask(int k) { return Point{556 + 20 * k, 133}; }
+constexpr Point RabbitMask(int k) { return Point{RabbitImage(k).x + kRabbitMaskDX, 133}; }
 constexpr Rect kRabbitDust{484, 358, 8, 4};
 
 // Break puffs (AND only), 20 frames, and the three chips (AND only).
@@ -92,4 +101,4 @@ constexpr plat::Pixel kFontPaper = plat::Rgb(247, 241, 224);
 constexpr int kStripY = 1000, kStripH = 50;
 constexpr int kSeasons = 2;
 
-}  // namespace art::sheet
+}  // namespace fld::sheet
