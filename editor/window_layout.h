@@ -1,4 +1,5 @@
-// The layout of fieldsmith's window and its menus, in window pixels:
+// The layout of fieldsmith's window and its menus, in form pixels (window
+// pixels at a scale of 1; the ImGui host shows them at the desktop's scale):
 // shared by the window's event side and its UI pass.
 #pragma once
 
@@ -24,7 +25,7 @@ constexpr int kValueFontPx = 16;  // em of the 12-point value labels
 
 constexpr float Y(float clientY) { return clientY + kMenuBarHeight; }
 
-// The controls of frmEdit, in window px.
+// The controls of frmEdit, in form px.
 constexpr Box kDisplayBox{0, Y(0), 640, 320};
 constexpr Box kSeasonBox{52, Y(322), 265, 21};
 constexpr Box kFrame1{4, Y(348), 106, 97};
