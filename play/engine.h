@@ -26,6 +26,7 @@
 #include "platform/surface.h"
 #include "platform/ui.h"
 #include "play/play_state.h"
+#include "play/settings_keys.h"
 
 namespace play {
 
@@ -62,8 +63,6 @@ struct PlayLabels {
   plat::Label lblMode;  // "Practice" or "Tournament"
 };
 
-// Settings sections and keys the engine touches.
-inline constexpr std::string_view kSettingsSection = "Settings";
 inline constexpr std::string_view kPracticeMode = "Practice";
 inline constexpr std::string_view kTournamentMode = "Tournament";
 
@@ -269,7 +268,8 @@ class Engine {
   void EnterField(int field, const TournamentHooks& hooks);
   void Announce(const plat::Rect& banner);
   void ChangeGunSens(int delta);
-  void WriteShooterSetting(std::string_view key, int value);
+  // Stores one profile field of the current shooter under its key.
+  void WriteShooterSetting(std::int16_t ShooterSlot::*member);
   double Random();  // one draw of the platform generator, [0, 1)
 
   plat::Platform& platform_;

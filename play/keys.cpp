@@ -35,7 +35,7 @@ void Engine::Form_KeyPress(int keyAscii) {
     case 'Y': case 'y': {
       ShooterSlot& s = ps_.Shooter();
       s.invertY = static_cast<std::int16_t>(-s.invertY);
-      WriteShooterSetting("InvertY", s.invertY);
+      WriteShooterSetting(&ShooterSlot::invertY);
       break;
     }
     default: break;
@@ -53,12 +53,12 @@ void Engine::ChangeGunSens(int delta) {
   ShooterSlot& s = ps_.Shooter();
   s.gunSens = static_cast<std::int16_t>(std::clamp(s.gunSens + delta, 5, 80));
   if (hooks_.gunSensChanged) hooks_.gunSensChanged(s.gunSens);
-  WriteShooterSetting("Gun", s.gunSens);
+  WriteShooterSetting(&ShooterSlot::gunSens);
 }
 
-void Engine::WriteShooterSetting(std::string_view key, int value) {
-  const std::string section = "Player" + std::to_string(ps_.currentShooter);
-  plat::WriteSetting(ini_, section, key, value);
+void Engine::WriteShooterSetting(std::int16_t ShooterSlot::*member) {
+  plat::WriteSetting(ini_, PlayerSection(ps_.currentShooter), ProfileKeyOf(member),
+                     static_cast<int>(ps_.Shooter().*member));
 }
 
 void Engine::HideMouseCursor() {

@@ -44,7 +44,7 @@ std::string ClassFromTotals(std::int32_t hit, std::int32_t thrown) {
 }
 
 std::string AddToLifetimeTotals(play::ShooterSlot& slot, int index, plat::IniStore& ini) {
-  const std::string section = PlayerSection(index);
+  const std::string section = play::PlayerSection(index);
   AddStored(ini, section, "Thrown", slot.thrown);
   AddStored(ini, section, "Hit", slot.hit);
   slot.classRating = ClassFromTotals(slot.hit, slot.thrown);
@@ -69,7 +69,5 @@ std::int32_t WholeNumber(std::string_view text) {
   }
   return Saturate(negative ? -whole : whole);
 }
-
-std::string PlayerSection(int index) { return "Player" + std::to_string(index); }
 
 }  // namespace scoring

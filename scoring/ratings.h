@@ -7,6 +7,7 @@
 
 #include "platform/ini_store.h"
 #include "play/play_state.h"
+#include "play/settings_keys.h"
 
 namespace scoring {
 
@@ -25,7 +26,5 @@ std::string AddToLifetimeTotals(play::ShooterSlot& slot, int index, plat::IniSto
 // nearest whole number, ties to even, held to the 32-bit range; 0 when the
 // text does not begin with a number.
 std::int32_t WholeNumber(std::string_view text);
-// The settings section of shooter position `index`: "Player0" .. "Player3".
-std::string PlayerSection(int index);
 
 }  // namespace scoring

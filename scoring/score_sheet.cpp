@@ -123,7 +123,7 @@ void ScoreSheet::ShowLifetimeSheet() {
 }
 
 void ScoreSheet::LifetimeRow(int r) {
-  const std::string section = PlayerSection(r);
+  const std::string section = play::PlayerSection(r);
   std::string name = ini_.ReadString(section, "Name", "");
   if (name.empty()) name = "No Shooter";
   DrawSheetText(name, screen::StatsFigure(r, screen::kStatsName).x, screen::StatsFigure(r, screen::kStatsName).y);

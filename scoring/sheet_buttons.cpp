@@ -49,7 +49,7 @@ void ScoreSheet::lblReset_Click(int index) {
   box.defaultButton = 1;  // No
   if (platform_.ShowMessageBox(box) != plat::MsgAnswer::Yes) return;
   if (sheetKind_ == SheetKind::Lifetime) {
-    const std::string section = PlayerSection(r);
+    const std::string section = play::PlayerSection(r);
     plat::WriteSetting(ini_, section, "Thrown", 0);
     plat::WriteSetting(ini_, section, "Hit", 0);
   } else {

@@ -10,8 +10,6 @@ namespace shell {
 
 namespace {
 
-std::string Section(int position) { return "Player" + std::to_string(position); }
-
 std::int32_t ToInt32(long value) { return static_cast<std::int32_t>(std::clamp<long>(value, INT32_MIN, INT32_MAX)); }
 
 }  // namespace
@@ -41,7 +39,7 @@ void FrmMain::LoadSettings() {
 }
 
 void FrmMain::LoadPlayer(int p, bool& firstRun) {
-  const std::string section = Section(p);
+  const std::string section = play::PlayerSection(p);
   play::ShooterSlot& slot = ps().shooters[static_cast<std::size_t>(p)];
   const std::string stored = ini.ReadString(section, "Name", "");
   slot.SetName(stored.empty() ? std::string(kNoShooter) : FitName(stored));
@@ -55,31 +53,16 @@ void FrmMain::LoadPlayer(int p, bool& firstRun) {
   }
   slot.thrown = 0;
   slot.hit = 0;
-  slot.gunSens = ToInt16(ini.ReadInt(section, "Gun", 0));
+  for (const play::ProfileKey& k : play::kProfileKeys) slot.*k.member = ToInt16(ini.ReadInt(section, k.key, k.fallback));
   if (p == 0 && slot.gunSens == 0) firstRun = true;
   if (slot.gunSens == 0) slot.gunSens = 8;
-  slot.choke = ToInt16(ini.ReadInt(section, "Choke", 0));
   if (slot.choke == 0) slot.choke = 8;
-  slot.skill = ToInt16(ini.ReadInt(section, "Skill", 0));
-  slot.patterning = ToInt16(ini.ReadInt(section, "Patterning", 0));
-  slot.tracking = ToInt16(ini.ReadInt(section, "Tracking", 0));
-  slot.hintLine = ToInt16(ini.ReadInt(section, "HintLine", 0));
-  slot.trapHint = ToInt16(ini.ReadInt(section, "TrapHint", 0));
-  slot.invertY = ToInt16(ini.ReadInt(section, "InvertY", 1));
-  slot.autoclear = ToInt16(ini.ReadInt(section, "Autoclear", 0));
-  slot.voiceGender = ToInt16(ini.ReadInt(section, "VoiceGender", 0));
-  slot.voiceCommand = ToInt16(ini.ReadInt(section, "VoiceCommand", 0));
 }
 
 void FrmMain::SavePlayerOptions(int position) {
   const play::ShooterSlot& s = ps().shooters[static_cast<std::size_t>(position & 3)];
-  const std::string section = Section(position & 3);
-  const std::pair<const char*, int> keys[] = {
-      {"Gun", s.gunSens},           {"Skill", s.skill},         {"Choke", s.choke},         {"Patterning", s.patterning},
-      {"Tracking", s.tracking},     {"HintLine", s.hintLine},   {"TrapHint", s.trapHint},   {"InvertY", s.invertY},
-      {"Autoclear", s.autoclear},   {"VoiceCommand", s.voiceCommand}, {"VoiceGender", s.voiceGender},
-  };
-  for (const auto& [key, value] : keys) plat::WriteSetting(ini, section, key, value);
+  const std::string section = play::PlayerSection(position & 3);
+  for (const play::ProfileKey& k : play::kProfileKeys) plat::WriteSetting(ini, section, k.key, static_cast<int>(s.*k.member));
 }
 
 // Position `p` takes `name`: its menu button, its play-view label, its slot
@@ -90,7 +73,7 @@ void FrmMain::NamePosition(int p, const std::string& name) {
   slot.SetName(name);
   menu.optName[i].SetCaption(slot.TrimmedName());
   engine.Labels().lblShooting[i].SetCaption(slot.TrimmedName());
-  plat::WriteSetting(ini, Section(p & 3), "Name", std::string_view(slot.name.data(), slot.name.size()));
+  plat::WriteSetting(ini, play::PlayerSection(p & 3), "Name", std::string_view(slot.name.data(), slot.name.size()));
 }
 
 // The first steps of adding a player: ask, take the name, store it, and

@@ -174,6 +174,25 @@ TEST_F(PlayersTest, LeftButtonOnAnEmptyPositionAddsAPlayerWithAllElevenKeys) {
   EXPECT_EQ(Stored("Player2", "Choke"), "20");
 }
 
+// Every profile key read at start-up is written back unchanged by Done: the
+// loader and the saver share one list of keys.
+TEST_F(PlayersTest, DoneWritesBackEveryProfileKeyAsLoaded) {
+  const std::pair<const char*, const char*> profile[] = {
+      {"Gun", "17"},      {"Skill", "1"},    {"Choke", "11"},     {"Patterning", "1"},
+      {"Tracking", "1"},  {"HintLine", "1"}, {"TrapHint", "1"},   {"InvertY", "-1"},
+      {"Autoclear", "1"}, {"VoiceCommand", "2"}, {"VoiceGender", "1"},
+  };
+  std::string keys;
+  for (const auto& [key, value] : profile) keys += std::string(key) + "=" + value + "\n";
+  WriteSettings("[Settings]\nPairs4=1\n[Player0]\nName=Annie\n" + keys);
+  Start();
+  script_.Add("menu", [this] { return AtMenu(); }, [this] { MenuClick(8); });
+  script_.Add("options", [this] { return AtOptions(); }, [this] { Done(); });
+  script_.Add("menu again", [this] { return AtMenu(); }, [this] { Exit(); });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  for (const auto& [key, value] : profile) EXPECT_EQ(Stored("Player0", key), value) << key;
+}
+
 TEST_F(PlayersTest, ThePlayerListSavesEachPlayerWhenItSwitchesAndShowsTheNext) {
   WriteSettings("[Settings]\nPairs4=1\n[Player0]\nName=Annie\nGun=10\n[Player1]\nName=Bob\nGun=40\nSkill=2\nChoke=8\n");
   Start();

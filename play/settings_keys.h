@@ -1,0 +1,51 @@
+// The settings file's layout as the game reads and writes it: the section
+// names and the eleven option keys of a shooter's profile with their
+// defaults. Start-up reads the profile from this table and the options
+// screen writes it from the same table, in this order.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "play/play_state.h"
+
+namespace play {
+
+inline constexpr std::string_view kSettingsSection = "Settings";
+
+// The section of shooter position 0..3: "Player0" .. "Player3".
+inline std::string PlayerSection(int position) { return "Player" + std::to_string(position); }
+
+// One option key of a profile, the slot field it holds and the value read
+// when the key is missing.
+struct ProfileKey {
+  std::string_view key;
+  std::int16_t ShooterSlot::*member;
+  int fallback;
+};
+
+// "Gun" and "Choke" read 0 when missing, which the loader then takes as
+// their defaults (8 and 8; a missing "Gun" also marks a first run).
+inline constexpr ProfileKey kProfileKeys[] = {
+    {"Gun", &ShooterSlot::gunSens, 0},
+    {"Skill", &ShooterSlot::skill, 0},
+    {"Choke", &ShooterSlot::choke, 0},
+    {"Patterning", &ShooterSlot::patterning, 0},
+    {"Tracking", &ShooterSlot::tracking, 0},
+    {"HintLine", &ShooterSlot::hintLine, 0},
+    {"TrapHint", &ShooterSlot::trapHint, 0},
+    {"InvertY", &ShooterSlot::invertY, 1},
+    {"Autoclear", &ShooterSlot::autoclear, 0},
+    {"VoiceCommand", &ShooterSlot::voiceCommand, 0},
+    {"VoiceGender", &ShooterSlot::voiceGender, 0},
+};
+
+// The key that holds `member` of a profile.
+constexpr std::string_view ProfileKeyOf(std::int16_t ShooterSlot::*member) {
+  for (const ProfileKey& k : kProfileKeys)
+    if (k.member == member) return k.key;
+  return {};
+}
+
+}  // namespace play
