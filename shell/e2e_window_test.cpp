@@ -378,8 +378,11 @@ class RealWindow : public ::testing::Test {
 
 TEST_F(RealWindow, FirstRunFromTheMessageToTheMenu) {
   StartGame();
-  ASSERT_TRUE(WaitFor("game window", [&] { return MainWindow().has_value(); }));
-  const Window main = *MainWindow();
+  // The window found is the one measured: a second look could miss it while
+  // it is being re-made at full screen.
+  std::optional<Window> found;
+  ASSERT_TRUE(WaitFor("game window", [&] { return (found = MainWindow()).has_value(); }));
+  const Window main = *found;
   EXPECT_EQ(main.width, kScreenW);  // borderless, covering the screen
   EXPECT_EQ(main.height, kScreenH);
 
