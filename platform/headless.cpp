@@ -1,7 +1,9 @@
 #include "platform/headless.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/frame_pacer.h"
 #include "platform/headless_audio.h"
 
 namespace plat {
@@ -62,6 +64,7 @@ struct HeadlessPlatform::Impl {
   double clock = 0;
   bool presentedSinceYield = false;  // a DoEvents right after a Present costs no time
   double lastPaint = -1e300;
+  FramePacer pacer;
 
   bool windowOpen = false;
   WindowSpec request;
@@ -248,13 +251,14 @@ bool HeadlessPlatform::OpenWindow(const WindowSpec& request) {
   impl_->windowOpen = true;
   impl_->request = request;
   impl_->title = request.title;
+  if (request.kind == WindowKind::Game) impl_->cursor.position = {kPictureSize.width / 2, kPictureSize.height / 2};
   return true;
 }
 
 Size HeadlessPlatform::WindowSize() {
-  if (impl_->windowOpen && impl_->request.kind == WindowKind::Editor)
-    return {impl_->request.width, impl_->request.height};
-  return impl_->screen;
+  if (!impl_->windowOpen) return impl_->screen;
+  if (impl_->request.kind == WindowKind::Editor) return {impl_->request.width, impl_->request.height};
+  return kPictureSize;
 }
 
 void HeadlessPlatform::SetWindowTitle(std::string_view title) { impl_->title.assign(title); }
@@ -299,7 +303,14 @@ void HeadlessPlatform::Paint() {
 }
 
 void HeadlessPlatform::Present() {
-  impl_->clock += impl_->options.frameTime;
+  Impl& m = *impl_;
+  m.clock += m.options.frameTime;
+  if (const double hz = m.options.refreshRate; hz > 0) {
+    m.clock = m.pacer.StartAt(m.clock, hz, true);
+    // The present returns at the next refresh (a hair of rounding forgiven).
+    m.clock = std::ceil(m.clock * hz - 1e-6) / hz;
+    m.pacer.Presented(m.clock);
+  }
   Paint();
   impl_->presentedSinceYield = true;
 }

@@ -32,8 +32,8 @@ struct SoundRecord {
 struct CursorState {
   int counter = 0;               // the display counter
   bool confined = false;
-  Rect confinement;              // window pixels
-  Point position;                // window pixels
+  Rect confinement;              // picture pixels
+  Point position;                // picture pixels
   std::vector<Point> warps;      // every SetCursorPos, as asked
   bool busy = false;             // the hourglass is showing
 };
@@ -46,6 +46,10 @@ class HeadlessPlatform : public Platform {
     // directly after a Present does not advance it again: a play frame (one
     // present, one yield) costs one frameTime. Pause advances by its time.
     double frameTime = 1.0 / 45.0;
+    // The display's refresh in Hz. 0: a present costs frameTime alone.
+    // Otherwise a present also waits for its due time (at most 60 frames a
+    // second, as the real backend paces) and then for the next refresh.
+    double refreshRate = 0;
     Size screen{1024, 768};
     double dpi = 96;
     std::vector<DisplayMode> modes{{640, 480, 32, 60}, {800, 600, 32, 60}, {1024, 768, 32, 60}};

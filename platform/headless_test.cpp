@@ -230,10 +230,12 @@ TEST(HeadlessPaint, YieldRepaintsAtMostOncePerFrameTimePresentAlways) {
   EXPECT_EQ(p.Title(), "x");
 }
 
-TEST(HeadlessPaint, GameWindowTakesTheScreenAndFollowsDisplaySwitches) {
+TEST(HeadlessPaint, GameWindowPaintsThePictureWhateverTheDisplay) {
   HeadlessPlatform p;
   ASSERT_TRUE(p.OpenWindow({WindowKind::Game, "Pellory", 0, 0}));
-  EXPECT_EQ(p.WindowSize().width, 1024);
+  EXPECT_EQ(p.WindowSize().width, 640);
+  EXPECT_EQ(p.WindowSize().height, 480);
+  EXPECT_EQ(p.ScreenSize().width, 1024);
   DisplayMode mode;
   int count = 0;
   while (p.EnumDisplayMode(count, mode)) ++count;
@@ -246,6 +248,7 @@ TEST(HeadlessPaint, GameWindowTakesTheScreenAndFollowsDisplaySwitches) {
   EXPECT_EQ(p.ScreenSize().width, 640);
   EXPECT_TRUE(p.ChangeDisplayMode({1024, 768, 0, 0}));
   EXPECT_EQ(p.ScreenSize().height, 768);
+  EXPECT_EQ(p.WindowSize().width, 640);
   EXPECT_EQ(p.DisplaySwitches().size(), 3u);
 
   HeadlessPlatform::Options o;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/picture_view.h"
 #include "platform/random.h"
 #include "platform/surface.h"
 
@@ -50,8 +51,8 @@ constexpr int kF1 = 112;
 }  // namespace key
 
 // What the window sends to its owner. The pump calls these only from inside
-// DoEvents() (or WaitEvents()), never from anywhere else. Positions are
-// window pixels.
+// DoEvents() (or WaitEvents()), never from anywhere else. Positions are the
+// picture's pixels (see WindowSize()), whatever size it is shown at.
 class WindowClient {
  public:
   virtual ~WindowClient() = default;
@@ -65,7 +66,7 @@ class WindowClient {
   virtual void OnKeyPress(int /*character*/) {}
   // The window's close box (or the session asking the program to end).
   virtual void OnCloseRequest() {}
-  // Compose everything visible into `frame`, which is the window's size.
+  // Compose everything visible into `frame`, which is WindowSize().
   virtual void OnPaint(Surface& /*frame*/) {}
 };
 
@@ -86,6 +87,10 @@ struct Size {
   int height = 0;
 };
 
+// The game window's picture: the one image the game composes, shown scaled
+// to the screen.
+constexpr Size kPictureSize{640, 480};
+
 struct DisplayMode {
   int width = 0;
   int height = 0;
@@ -94,14 +99,17 @@ struct DisplayMode {
 };
 
 enum class WindowKind {
-  Game,    // borderless, covering the desktop, black
-  Editor,  // an ordinary fixed-size window, centred
+  Game,    // borderless, covering the desktop (or a resizable window), its
+           // kPictureSize picture scaled in, the rest dark
+  Editor,  // an ordinary fixed-size window, centred, one pixel per pixel
 };
 
 struct WindowSpec {
   WindowKind kind = WindowKind::Game;
   std::string title;
-  int width = 0;  // Editor: the client size
+  // Editor: the client size. Game: 0 x 0 covers the desktop; a size opens
+  // an ordinary resizable window of that size instead.
+  int width = 0;
   int height = 0;
 };
 
@@ -113,18 +121,26 @@ class Platform {
   virtual bool OpenWindow(const WindowSpec& request) = 0;
   void SetClient(WindowClient* client) { client_ = client; }
   WindowClient* Client() const { return client_; }
-  // The window's size in pixels (the screen's for the game window).
+  // The size of the picture the client paints and every position in the
+  // calls below is in: kPictureSize for the game window (shown scaled, see
+  // SetScaling), the window's pixels for the editor.
   virtual Size WindowSize() = 0;
+  // How the game window's picture fills the screen; takes effect at the
+  // next paint. Sharp until set.
+  virtual void SetScaling(Scaling mode) { scaling_ = mode; }
+  Scaling CurrentScaling() const { return scaling_; }
   virtual void SetWindowTitle(std::string_view title) = 0;
   // Runs every queued mouse and key event through the client, right here,
-  // and repaints the window when a display refresh has passed since the last
-  // repaint. Never blocks.
+  // and repaints the window when a display refresh (at most 1/60 s) has
+  // passed since the last repaint. Never blocks.
   virtual void DoEvents() = 0;
   // The idle loop's wait: blocks until an event arrives or `maxSeconds`
   // pass, then runs DoEvents().
   virtual void WaitEvents(double maxSeconds) = 0;
   // Repaints now and waits for the display's refresh (vsync where there is
-  // one): the present step of the play loops.
+  // one): the present step of the play loops. Presents at most 60 times a
+  // second whatever the display's refresh (it waits for the frame's due
+  // time first), so a loop stepping once per Present keeps one pace.
   virtual void Present() = 0;
   // Repaints now without waiting.
   virtual void Repaint() = 0;
@@ -145,12 +161,12 @@ class Platform {
   // A hide (show=false) or show request against the display counter; the
   // cursor shows while the counter is 0 or more. Returns the new counter.
   virtual int ShowCursorRequest(bool show) = 0;
-  // Confines the pointer to `rect` (window pixels, right and bottom edges
+  // Confines the pointer to `rect` (picture pixels, right and bottom edges
   // excluded); nullptr frees it. An editor window captures the mouse
   // instead of grabbing it: the pointer may leave the window, and the
   // positions reported, outside the window too, stay within `rect`.
   virtual void ConfineCursor(const Rect* rect) = 0;
-  virtual void SetCursorPos(int x, int y) = 0;  // window pixels
+  virtual void SetCursorPos(int x, int y) = 0;  // picture pixels
   virtual Point GetCursorPos() = 0;
   virtual void SetBusyCursor(bool busy) = 0;    // the hourglass
 
@@ -179,6 +195,7 @@ class Platform {
  protected:
   WindowClient* client_ = nullptr;
   Random random_;
+  Scaling scaling_ = Scaling::Sharp;
 };
 
 // The real backend (SDL2, SDL_mixer, SDL_ttf, CUPS). Runs headless too with

@@ -20,15 +20,15 @@
 namespace plat {
 namespace {
 
-TEST(PlatformSmoke, CentredLayerWithLabelIsPaintedIntoTheWindow) {
-  HeadlessPlatform platform;
+TEST(PlatformSmoke, CentredLayerWithLabelIsPaintedIntoThePicture) {
+  HeadlessPlatform platform;  // a 1024 x 768 screen: the picture stays 640 x 480
   ASSERT_TRUE(platform.OpenWindow({WindowKind::Game, "Pellory", 0, 0}));
   Screen screen(platform);
   platform.SetClient(&screen);
-  Layer layer("picSelect", 640, 480);
+  Layer layer("picSelect", 480, 360);
   layer.canvas.Fill(Rgb(20, 40, 30));
   Label title;
-  title.rect = {120, 200, 400, 60};
+  title.rect = {40, 150, 400, 60};
   title.SetStyle(TextStyle{FontFace::SerifBold, 40});
   title.SetCaption("pellory");
   title.foreColor = Rgb(240, 220, 160);
@@ -37,31 +37,31 @@ TEST(PlatformSmoke, CentredLayerWithLabelIsPaintedIntoTheWindow) {
   screen.AddLayer(layer);
   screen.Center(layer);
   layer.visible = true;
-  EXPECT_EQ(layer.left, 192);  // a 1024 x 768 screen
-  EXPECT_EQ(layer.top, 144);
+  EXPECT_EQ(layer.left, 80);
+  EXPECT_EQ(layer.top, 60);
   platform.Present();
   const Surface& frame = platform.Frame();
-  ASSERT_EQ(frame.Width(), 1024);
-  ASSERT_EQ(frame.Height(), 768);
+  ASSERT_EQ(frame.Width(), 640);
+  ASSERT_EQ(frame.Height(), 480);
   SavePng(std::string(PEL_BIN_DIR) + "/../tests/platform_smoke.png", frame);
 
-  EXPECT_EQ(frame.Get(191, 143), kBlack);
-  EXPECT_EQ(frame.Get(192, 144), Rgb(20, 40, 30));
-  EXPECT_EQ(frame.Get(831, 623), Rgb(20, 40, 30));
-  EXPECT_EQ(frame.Get(832, 624), kBlack);
+  EXPECT_EQ(frame.Get(79, 59), kBlack);
+  EXPECT_EQ(frame.Get(80, 60), Rgb(20, 40, 30));
+  EXPECT_EQ(frame.Get(559, 419), Rgb(20, 40, 30));
+  EXPECT_EQ(frame.Get(560, 420), kBlack);
   // The caption's ink lies inside the label, centred, and nowhere else.
-  int inkLeft = 1024, inkRight = -1, ink = 0;
-  for (int y = 144; y < 624; ++y)
-    for (int x = 192; x < 832; ++x)
+  int inkLeft = 640, inkRight = -1, ink = 0;
+  for (int y = 60; y < 420; ++y)
+    for (int x = 80; x < 560; ++x)
       if (frame.Get(x, y) != Rgb(20, 40, 30)) {
         ++ink;
         inkLeft = std::min(inkLeft, x);
         inkRight = std::max(inkRight, x);
-        EXPECT_TRUE(x >= 312 && x < 712 && y >= 344 && y < 404) << x << "," << y;
+        EXPECT_TRUE(x >= 120 && x < 520 && y >= 210 && y < 270) << x << "," << y;
       }
   EXPECT_GT(ink, 500);
-  EXPECT_NEAR((inkLeft + inkRight) / 2.0, 512, 6);
-  EXPECT_EQ(frame.Get((inkLeft + inkRight) / 2, 100), kBlack);
+  EXPECT_NEAR((inkLeft + inkRight) / 2.0, 320, 6);
+  EXPECT_EQ(frame.Get((inkLeft + inkRight) / 2, 30), kBlack);
 }
 
 class LauncherTest : public ::testing::Test {

@@ -14,6 +14,15 @@ SDL_Renderer* SdlRendererOf(Platform& platform) {
   return sdl ? sdl->Renderer() : nullptr;
 }
 
+SDL_Texture* SdlPictureTextureOf(Platform& platform) {
+  auto* sdl = dynamic_cast<SdlPlatform*>(&platform);
+  return sdl ? sdl->PictureTexture() : nullptr;
+}
+
+void SdlComposeAndUpload(Platform& platform) {
+  if (auto* sdl = dynamic_cast<SdlPlatform*>(&platform)) sdl->ComposeAndUploadNow();
+}
+
 bool SetSdlHooks(Platform& platform, SdlHooks hooks) {
   auto* sdl = dynamic_cast<SdlPlatform*>(&platform);
   if (!sdl) return false;

@@ -1,6 +1,7 @@
 // A door into the SDL backend for code in platform/ that draws the window
-// itself: the editor's Dear ImGui host (imgui_*.cpp). Nothing outside
-// platform/ includes this header.
+// itself: the editor's Dear ImGui host (imgui_*.cpp), and for the tests and
+// benchmarks of the game window's picture. Nothing outside platform/
+// includes this header except benchmarks.
 //
 // Contract for the host:
 // - SdlWindowOf / SdlRendererOf give the SDL_Window* and SDL_Renderer* of
@@ -28,6 +29,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
 union SDL_Event;
 
 namespace plat {
@@ -39,6 +41,13 @@ struct SdlHooks {
 
 SDL_Window* SdlWindowOf(Platform& platform);
 SDL_Renderer* SdlRendererOf(Platform& platform);
+// The streaming texture the game's picture is uploaded into (nullptr before
+// the first paint).
+SDL_Texture* SdlPictureTextureOf(Platform& platform);
+// The CPU's share of a paint, for benchmarks: the client's picture composed
+// and what changed uploaded, without the renderer's scaling and present.
+// Does nothing for a platform that is not the SDL one.
+void SdlComposeAndUpload(Platform& platform);
 // Installs the hooks (replacing any earlier ones); false when `platform` is
 // not the SDL backend.
 bool SetSdlHooks(Platform& platform, SdlHooks hooks);

@@ -1,14 +1,18 @@
 // What a repaint of the game window costs when only the play view changed,
-// against the same repaint when every pixel of the window changed (the
-// baseline: a full upload) and when nothing did. SDL's dummy video driver,
-// so the numbers are the compose, compare and upload work of the backend,
-// not a GPU's.
+// against the same repaint when every pixel of the picture changed (the
+// baseline: a full upload) and when nothing did; and the CPU's share of a
+// present (compose the picture, upload what changed) in windows of every
+// common size, which must not grow with the window. SDL's dummy video
+// driver: the repaints include its software scaling, BM_PresentFrame does
+// not.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <memory>
 
 #include "platform/platform.h"
+#include "platform/sdl_access.h"
+#include "platform/ui.h"
 
 namespace {
 
@@ -57,5 +61,46 @@ void BM_RepaintNothingChanged(benchmark::State& state) { Repaints(state, Changer
 BENCHMARK(BM_RepaintEverythingChanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RepaintPlayViewChanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RepaintNothingChanged)->Unit(benchmark::kMicrosecond);
+
+// The play screen as the game shows it: a 640 x 480 layer whose 600 x 340
+// view changes every frame, composed by the Screen and uploaded into the
+// texture, in a window of state.range(0) x state.range(1). The change itself
+// (a fill of the view) is counted too.
+void BM_PresentFrame(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  if (!platform->OpenWindow({plat::WindowKind::Game, "Pellory", w, h})) {
+    state.SkipWithError("no window");
+    return;
+  }
+  plat::Screen screen(*platform);
+  plat::Layer picMain("picMain", 640, 480);
+  plat::Surface art(640, 480);
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) art.Set(x, y, plat::Rgb(x, y, x ^ y));
+  picMain.SetPicture(art);
+  picMain.visible = true;
+  screen.AddLayer(picMain);
+  screen.Center(picMain);
+  platform->SetClient(&screen);
+  platform->Repaint();
+  int frameNo = 0;
+  for (auto _ : state) {
+    plat::FillRect(picMain.canvas, {20, 30, 600, 340}, plat::Rgb(++frameNo, 60, 90));
+    plat::SdlComposeAndUpload(*platform);
+  }
+}
+
+BENCHMARK(BM_PresentFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Args({640, 480})
+    ->Args({1024, 768})
+    ->Args({1366, 768})
+    ->Args({1920, 1080})
+    ->Args({2560, 1440})
+    ->Args({3840, 2160})
+    ->Args({800, 1280});
 
 }  // namespace

@@ -105,7 +105,8 @@ int ControlCharacterOf(int keyCode) {
 void SdlPlatform::DoEvents() {
   Pump();
   launcher_.Reap();
-  if (Clock() - lastPaint_ >= RefreshInterval()) Paint(false);
+  const double hz = RefreshRate();
+  if (Clock() - lastPaint_ >= std::max(FramePacer::kPeriod, hz > 0 ? 1 / hz : 0)) Paint(false);
 }
 
 void SdlPlatform::WaitEvents(double maxSeconds) {
@@ -122,7 +123,7 @@ void SdlPlatform::Pump() {
   while (SDL_PollEvent(&e)) {
     if (hooks.onEvent && hooks.onEvent(e)) {
       // Consumed by the host; keep the pointer's place all the same.
-      if (e.type == SDL_MOUSEMOTION) pointer_ = ClampToConfinement({e.motion.x, e.motion.y});
+      if (e.type == SDL_MOUSEMOTION) pointer_ = ClampToConfinement(ToPicture({e.motion.x, e.motion.y}));
       continue;
     }
     Translate(e);
@@ -133,6 +134,10 @@ void SdlPlatform::Translate(const SDL_Event& e) {
   WindowClient* client = client_;
   switch (e.type) {
     case SDL_KEYDOWN: {
+      if (IsGame() && e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT)) {
+        if (!e.key.repeat) ToggleWindowed();
+        break;
+      }
       const int code = KeyCodeOf(e.key.keysym);
       if (code == 0 || !client) break;
       client->OnKeyDown(code, ShiftState(e.key.keysym.mod));
@@ -163,13 +168,13 @@ void SdlPlatform::Translate(const SDL_Event& e) {
       break;
     }
     case SDL_MOUSEMOTION:
-      pointer_ = ClampToConfinement({e.motion.x, e.motion.y});
+      pointer_ = ClampToConfinement(ToPicture({e.motion.x, e.motion.y}));
       if (client) client->OnMouseMove(ButtonsOf(e.motion.state), ShiftState(SDL_GetModState()), pointer_.x, pointer_.y);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       const int button = ButtonOf(e.button.button);
-      pointer_ = ClampToConfinement({e.button.x, e.button.y});
+      pointer_ = ClampToConfinement(ToPicture({e.button.x, e.button.y}));
       if (button == 0 || !client) break;
       const int shift = ShiftState(SDL_GetModState());
       if (e.type == SDL_MOUSEBUTTONDOWN)
@@ -181,8 +186,9 @@ void SdlPlatform::Translate(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
         if (client) client->OnCloseRequest();
-      } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                 e.window.event == SDL_WINDOWEVENT_RESTORED) {
+      } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        ViewChanged();
+      } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
         lastPaint_ = -1e300;
       } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && confined_) {
         ConfineCursor(&confinement_);  // a window manager may have dropped it
@@ -191,6 +197,7 @@ void SdlPlatform::Translate(const SDL_Event& e) {
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       uploadAll_ = true;
+      sharpStale_ = true;
       lastPaint_ = -1e300;
       break;
     case SDL_QUIT:  // the session asks the program to end
@@ -199,6 +206,54 @@ void SdlPlatform::Translate(const SDL_Event& e) {
     default:
       break;
   }
+}
+
+// --- the picture on the window ------------------------------------------------
+
+PictureView SdlPlatform::WindowView() {
+  int w = 0, h = 0;
+  if (window_) SDL_GetWindowSize(window_, &w, &h);
+  const Size picture = WindowSize();
+  return FitPicture(w, h, picture.width, picture.height, IsGame() ? scaling_ : Scaling::Actual);
+}
+
+Point SdlPlatform::ToPicture(Point window) { return IsGame() ? ScreenToPicture(WindowView(), window) : window; }
+
+// The window's size or the scaling changed: repaint all, confine the pointer
+// to the same picture rectangle at its new place, redraw the cursors.
+void SdlPlatform::ViewChanged() {
+  lastPaint_ = -1e300;
+  sharpStale_ = true;
+  if (!window_ || !IsGame()) return;
+  if (confined_) ConfineCursor(&confinement_);
+  const PictureView v = WindowView();
+  MakeScaledCursors(std::max(1, (2 * v.dest.w + v.pictureWidth) / (2 * v.pictureWidth)));
+}
+
+// Alt+Enter: the borderless fullscreen window (or the display mode Full
+// Screen Mode set) <-> an ordinary resizable window, never below the picture.
+void SdlPlatform::ToggleWindowed() {
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  if (flags & SDL_WINDOW_FULLSCREEN) {
+    fullscreenFlags_ = flags & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowResizable(window_, SDL_TRUE);
+    SDL_SetWindowMinimumSize(window_, kPictureSize.width, kPictureSize.height);
+    // The largest whole multiple of the picture that leaves room for the
+    // desktop's panels.
+    const Size screen = ScreenSize();
+    const int k = std::max(1, std::min(screen.width * 9 / 10 / kPictureSize.width,
+                                       screen.height * 9 / 10 / kPictureSize.height));
+    SDL_SetWindowSize(window_, kPictureSize.width * k, kPictureSize.height * k);
+    const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(DisplayIndex()));
+    SDL_SetWindowPosition(window_, centred, centred);
+  } else {
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowFullscreen(window_, fullscreenFlags_ ? fullscreenFlags_ : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
+  }
+  uploadAll_ = true;
+  ViewChanged();
 }
 
 // --- cursor ------------------------------------------------------------------
@@ -233,7 +288,9 @@ void SdlPlatform::ConfineCursor(const Rect* rect) {
     SDL_SetWindowMouseGrab(window_, SDL_FALSE);
     return;
   }
-  const SDL_Rect r{rect->x, rect->y, std::max(rect->w, 1), std::max(rect->h, 1)};
+  Rect onWindow{rect->x, rect->y, std::max(rect->w, 1), std::max(rect->h, 1)};
+  if (IsGame()) onWindow = PictureRectToScreen(WindowView(), onWindow);
+  const SDL_Rect r{onWindow.x, onWindow.y, onWindow.w, onWindow.h};
   SDL_SetWindowMouseRect(window_, &r);
   SDL_SetWindowMouseGrab(window_, SDL_TRUE);
   const Point inside = ClampToConfinement(pointer_);
@@ -242,13 +299,17 @@ void SdlPlatform::ConfineCursor(const Rect* rect) {
 
 void SdlPlatform::SetCursorPos(int x, int y) {
   pointer_ = ClampToConfinement({x, y});
-  if (window_) SDL_WarpMouseInWindow(window_, pointer_.x, pointer_.y);
+  if (!window_) return;
+  const Point at = IsGame() ? PictureToScreen(WindowView(), pointer_) : pointer_;
+  SDL_WarpMouseInWindow(window_, at.x, at.y);
 }
 
 Point SdlPlatform::GetCursorPos() { return pointer_; }
 
 void SdlPlatform::SetBusyCursor(bool busy) {
+  busy_ = busy;
   SDL_Cursor* c = busy ? waitCursor_ : arrowCursor_;
+  if (IsGame() && window_) c = busy ? scaledWait_ : scaledArrow_;
   if (c) SDL_SetCursor(c);
 }
 

@@ -33,10 +33,12 @@ SdlPlatform::SdlPlatform() {
 SdlPlatform::~SdlPlatform() {
   audio_.reset();
   text_.reset();
+  if (sharp_) SDL_DestroyTexture(sharp_);
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);  // leaves any display mode it set
   if (waitCursor_) SDL_FreeCursor(waitCursor_);
+  FreeScaledCursors();
   if (videoReady_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -48,7 +50,9 @@ bool SdlPlatform::OpenWindow(const WindowSpec& request) {
   spec_ = request;
   Uint32 flags = SDL_WINDOW_SHOWN;
   int w = std::max(request.width, 1), h = std::max(request.height, 1);
-  if (request.kind == WindowKind::Game) {
+  if (request.kind == WindowKind::Game && request.width > 0 && request.height > 0) {
+    flags |= SDL_WINDOW_RESIZABLE;
+  } else if (request.kind == WindowKind::Game) {
     flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
     w = std::max(startSize_.width, 1);
     h = std::max(startSize_.height, 1);
@@ -68,23 +72,25 @@ bool SdlPlatform::OpenWindow(const WindowSpec& request) {
   SDL_RenderClear(renderer_);
   SDL_RenderPresent(renderer_);
   uploadAll_ = true;
-  int x = 0, y = 0;
-  SDL_GetMouseState(&x, &y);
-  pointer_ = {x, y};
   if (pendingMode_) {
     ApplyDisplayMode(*pendingMode_);
     pendingMode_.reset();
   }
+  int x = 0, y = 0;
+  SDL_GetMouseState(&x, &y);
+  pointer_ = ToPicture({x, y});
+  ViewChanged();
   return true;
 }
 
 Size SdlPlatform::WindowSize() {
+  if (IsGame()) return kPictureSize;
   if (window_) {
     Size s;
     SDL_GetWindowSize(window_, &s.width, &s.height);
     return s;
   }
-  return spec_.kind == WindowKind::Editor ? Size{spec_.width, spec_.height} : ScreenSize();
+  return {spec_.width, spec_.height};
 }
 
 void SdlPlatform::SetWindowTitle(std::string_view title) {
@@ -94,7 +100,21 @@ void SdlPlatform::SetWindowTitle(std::string_view title) {
 
 // --- painting ------------------------------------------------------------------
 
-void SdlPlatform::Present() { Paint(true); }
+void SdlPlatform::SetScaling(Scaling mode) {
+  if (mode == scaling_) return;
+  scaling_ = mode;
+  ViewChanged();
+}
+
+void SdlPlatform::Present() {
+  // At most FramePacer::kMaxFrameRate frames a second, whatever the refresh.
+  SetVsync(true);
+  const double now = Clock();
+  const double start = pacer_.StartAt(now, RefreshRate(), vsyncOn_);
+  if (start > now) Pause(start - now);
+  Paint(true);
+  pacer_.Presented(Clock());
+}
 
 void SdlPlatform::Repaint() { Paint(false); }
 
@@ -103,42 +123,81 @@ void SdlPlatform::Paint(bool waitForDisplay) {
   if (!renderer_ || painting_) return;
   painting_ = true;
   SetVsync(waitForDisplay);
-  int w = 0, h = 0;
-  if (hooks.onRender) {
+  if (hooks.onRender)
     hooks.onRender(waitForDisplay);
-  } else if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) {
-    // (A minimised window has no pixels: nothing to paint, but the pace below holds.)
-    if (frame_.Width() != w || frame_.Height() != h || !texture_) {
-      frame_.Reset(w, h);
-      shown_.Reset(w, h);
-      if (texture_) SDL_DestroyTexture(texture_);
-      // RGB888 is 0x00RRGGBB, our pixel format: the upload is a plain copy.
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
-      uploadAll_ = true;
-    }
-    if (texture_) {
-      if (client_)
-        client_->OnPaint(frame_);
-      else
-        frame_.Fill(kBlack);
-      Upload();
-      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-      SDL_RenderPresent(renderer_);
-    }
-  }
+  else
+    PaintPicture();
   painting_ = false;
   lastPaint_ = Clock();
-  if (!waitForDisplay) return;
-  // Where vsync does not hold the present back, keep to the display's rate
-  // rather than spinning a core.
-  const double interval = RefreshInterval();
-  const double since = lastPaint_ - lastPresent_;
-  if (since >= 0 && since < interval * 0.75) Pause(interval - since - 0.0005);
-  lastPresent_ = Clock();
+}
+
+// Composes the picture, uploads what changed and lets the renderer scale it
+// into the window. (A minimised window has no pixels: nothing to paint.)
+void SdlPlatform::PaintPicture() {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  if (!ComposeAndUpload({w, h})) return;
+  const Size picture{frame_.Width(), frame_.Height()};
+  DrawPicture(FitPicture(w, h, picture.width, picture.height, IsGame() ? scaling_ : Scaling::Actual));
+  SDL_RenderPresent(renderer_);
+}
+
+// The CPU's share of a paint: the client's picture composed and what
+// changed uploaded. Nothing here is sized by the window for the game.
+bool SdlPlatform::ComposeAndUpload(Size output) {
+  if (!EnsureTexture(IsGame() ? kPictureSize : output)) return false;
+  if (client_)
+    client_->OnPaint(frame_);
+  else
+    frame_.Fill(kBlack);
+  Upload();
+  return true;
+}
+
+bool SdlPlatform::EnsureTexture(Size picture) {
+  if (texture_ && frame_.Width() == picture.width && frame_.Height() == picture.height) return true;
+  frame_.Reset(picture.width, picture.height);
+  shown_.Reset(picture.width, picture.height);
+  if (texture_) SDL_DestroyTexture(texture_);
+  // RGB888 is 0x00RRGGBB, our pixel format: the upload is a plain copy.
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, picture.width,
+                               picture.height);
+  uploadAll_ = true;
+  return texture_ != nullptr;
+}
+
+// Sharp: nearest neighbour by the whole factor into `sharp_`, then one smooth
+// resize to the view; otherwise one copy, smooth only where the size is not a
+// whole factor. The rest of the window is dark.
+void SdlPlatform::DrawPicture(const PictureView& v) {
+  const bool twoSteps = v.factor > 1 && v.Smooth();
+  if (twoSteps && sharpFactor_ != v.factor) {
+    if (sharp_) SDL_DestroyTexture(sharp_);
+    sharp_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                               v.pictureWidth * v.factor, v.pictureHeight * v.factor);
+    sharpFactor_ = sharp_ ? v.factor : 0;
+    sharpStale_ = true;
+  }
+  SDL_Texture* source = texture_;
+  if (twoSteps && sharp_) {
+    if (sharpStale_) {
+      SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+      SDL_SetRenderTarget(renderer_, sharp_);
+      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+      SDL_SetRenderTarget(renderer_, nullptr);
+      sharpStale_ = false;
+    }
+    source = sharp_;
+  }
+  SDL_SetTextureScaleMode(source, v.Smooth() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect dest{v.dest.x, v.dest.y, v.dest.w, v.dest.h};
+  SDL_RenderCopy(renderer_, source, nullptr, &dest);
 }
 
 // Uploads the smallest rectangle holding every pixel that changed since the
-// last upload (everything after a resize or a lost texture).
+// last upload (everything after a new texture or a lost one).
 void SdlPlatform::Upload() {
   const int w = frame_.Width(), h = frame_.Height();
   int top = 0, bottom = h - 1, left = 0, right = w - 1;
@@ -165,6 +224,7 @@ void SdlPlatform::Upload() {
   const std::size_t span = static_cast<std::size_t>(rect.w) * sizeof(Pixel);
   for (int y = top; y <= bottom; ++y) std::memcpy(shown_.Row(y) + left, frame_.Row(y) + left, span);
   uploadAll_ = false;
+  sharpStale_ = true;
 }
 
 void SdlPlatform::SetVsync(bool on) {
@@ -172,12 +232,12 @@ void SdlPlatform::SetVsync(bool on) {
   if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) == 0) vsyncOn_ = on;
 }
 
-double SdlPlatform::RefreshInterval() {
+double SdlPlatform::RefreshRate() {
   SDL_DisplayMode mode;
   int hz = 0;
   if (window_ && SDL_GetWindowDisplayMode(window_, &mode) == 0) hz = mode.refresh_rate;
   if (hz <= 0 && SDL_GetCurrentDisplayMode(DisplayIndex(), &mode) == 0) hz = mode.refresh_rate;
-  return 1.0 / (hz > 0 ? hz : 60);
+  return hz > 0 ? hz : 0;
 }
 
 // --- clock -------------------------------------------------------------------

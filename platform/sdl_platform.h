@@ -1,6 +1,8 @@
 // The SDL backend's platform object (private to platform/). The window is
-// painted by composing the client's OnPaint into `frame_` and uploading the
-// part that changed to a streaming texture.
+// painted by composing the client's OnPaint into `frame_` (the game's
+// 640 x 480 picture, whatever the screen) and uploading the part that
+// changed to a streaming texture of that size; the renderer scales it to the
+// window (see picture_view.h).
 #pragma once
 
 #include <SDL.h>
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/frame_pacer.h"
 #include "platform/launch.h"
 #include "platform/platform.h"
 #include "platform/sdl_access.h"
@@ -28,6 +31,7 @@ class SdlPlatform : public Platform {
 
   bool OpenWindow(const WindowSpec& request) override;
   Size WindowSize() override;
+  void SetScaling(Scaling mode) override;
   void SetWindowTitle(std::string_view title) override;
   void DoEvents() override;
   void WaitEvents(double maxSeconds) override;
@@ -53,6 +57,11 @@ class SdlPlatform : public Platform {
 
   SDL_Window* Window() const { return window_; }
   SDL_Renderer* Renderer() const { return renderer_; }
+  SDL_Texture* PictureTexture() const { return texture_; }
+  void ComposeAndUploadNow() {
+    int w = 0, h = 0;
+    if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) ComposeAndUpload({w, h});
+  }
   SdlHooks hooks;
 
  private:
@@ -60,11 +69,23 @@ class SdlPlatform : public Platform {
   void Pump();
   void Translate(const SDL_Event& e);
   Point ClampToConfinement(Point p) const;
+  bool IsGame() const { return spec_.kind == WindowKind::Game; }
+  PictureView WindowView();              // the picture on the window, window pixels
+  Point ToPicture(Point window);         // a window position in picture pixels
+  void ToggleWindowed();                 // Alt+Enter
+  void ViewChanged();                    // after a resize or a new scaling
+  // sdl_cursors.cpp
+  void MakeScaledCursors(int scale);
+  void FreeScaledCursors();
   // sdl_platform.cpp
   void Paint(bool waitForDisplay);
+  void PaintPicture();
+  bool ComposeAndUpload(Size output);
+  bool EnsureTexture(Size picture);
+  void DrawPicture(const PictureView& view);
   void Upload();
   void SetVsync(bool on);
-  double RefreshInterval();
+  double RefreshRate();                  // Hz; 0 when the display does not say
   int DisplayIndex() const;
   bool ApplyDisplayMode(const DisplayMode& mode);
 
@@ -72,6 +93,12 @@ class SdlPlatform : public Platform {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  // The sharp scaling's whole-factor step: the picture enlarged by
+  // nearest neighbour, redrawn only when the picture changed.
+  SDL_Texture* sharp_ = nullptr;
+  int sharpFactor_ = 0;
+  bool sharpStale_ = true;
+  Uint32 fullscreenFlags_ = static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP);  // what Alt+Enter returns to
   WindowSpec spec_;
   Size startSize_;                       // the desktop found at start-up
   std::optional<DisplayMode> pendingMode_;  // asked for before the window opened
@@ -82,7 +109,7 @@ class SdlPlatform : public Platform {
   bool vsyncOn_ = true;
   bool painting_ = false;
   double lastPaint_ = -1e300;
-  double lastPresent_ = -1e300;
+  FramePacer pacer_;
 
   Uint64 counterStart_ = 0;
   double counterPeriod_ = 0;  // seconds per performance-counter tick
@@ -92,8 +119,13 @@ class SdlPlatform : public Platform {
   Rect confinement_;
   Point pointer_;
   int mouseButtons_ = 0;
-  SDL_Cursor* waitCursor_ = nullptr;
+  bool busy_ = false;
+  SDL_Cursor* waitCursor_ = nullptr;   // the system's, for the editor
   SDL_Cursor* arrowCursor_ = nullptr;
+  // The game's arrow and hourglass drawn at the picture's scale.
+  int cursorScale_ = 0;
+  SDL_Cursor* scaledArrow_ = nullptr;
+  SDL_Cursor* scaledWait_ = nullptr;
 
   std::unique_ptr<SdlAudio> audio_;
   std::unique_ptr<TextRenderer> text_;

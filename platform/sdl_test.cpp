@@ -16,9 +16,14 @@
 #include "platform/headless_wave.h"
 #include "platform/platform.h"
 #include "platform/sdl_access.h"
+#include "platform/ui.h"
 
 namespace plat {
 namespace {
+
+// Where the picture sits at its actual size on the dummy driver's 1024 x 768
+// display.
+constexpr int kLeft = 192, kTop = 144;
 
 class Recorder : public WindowClient {
  public:
@@ -104,18 +109,18 @@ class SdlBackend : public ::testing::Test {
   SDL_Window* window = nullptr;
 };
 
-TEST_F(SdlBackend, GameWindowCoversTheScreenAndPaintsThroughTheClient) {
+TEST_F(SdlBackend, GameWindowCoversTheScreenAndPaintsThePictureThroughTheClient) {
   const Size screen = platform->ScreenSize();
-  EXPECT_GT(screen.width, 0);
-  EXPECT_EQ(platform->WindowSize().width, screen.width);
-  EXPECT_EQ(platform->WindowSize().height, screen.height);
+  EXPECT_EQ(screen.width, 1024);  // the dummy driver's display
+  EXPECT_EQ(platform->WindowSize().width, 640);
+  EXPECT_EQ(platform->WindowSize().height, 480);
   EXPECT_NE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
   EXPECT_NE(SdlRendererOf(*platform), nullptr);
   platform->DoEvents();
   platform->Present();
   EXPECT_GE(client.paints, 1);
-  EXPECT_EQ(client.lastFrame.width, screen.width);
-  EXPECT_EQ(client.lastFrame.height, screen.height);
+  EXPECT_EQ(client.lastFrame.width, 640);
+  EXPECT_EQ(client.lastFrame.height, 480);
   const int before = client.paints;
   platform->DoEvents();  // painted a moment ago: no refresh has passed
   EXPECT_EQ(client.paints, before);
@@ -125,23 +130,26 @@ TEST_F(SdlBackend, GameWindowCoversTheScreenAndPaintsThroughTheClient) {
 }
 
 // What reaches the window is what the client painted, also when only a part
-// of the frame changed since the last upload.
+// of the frame changed since the last upload (here shown at its actual size,
+// centred on the 1024 x 768 display).
 TEST_F(SdlBackend, ChangedPartOfTheFrameReachesTheWindow) {
+  platform->SetScaling(Scaling::Actual);
   SDL_Renderer* renderer = SdlRendererOf(*platform);
-  const Size s = platform->WindowSize();
+  const Size s = platform->ScreenSize();
   client.picture.Reset(64, 48);
   for (int y = 0; y < 48; ++y)
     for (int x = 0; x < 64; ++x) client.picture.Set(x, y, Rgb(x * 4, y * 5, 128));
   auto readBack = [&](int x, int y) {
     Uint32 p = 0;
-    SDL_Rect r{x, y, 1, 1};
+    SDL_Rect r{x + kLeft, y + kTop, 1, 1};
     EXPECT_EQ(SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_RGB888, &p, 4), 0);
     return p & 0xFFFFFF;
   };
   platform->Present();
   EXPECT_EQ(readBack(10, 20), Rgb(40, 100, 128));
   EXPECT_EQ(readBack(63, 47), Rgb(252, 235, 128));
-  EXPECT_EQ(readBack(s.width - 1, s.height - 1), kBlack);
+  EXPECT_EQ(readBack(s.width - 1 - kLeft, s.height - 1 - kTop), kBlack);
+  EXPECT_EQ(readBack(-1, -1), kBlack);
   FillRect(client.picture, Rect{30, 10, 5, 3}, Rgb(255, 0, 0));
   platform->Repaint();
   EXPECT_EQ(readBack(30, 10), Rgb(255, 0, 0));
@@ -173,10 +181,11 @@ TEST_F(SdlBackend, KeysBecomeClassicCodesAndTypedCharacters) {
 }
 
 TEST_F(SdlBackend, MouseButtonsCloseBoxAndTheRawEventHook) {
-  PushMotion(100, 50, SDL_BUTTON_RMASK);
-  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 100, 50);
-  PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE, 101, 51);
-  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X1, 101, 51);  // not a button of ours
+  platform->SetScaling(Scaling::Actual);
+  PushMotion(kLeft + 100, kTop + 50, SDL_BUTTON_RMASK);
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, kLeft + 100, kTop + 50);
+  PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE, kLeft + 101, kTop + 51);
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X1, kLeft + 101, kTop + 51);  // not a button of ours
   SDL_Event close{};
   close.type = SDL_WINDOWEVENT;
   close.window.windowID = SDL_GetWindowID(window);
@@ -215,21 +224,30 @@ TEST_F(SdlBackend, CursorCounterConfinementAndWarp) {
   EXPECT_EQ(platform->ShowCursorRequest(true), 0);
   EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
 
-  const Rect view{212, 174, 600, 340};
+  platform->SetScaling(Scaling::Actual);
+  const Rect view{20, 30, 600, 340};  // picture pixels
   platform->ConfineCursor(&view);
   SDL_Rect r{};
   ASSERT_NE(SDL_GetWindowMouseRect(window), nullptr);
   r = *SDL_GetWindowMouseRect(window);
-  EXPECT_EQ(r.x, 212);
+  EXPECT_EQ(r.x, kLeft + 20);
   EXPECT_EQ(r.w, 600);
   platform->SetCursorPos(0, 300);
-  EXPECT_EQ(platform->GetCursorPos().x, 212);
+  EXPECT_EQ(platform->GetCursorPos().x, 20);
   EXPECT_EQ(platform->GetCursorPos().y, 300);
   client.log.clear();
   PushMotion(900, 700);  // a pointer that got past the confinement is held in it
   platform->DoEvents();
   ASSERT_FALSE(client.log.empty());
-  EXPECT_EQ(client.log.back(), "move 0 811 513");
+  EXPECT_EQ(client.log.back(), "move 0 619 369");
+  // At the default scaling (1.6 on this display) the same picture rectangle
+  // is confined, larger.
+  platform->SetScaling(Scaling::Sharp);
+  r = *SDL_GetWindowMouseRect(window);
+  EXPECT_EQ(r.x, 32);
+  EXPECT_EQ(r.y, 48);
+  EXPECT_EQ(r.w, 960);
+  EXPECT_EQ(r.h, 544);
   platform->ConfineCursor(nullptr);
   EXPECT_EQ(SDL_GetWindowMouseRect(window), nullptr);
   platform->SetBusyCursor(true);
@@ -287,6 +305,113 @@ TEST_F(SdlBackend, OneVoiceForEverySound) {
   beep = SoundBuffer{};
   EXPECT_TRUE(audio.IsPlaying());
   audio.Stop();
+}
+
+void PushClick(SDL_Window* window, Point at) {
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.windowID = SDL_GetWindowID(window);
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = at.x;
+    e.button.y = at.y;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+  }
+}
+
+Pixel ReadBack(SDL_Renderer* renderer, Point at) {
+  Uint32 p = 0;
+  const SDL_Rect r{at.x, at.y, 1, 1};
+  EXPECT_EQ(SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_RGB888, &p, 4), 0);
+  return p & 0xFFFFFF;
+}
+
+// A menu-like picture: 80 x 80 blocks of distinct colours.
+Pixel BlockColour(int x, int y) { return Rgb(30 * (x / 80), 40 * (y / 80), 200); }
+
+// A 3840 x 2160 game window: the picture stays 640 x 480, is shown scaled
+// into the sharp view, and clicks at scaled points reach the control under
+// them, also after Alt+Enter and a resize to a portrait 800 x 1280.
+TEST(SdlLargeWindow, PictureScaledIntoTheViewAndClicksLandOnTheirControls) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::unique_ptr<Platform> platform = CreateSdlPlatform();
+  ASSERT_TRUE(platform->OpenWindow({WindowKind::Game, "Pellory", 3840, 2160}));
+  SDL_Window* window = SdlWindowOf(*platform);
+  SDL_Renderer* renderer = SdlRendererOf(*platform);
+  Screen screen(*platform);
+  platform->SetClient(&screen);
+  std::vector<int> keys;
+  screen.onKeyDown = [&](int k, int) { keys.push_back(k); };
+  Layer menu("picSelect", 640, 480);
+  Surface picture(640, 480);
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) picture.Set(x, y, BlockColour(x, y));
+  menu.SetPicture(picture);
+  Label exit, tournament;
+  exit.rect = {250, 430, 60, 30};
+  tournament.rect = {320, 430, 60, 30};
+  int exits = 0, tournaments = 0;
+  exit.onClick = [&] { ++exits; };
+  tournament.onClick = [&] { ++tournaments; };
+  menu.Add(exit);
+  menu.Add(tournament);
+  screen.AddLayer(menu);
+  screen.Center(menu);
+  menu.visible = true;
+  platform->Present();
+
+  SDL_Texture* texture = SdlPictureTextureOf(*platform);
+  ASSERT_NE(texture, nullptr);
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  EXPECT_EQ(tw, 640);
+  EXPECT_EQ(th, 480);
+  const PictureView v = FitPicture(3840, 2160, 640, 480, Scaling::Sharp);
+  ASSERT_EQ(v.dest.x, 480);
+  for (int y = 40; y < 480; y += 80)
+    for (int x = 40; x < 640; x += 80) EXPECT_EQ(ReadBack(renderer, PictureToScreen(v, {x, y})), BlockColour(x, y));
+  const int row = PictureToScreen(v, {0, 200}).y;  // the middle of a row of blocks
+  EXPECT_EQ(ReadBack(renderer, {v.dest.x, row}), BlockColour(0, 200));
+  EXPECT_EQ(ReadBack(renderer, {v.dest.x + v.dest.w - 1, row}), BlockColour(639, 200));
+  EXPECT_EQ(ReadBack(renderer, {v.dest.x - 1, row}), kBlack);
+  EXPECT_EQ(ReadBack(renderer, {v.dest.x + v.dest.w, row}), kBlack);
+
+  PushClick(window, PictureToScreen(v, {280, 445}));
+  PushClick(window, {280, 445});  // where the picture would be unscaled: the dark border
+  platform->DoEvents();
+  EXPECT_EQ(exits, 1);
+  EXPECT_EQ(tournaments, 0);
+
+  // Alt+Enter to full screen and back: the game never hears the key.
+  for (int i = 0; i < 2; ++i) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = SDL_GetWindowID(window);
+    e.key.state = SDL_PRESSED;
+    e.key.keysym = SDL_Keysym{SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT, 0};
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    platform->DoEvents();
+    EXPECT_EQ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0, i == 0) << i;
+  }
+  EXPECT_TRUE(keys.empty());
+  EXPECT_NE(SDL_GetWindowFlags(window) & SDL_WINDOW_RESIZABLE, 0u);
+  int minW = 0, minH = 0;
+  SDL_GetWindowMinimumSize(window, &minW, &minH);
+  EXPECT_EQ(minW, 640);
+  EXPECT_EQ(minH, 480);
+
+  SDL_SetWindowMinimumSize(window, 1, 1);
+  SDL_SetWindowSize(window, 800, 1280);
+  platform->DoEvents();
+  const PictureView portrait = FitPicture(800, 1280, 640, 480, Scaling::Sharp);
+  PushClick(window, PictureToScreen(portrait, {350, 440}));
+  platform->DoEvents();
+  EXPECT_EQ(tournaments, 1);
+  EXPECT_EQ(SdlPictureTextureOf(*platform), texture);
+  platform->Present();
+  EXPECT_EQ(ReadBack(renderer, PictureToScreen(portrait, {40, 40})), BlockColour(40, 40));
 }
 
 TEST(SdlEditorWindow, OrdinaryWindowOfTheClientSizeAndNoModeSwitch) {

@@ -36,7 +36,9 @@ class DisplayTest : public ShellTest {
   void ClickFullScreen() { ClickOn(frm_->picOptions, frm_->options.chkFullScreen); }
 };
 
-TEST_F(DisplayTest, DesktopLayersAreCentredAndNothingIsSwitched) {
+// Whatever the desktop's size (1024 x 768 here) the layers sit in the one
+// 640 x 480 picture the platform shows scaled.
+TEST_F(DisplayTest, LayersAreCentredInThePictureAndNothingIsSwitched) {
   WriteReadyPlayer();
   Start();
   plat::Point menuAt, optionsAt, tourneyAt;
@@ -48,11 +50,11 @@ TEST_F(DisplayTest, DesktopLayersAreCentredAndNothingIsSwitched) {
   });
   ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
   EXPECT_EQ(frm_->twipsPerPixelX, 15);
-  EXPECT_EQ(menuAt.x, 192);
-  EXPECT_EQ(menuAt.y, 144);
-  EXPECT_EQ(optionsAt.x, 192);
-  EXPECT_EQ(tourneyAt.x, (1024 - 611) / 2);
-  EXPECT_EQ(tourneyAt.y, (768 - 419) / 2);
+  EXPECT_EQ(menuAt.x, 0);
+  EXPECT_EQ(menuAt.y, 0);
+  EXPECT_EQ(optionsAt.x, 0);
+  EXPECT_EQ(tourneyAt.x, (640 - 611) / 2);
+  EXPECT_EQ(tourneyAt.y, (480 - 419) / 2);
   EXPECT_TRUE(Switches().empty());
   EXPECT_TRUE(BoxTexts().empty());
 }
@@ -121,7 +123,7 @@ TEST_F(DisplayTest, TheCheckBoxSwitchesAndRestoresOnSmallFonts) {
   EXPECT_EQ(tickedAt.x, 0);
   EXPECT_EQ(storedTicked, "1");
   EXPECT_EQ(Switches(), (std::vector<plat::Size>{{640, 480}, {1024, 768}}));
-  EXPECT_EQ(frm_->picSelect.left, 192);
+  EXPECT_EQ(frm_->picSelect.left, 0);
   EXPECT_EQ(Stored("Settings", "FullScreen"), "0");
   EXPECT_TRUE(BoxTexts().empty());
 }
@@ -160,8 +162,38 @@ TEST_F(DisplayTest, ARefusedSwitchTurnsTheSettingOffAndLeavesTheBoxTicked) {
   EXPECT_EQ(frm_->fullScreen, 0);
   EXPECT_EQ(Stored("Settings", "FullScreen"), "0");
   EXPECT_EQ(Switches().size(), 1u);  // nothing to restore at the close
-  EXPECT_EQ(frm_->picSelect.left, 192);
+  EXPECT_EQ(frm_->picSelect.left, 0);  // still centred in the picture
 }
+
+struct ScalingCase {
+  const char* stored;  // nullptr: no such line
+  plat::Scaling shown;
+};
+
+class ScalingSetting : public ShellTest, public ::testing::WithParamInterface<ScalingCase> {};
+
+// The stored choice is read at start-up; anything unknown shows sharp and is
+// left as it was written.
+TEST_P(ScalingSetting, IsReadAndNeverRewritten) {
+  const ScalingCase& c = GetParam();
+  std::string settings = "[Settings]\nPairs4=1\n";
+  if (c.stored) settings += std::string("Scaling=") + c.stored + "\n";
+  WriteSettings(settings + "[Player0]\nName=Annie\nGun=8\n");
+  Start();
+  script_.Add("menu", [this] { return AtMenu(); }, [this] { Exit(); });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  EXPECT_EQ(platform_->CurrentScaling(), c.shown);
+  EXPECT_EQ(Stored("Settings", "Scaling"), c.stored ? c.stored : "(absent)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ScalingSetting,
+                         ::testing::Values(ScalingCase{nullptr, plat::Scaling::Sharp},
+                                           ScalingCase{"sharp", plat::Scaling::Sharp},
+                                           ScalingCase{"integer", plat::Scaling::Integer},
+                                           ScalingCase{"actual", plat::Scaling::Actual},
+                                           ScalingCase{"Actual", plat::Scaling::Actual},
+                                           ScalingCase{"blurry", plat::Scaling::Sharp},
+                                           ScalingCase{"2", plat::Scaling::Sharp}));
 
 }  // namespace
 }  // namespace shell::testing

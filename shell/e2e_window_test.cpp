@@ -1,6 +1,7 @@
 // The game in a real window: `pellory` from the program folder on an X
-// server of its own (Xvfb), with a fresh settings folder, driven as a user
-// would with xdotool and checked with screenshots of the whole screen. A
+// server of its own (Xvfb, at 1024 x 768 and at 3840 x 2160), with a fresh
+// settings folder, driven as a user would with xdotool at the scaled
+// picture's positions and checked with screenshots of the whole screen. A
 // first run: the first-run message, the name question, typing a name, the
 // options screen (and its message when no kind of target is allowed), then
 // the menu and Exit. Every wait polls for the state it expects, with a
@@ -28,6 +29,8 @@
 
 #include "platform/image_io.h"
 #include "platform/ini_store.h"
+#include "platform/picture_view.h"
+#include "platform/platform.h"
 #include "platform/surface.h"
 
 extern char** environ;
@@ -38,7 +41,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kScreenW = 1024, kScreenH = 768;
 constexpr auto kLimit = std::chrono::seconds(150);  // for any one state to appear
 
 // --- processes -------------------------------------------------------------------
@@ -230,14 +232,16 @@ bool ParseXwd(const std::string& b, plat::Surface& out) {
   return true;
 }
 
-// The share of the pixels of `region` of `shot` within a small distance of
-// `reference` (placed at the region's corner), 0..1.
-double Likeness(const plat::Surface& shot, plat::Rect region, const plat::Surface& reference) {
+// The share of the pixels of `reference`, placed at `at` in the 640 x 480
+// picture shown as `view`, that `shot` shows within a small distance, 0..1.
+double Likeness(const plat::Surface& shot, const plat::PictureView& view, plat::Point at,
+                const plat::Surface& reference) {
   if (shot.Empty() || reference.Empty()) return 0;
   long near = 0, all = 0;
-  for (int y = 0; y < region.h && y < reference.Height(); y += 2)
-    for (int x = 0; x < region.w && x < reference.Width(); x += 2) {
-      const plat::Pixel a = shot.Row(region.y + y)[region.x + x], b = reference.Row(y)[x];
+  for (int y = 0; y < reference.Height(); y += 2)
+    for (int x = 0; x < reference.Width(); x += 2) {
+      const plat::Point s = plat::PictureToScreen(view, {at.x + x, at.y + y});
+      const plat::Pixel a = shot.Get(s.x, s.y), b = reference.Row(y)[x];
       bool close = true;
       for (int s = 0; s < 24; s += 8) close = close && std::abs(static_cast<int>((a >> s) & 255) - static_cast<int>((b >> s) & 255)) <= 40;
       near += close;
@@ -246,17 +250,21 @@ double Likeness(const plat::Surface& shot, plat::Rect region, const plat::Surfac
   return all ? static_cast<double>(near) / static_cast<double>(all) : 0;
 }
 
-class RealWindow : public ::testing::Test {
+class RealWindow : public ::testing::TestWithParam<plat::Size> {
  protected:
   void SetUp() override {
+    screenW_ = GetParam().width;
+    screenH_ = GetParam().height;
+    view_ = plat::FitPicture(screenW_, screenH_, 640, 480, plat::Scaling::Sharp);
     for (const char* tool : {"/usr/bin/Xvfb", "/usr/bin/xdotool", "/usr/bin/xwd", "/usr/bin/xwininfo"})
       ASSERT_TRUE(fs::exists(tool)) << tool << " is missing: run scripts/setup.sh";
     program_ = std::string(PEL_BIN_DIR) + "/pellory";
     ASSERT_TRUE(fs::exists(program_)) << "build pellory first";
-    work_ = fs::temp_directory_path() / ("pellory-e2e-" + std::to_string(getpid()));
+    const std::string size = std::to_string(screenW_) + "x" + std::to_string(screenH_);
+    work_ = fs::temp_directory_path() / ("pellory-e2e-" + std::to_string(getpid()) + "-" + size);
     fs::remove_all(work_);
     fs::create_directories(work_ / "config");
-    shots_ = fs::path(PEL_BIN_DIR).parent_path() / "tests" / "e2e_window";
+    shots_ = fs::path(PEL_BIN_DIR).parent_path() / "tests" / ("e2e_window_" + size);
     fs::create_directories(shots_);
     for (const char* name : {"0m.bmp", "options.bmp", "player.bmp"}) {
       plat::Surface s;
@@ -277,7 +285,7 @@ class RealWindow : public ::testing::Test {
     int fds[2];
     ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
     server_ = Process({"/usr/bin/Xvfb", "-displayfd", "3", "-screen", "0",
-                       std::to_string(kScreenW) + "x" + std::to_string(kScreenH) + "x24", "-nolisten", "tcp",
+                       std::to_string(screenW_) + "x" + std::to_string(screenH_) + "x24", "-nolisten", "tcp",
                        "-noreset"},
                       Environment({}, {}), (work_ / "xvfb.log").string(), fds[1]);
     close(fds[1]);
@@ -353,17 +361,17 @@ class RealWindow : public ::testing::Test {
 
   void Answer(const Window& box) { Command({"/usr/bin/xdotool", "key", "--window", box.id, "Return"}, xenv_); }
 
-  // The 640 x 480 screens are centred on the screen.
-  plat::Rect Centred(int w, int h) const { return {(kScreenW - w) / 2, (kScreenH - h) / 2, w, h}; }
+  // The screens are centred in the 640 x 480 picture, which is scaled to
+  // the screen.
   double LooksLike(int reference) {
     const plat::Surface& r = reference_[static_cast<std::size_t>(reference)];
-    return Likeness(Screen(), Centred(r.Width(), r.Height()), r);
+    return Likeness(Screen(), view_, {(640 - r.Width()) / 2, (480 - r.Height()) / 2}, r);
   }
-  // Clicks at (x, y) of the centred 640 x 480 screen.
+  // Clicks at (x, y) of the picture.
   void Click(int x, int y) {
-    const plat::Rect s = Centred(640, 480);
-    Command({"/usr/bin/xdotool", "mousemove", "--sync", std::to_string(s.x + x), std::to_string(s.y + y), "click", "1"},
-        xenv_);
+    const plat::Point s = plat::PictureToScreen(view_, {x, y});
+    Command({"/usr/bin/xdotool", "mousemove", "--sync", std::to_string(s.x), std::to_string(s.y), "click", "1"},
+            xenv_);
   }
 
   static constexpr int kMenu = 0, kOptions = 1, kNameEntry = 2;
@@ -374,17 +382,19 @@ class RealWindow : public ::testing::Test {
   std::vector<std::string> xenv_;
   plat::Surface screen_;
   Process server_, game_;
+  int screenW_ = 0, screenH_ = 0;
+  plat::PictureView view_;  // where the game shows its picture
 };
 
-TEST_F(RealWindow, FirstRunFromTheMessageToTheMenu) {
+TEST_P(RealWindow, FirstRunFromTheMessageToTheMenu) {
   StartGame();
   // The window found is the one measured: a second look could miss it while
   // it is being re-made at full screen.
   std::optional<Window> found;
   ASSERT_TRUE(WaitFor("game window", [&] { return (found = MainWindow()).has_value(); }));
   const Window main = *found;
-  EXPECT_EQ(main.width, kScreenW);  // borderless, covering the screen
-  EXPECT_EQ(main.height, kScreenH);
+  EXPECT_EQ(main.width, screenW_);  // borderless, covering the screen
+  EXPECT_EQ(main.height, screenH_);
 
   // The first-run message (five lines), then the name question (one line).
   const Window firstRun = WaitForBox("first-run message");
@@ -435,6 +445,11 @@ TEST_F(RealWindow, FirstRunFromTheMessageToTheMenu) {
   EXPECT_EQ(ini.ReadInt("Player0", "Choke", 0), 20);
   EXPECT_EQ(ini.ReadInt("Settings", "Pairs4", 0), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, RealWindow, ::testing::Values(plat::Size{1024, 768}, plat::Size{3840, 2160}),
+                         [](const ::testing::TestParamInfo<plat::Size>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace shell

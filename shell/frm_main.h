@@ -34,6 +34,7 @@ inline constexpr int kNameChars = 25;  // characters of a name that are kept
 // Settings file keys.
 inline constexpr std::string_view kSettings = play::kSettingsSection;
 inline constexpr std::string_view kFullScreenKey = "FullScreen";
+inline constexpr std::string_view kScalingKey = "Scaling";  // "sharp", "integer" or "actual"
 inline constexpr std::string_view kSeasonKey = "Season";
 inline constexpr std::string_view kRoundSizeKey = "Round Size";
 

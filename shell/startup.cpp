@@ -25,6 +25,8 @@ void FrmMain::Form_Load() {
   const plat::Size screenSize = platform.ScreenSize();
   startWidth = screenSize.width;
   startHeight = screenSize.height;
+  // Read only: an unknown value shows sharp and stays as the user wrote it.
+  platform.SetScaling(plat::ScalingFromName(ini.ReadString(kSettings, kScalingKey, "")));
   fullScreen = ToInt16(ini.ReadInt(kSettings, kFullScreenKey, 0));
   if (fullScreen != 0) {
     options.chkFullScreen.SetValue(1);
