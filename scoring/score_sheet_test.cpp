@@ -178,10 +178,10 @@ TEST_F(Sheets, LifetimeDrawsNegativeTotalsAndCutsLongNames) {
   plat::WriteSetting(ini_, "Player0", "Name", longName.substr(0, 25));
   sheet_.ShowLifetimeSheet();
   EXPECT_TRUE(drawn == Canvas()) << FirstDifference(drawn, Canvas());
-  // The Hit figure at (190, 87): a minus bar, then the 3 a small letter on.
-  EXPECT_NE(drawn.Get(194, 93), drawn.Get(194, 90));
-  EXPECT_EQ(drawn.Get(194, 93), drawn.Get(199, 94));
-  const plat::Surface three = Expected(drawn, {{'3', 202, 87}});
+  // The Hit figure at (446, 113): a minus bar, then the 3 a small letter on.
+  EXPECT_NE(drawn.Get(450, 119), drawn.Get(450, 116));
+  EXPECT_EQ(drawn.Get(450, 119), drawn.Get(455, 120));
+  const plat::Surface three = Expected(drawn, {{'3', 458, 113}});
   EXPECT_TRUE(drawn == three) << FirstDifference(drawn, three);
   EXPECT_NE(sheet_.Printout().find("\r\nBartholomew Montgomery Fi\r\n"), std::string::npos);
 }
