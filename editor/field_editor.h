@@ -139,6 +139,7 @@ class FieldEditor {
   fld::ReadStatus ParseCurrentFile(fld::FieldData& read) const;
   void ShowField(fld::FieldData read);
   void ShowLoadedTrap(int i);
+  void TouchTrap(int i);
   void ShowVelocities(int i);
   void LoadPicture();
   void ShowMessage(const std::string& text, plat::MsgIcon icon = plat::MsgIcon::None);

@@ -60,11 +60,19 @@ void FieldEditor::ShowLoadedTrap(int i) {
   optFFValue = t.trapStyle;
 }
 
+// An edit of trap `i`: the field then holds at least i + 1 traps, so the
+// edit (and the traps before it, as shown) is saved rather than cut off.
+void FieldEditor::TouchTrap(int i) {
+  dirty = true;
+  if (field.trapCount < i + 1) field.trapCount = static_cast<std::int16_t>(i + 1);
+}
+
 void FieldEditor::picDisplay_MouseDown(int button, float x, float y) {
   const int a = activeTrap;
   fld::TrapRecord& t = field.traps[a];
   TrapMarks& m = marks.traps[a];
-  dirty = true;
+  dirty = true;  // any button marks the change; left and right edit the trap
+  if (button == plat::kLeftButton || button == plat::kRightButton) TouchTrap(a);
   if (button == plat::kLeftButton) {
     dragging = true;
     // The pointer's square: a whole number of window px either side, since
@@ -118,7 +126,7 @@ void FieldEditor::FineStep(FineButton which) {
   const bool up = which == FineButton::XPos || which == FineButton::YPos;
   float& v = onX ? t.vx : t.vy;
   if (up ? !(v < kFineLimit) : !(v > -kFineLimit)) return;
-  dirty = true;
+  TouchTrap(a);
   v += up ? kFineStep : -kFineStep;
   TrapMarks& m = marks.traps[a];
   m.vector.x2 = m.vector.x1 + kVectorScale * t.vx;
@@ -161,13 +169,13 @@ void FieldEditor::optTrap_Click(int i) {
 }
 
 void FieldEditor::optFlight_Click(int k) {
-  dirty = true;
+  TouchTrap(activeTrap);
   field.traps[activeTrap].flightStyle = static_cast<std::int16_t>(k);
   optFlightValue = k;
 }
 
 void FieldEditor::optFF_Click(int k) {
-  dirty = true;
+  TouchTrap(activeTrap);
   field.traps[activeTrap].trapStyle = static_cast<std::int16_t>(k);
   optFFValue = k;
 }

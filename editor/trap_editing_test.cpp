@@ -185,5 +185,52 @@ TEST(TrapPlacement, VelocityLabels) {
   EXPECT_EQ(FormatVelocity(-12.5f), "-12.50");
 }
 
+// Editing a trap beyond the field's count raises the count to hold it; the
+// traps between are saved as the editor shows them. A middle press edits
+// nothing and leaves the count alone.
+TEST(TrapCount, EditingATrapBeyondTheCountSavesIt) {
+  struct Edit {
+    const char* name;
+    void (*apply)(testing::EditorRig&);
+    int savedCount;
+  };
+  const Edit edits[] = {
+      {"place",
+       [](testing::EditorRig& r) {
+         r.editor.picDisplay_MouseDown(plat::kLeftButton, 100, 50);
+         r.editor.picDisplay_MouseUp();
+       },
+       4},
+      {"ground", [](testing::EditorRig& r) { r.editor.picDisplay_MouseDown(plat::kRightButton, 100, 250); }, 4},
+      {"fine",
+       [](testing::EditorRig& r) {
+         r.platform.SetYieldHook([&r] { r.editor.cmdFine_MouseUp(); });  // a click
+         r.editor.cmdFine_MouseDown(FineButton::XPos);
+         r.platform.SetYieldHook([&r] { r.AnswerCredits(); });
+       },
+       4},
+      {"flight", [](testing::EditorRig& r) { r.editor.optFlight_Click(2); }, 4},
+      {"style", [](testing::EditorRig& r) { r.editor.optFF_Click(1); }, 4},
+      {"middle", [](testing::EditorRig& r) { r.editor.picDisplay_MouseDown(plat::kMiddleButton, 100, 50); }, 2},
+  };
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.name);
+    testing::EditorRig rig;
+    fld::FieldData two = fld::DefaultField(1);
+    two.trapCount = 2;
+    rig.Open(1, testing::FieldText(two));
+    ASSERT_EQ(rig.editor.field.trapCount, 2);
+    rig.editor.optTrap_Click(3);
+    edit.apply(rig);
+    const fld::FieldData shown = rig.editor.field;
+    ASSERT_TRUE(rig.editor.SaveField());
+
+    fld::FieldData saved;
+    ASSERT_EQ(fld::ParseEditorField(rig.folder.Read("0f1.fld"), saved), fld::ReadStatus::Ok);
+    ASSERT_EQ(saved.trapCount, edit.savedCount);
+    for (int i = 0; i < saved.trapCount; ++i) EXPECT_EQ(saved.traps[i], shown.traps[i]) << "trap " << i;
+  }
+}
+
 }  // namespace
 }  // namespace editor

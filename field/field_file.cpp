@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
+#include "platform/file_reader.h"
 #include "platform/ini_store.h"
 
 namespace fld {
@@ -203,17 +201,9 @@ ReadStatus ParseEditorField(std::string_view bytes, FieldData& data) {
 }
 
 ReadStatus ReadFileBytes(const std::string& path, std::string& bytes, std::size_t maxBytes) {
-  bytes.clear();
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return ReadStatus::Missing;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec) return ReadStatus::Missing;
-  if (size == 0) return ReadStatus::Empty;
-  if (size > maxBytes) return ReadStatus::Damaged;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return ReadStatus::Missing;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) return ReadStatus::Missing;
+  const plat::FileResult r = plat::ReadWholeFile(path, bytes, maxBytes);
+  if (r.status == plat::FileStatus::TooLarge) return ReadStatus::Damaged;
+  if (!r.Ok()) return ReadStatus::Missing;
   return bytes.empty() ? ReadStatus::Empty : ReadStatus::Ok;
 }
 

@@ -1,9 +1,9 @@
 #include "field/season_list.h"
 
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 
 #include "field/field_file.h"
+#include "platform/file_reader.h"
 
 namespace fld {
 
@@ -11,21 +11,17 @@ namespace {
 
 // A season name is one short line; a longer first line is cut here.
 constexpr std::size_t kMaxNameBytes = 1024;
+// A name file larger than this is not one and ends the list as a gap does.
+constexpr std::size_t kMaxFileBytes = 1u << 20;
 
 enum class NameFile { Missing, Empty, Named };
 
 NameFile ReadSeasonName(const std::string& path, std::string& name) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return NameFile::Missing;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec) return NameFile::Missing;
-  if (size == 0) return NameFile::Empty;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return NameFile::Missing;
-  name.clear();
-  char c = 0;
-  while (name.size() < kMaxNameBytes && in.get(c) && c != '\r' && c != '\n') name.push_back(c);
-  return in.bad() ? NameFile::Missing : NameFile::Named;
+  std::string bytes;
+  if (!plat::ReadWholeFile(path, bytes, kMaxFileBytes).Ok()) return NameFile::Missing;
+  if (bytes.empty()) return NameFile::Empty;
+  name = bytes.substr(0, std::min(bytes.find_first_of("\r\n"), kMaxNameBytes));
+  return NameFile::Named;
 }
 
 }  // namespace

@@ -173,6 +173,22 @@ inline Outcome InReadOnlyFolder(const std::string& folder, const Check& check) {
       check);
 }
 
+// Runs `check` in a child killed by SIGALRM after `seconds`, so a call that
+// blocks shows as a death by signal 14 instead of a hung test; when
+// `unprivileged`, as the user nobody if running as root (who reads and
+// writes any file whatever its mode).
+inline Outcome InWatchedChild(unsigned seconds, bool unprivileged, const Check& check) {
+  return detail::RunChild(
+      [&](std::string& why) {
+        ::alarm(seconds);
+        if (unprivileged && ::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+          return why = "cannot drop root's privileges", false;
+        return true;
+      },
+      check);
+}
+
 // Runs `writer` (a loop of writes that never ends by itself) in a child and
 // kills it with SIGKILL after `after`; returns once the child is gone.
 inline void KillWhileWriting(const std::function<void()>& writer, std::chrono::microseconds after) {

@@ -1,5 +1,7 @@
 #include "platform/headless_audio.h"
 
+#include <algorithm>
+
 #include "platform/headless_wave.h"
 
 namespace plat {
@@ -90,7 +92,7 @@ void HeadlessAudio::Start(const std::string& name, double seconds, IfPlaying rul
   playing_ = name;
   active_ = true;
   endsAt_ = clock_ + seconds;
-  if (wait) clock_ = endsAt_;
+  if (wait) clock_ = std::min(endsAt_, clock_ + kMaxWaitSeconds);
 }
 
 }  // namespace plat

@@ -395,6 +395,26 @@ TEST_F(HeadlessSound, FilesPlayByNameFallBackToTheBeepAndCanBeWaitedFor) {
             "CutOff r1.wav 0.00; DefaultBeep junk.wav 0.00; Started r1.wav 0.20; ");
 }
 
+// A waited-for sound holds the program for its length, at most
+// kMaxWaitSeconds, and plays on after that; a header with an absurd rate is
+// a damaged sound, so the beep stands in for it.
+TEST_F(HeadlessSound, WaitedSoundHoldsAtMostTheCapAndAbsurdRatesAreDamaged) {
+  const std::string longSound = dir.File("long.wav", Wave(10));
+  p.Sound().PlayFile(longSound, IfPlaying::Interrupt, true, true);
+  EXPECT_NEAR(p.Clock(), kMaxWaitSeconds, 1e-9);
+  EXPECT_TRUE(p.Sound().IsPlaying());
+  p.Sound().Stop();
+  std::vector<std::uint8_t> slow = Wave(0.1);  // 800 bytes: 800 s at 1 Hz
+  slow[24] = slow[28] = 1;
+  slow[25] = slow[29] = 0;
+  double seconds = 0;
+  EXPECT_FALSE(WaveSeconds(slow, seconds));
+  const std::string click = dir.File("k001.wav", slow);
+  const double before = p.Clock();
+  p.Sound().PlayFile(click, IfPlaying::Interrupt, true, true);
+  EXPECT_NEAR(p.Clock() - before, 0.2, 1e-3);  // the beep's length
+}
+
 TEST(WaveHeader, LengthComesFromDataBytesOverByteRate) {
   double seconds = 0;
   EXPECT_TRUE(WaveSeconds(Wave(0.25), seconds));

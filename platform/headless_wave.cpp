@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <numbers>
 
+#include "platform/file_reader.h"
 #include "platform/riff.h"
 
 namespace plat {
@@ -27,8 +26,10 @@ bool WaveSeconds(const std::uint8_t* bytes, std::size_t size, double& seconds) {
     if (chunk.Is("fmt ")) {
       if (chunk.available < 16) return false;
       const std::uint16_t channels = ReadLe16(chunk.body + 2);
+      const std::uint32_t sampleRate = ReadLe32(chunk.body + 4);
       byteRate = ReadLe32(chunk.body + 8);
       if (channels == 0 || byteRate == 0) return false;
+      if (sampleRate < kMinSampleRate || sampleRate > kMaxSampleRate) return false;
     } else if (chunk.Is("data")) {
       if (byteRate == 0) return false;  // no format before the data
       seconds = static_cast<double>(chunk.available) / byteRate;
@@ -39,10 +40,7 @@ bool WaveSeconds(const std::uint8_t* bytes, std::size_t size, double& seconds) {
 }
 
 bool ReadWaveFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  return ReadWholeFile(path, bytes, kMaxWaveFileBytes).Ok();
 }
 
 std::vector<std::uint8_t> MakeBeepWave() {

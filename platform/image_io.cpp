@@ -5,11 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string_view>
 
+#include "platform/file_reader.h"
 #include "platform/ini_store.h"
 
 namespace plat {
@@ -20,7 +18,7 @@ namespace {
 // is refused before a byte of it is decoded.
 constexpr int kMaxSide = 8192;
 constexpr long long kMaxPixels = 16LL << 20;
-constexpr std::uintmax_t kMaxBmpFileBytes = 14 + 124 + 1024 + (kMaxPixels * 4) + 4LL * kMaxSide;
+constexpr std::size_t kMaxBmpFileBytes = std::size_t{14} + 124 + 1024 + (kMaxPixels * 4) + 4LL * kMaxSide;
 
 std::uint32_t Le16(const std::uint8_t* p) { return p[0] | (p[1] << 8); }
 std::uint32_t Le32(const std::uint8_t* p) {
@@ -170,14 +168,9 @@ bool LoadBmpFromMemory(const void* data, std::size_t size, Surface& out, int req
 }
 
 bool LoadBmp(const std::string& path, Surface& out, int requiredWidth, int requiredHeight) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return false;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec || size > kMaxBmpFileBytes) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return !in.bad() && LoadBmpFromMemory(bytes.data(), bytes.size(), out, requiredWidth, requiredHeight);
+  std::string bytes;
+  return ReadWholeFile(path, bytes, kMaxBmpFileBytes).Ok() &&
+         LoadBmpFromMemory(bytes.data(), bytes.size(), out, requiredWidth, requiredHeight);
 }
 
 bool SaveBmp(const std::string& path, const Surface& s) {

@@ -4,8 +4,11 @@
 // says it failed, and nothing is left beside the file.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/failing_disk.h"
 #include "platform/ini_store.h"
@@ -84,6 +87,57 @@ TEST(SettingsSafety, ReadOnlyFolderKeepsThePreviousFileAndStillReads) {
   ASSERT_TRUE(o.ran) << o.report;
   EXPECT_EQ(o.report, "");
   EXPECT_EQ(ReadAll(scratch.Path("pellory.ini")), kOld);
+}
+
+// A shared or managed home: the folder refuses new files but the file
+// itself may be written. The totals are written in place; nothing is left
+// beside the file and nobody is told anything.
+TEST(SettingsSafety, ReadOnlyFolderWithAWritableFileIsRewrittenInPlace) {
+  Scratch scratch("ini-inplace");
+  const std::string path = scratch.Path("pellory.ini");
+  WriteAll(path, kOld);
+  std::filesystem::permissions(path, std::filesystem::perms(0666));
+  const Outcome o = InReadOnlyFolder(scratch.Dir(), [&] {
+    IniStore ini(path);
+    std::string report;
+    ini.OnWriteFailure([&](const std::string& text) { report += "told: " + text + "; "; });
+    if (!WriteSetting(ini, "Player0", "Hit", 30025)) report += "the write failed; ";
+    if (!WriteSetting(ini, "Player0", "Name", "Ann")) report += "the shorter write failed; ";
+    if (ini.ReadInt("Player0", "Hit", -1) != 30025) report += "Hit reads " + std::to_string(ini.ReadInt("Player0", "Hit", -1)) + "; ";
+    for (const std::string& extra : Leftovers(scratch.Dir(), {"pellory.ini"})) report += "left behind: " + extra + "; ";
+    return report;
+  });
+  ASSERT_TRUE(o.ran) << o.report;
+  EXPECT_EQ(o.report, "");
+  // Byte for byte what the same writes make in a writable folder.
+  WriteAll(scratch.Path("copy.ini"), kOld);
+  IniStore copy(scratch.Path("copy.ini"));
+  ASSERT_TRUE(WriteSetting(copy, "Player0", "Hit", 30025));
+  ASSERT_TRUE(WriteSetting(copy, "Player0", "Name", "Ann"));
+  EXPECT_EQ(ReadAll(path), ReadAll(copy.Path()));
+}
+
+// When neither way can write, the user is told once, with the file and the
+// reason, and the game goes on with the file as it was.
+TEST(SettingsSafety, AWriteThatCannotBeMadeIsToldOnceWithTheFileAndTheReason) {
+  Scratch scratch("ini-told");
+  const std::string path = scratch.Path("pellory.ini");
+  WriteAll(path, kOld);
+  const Outcome o = InReadOnlyFolder(scratch.Dir(), [&] {
+    IniStore ini(path);
+    std::vector<std::string> told;
+    ini.OnWriteFailure([&](const std::string& text) { told.push_back(text); });
+    WriteSetting(ini, "Player0", "Hit", 30025);
+    WriteSetting(ini, "Player0", "Thrown", 40025);
+    if (told.size() != 1) return std::to_string(told.size()) + " messages";
+    const std::string& text = told.front();
+    if (text.find(path) == std::string::npos || text.find(std::strerror(EACCES)) == std::string::npos)
+      return "the message was: " + text;
+    return std::string();
+  });
+  ASSERT_TRUE(o.ran) << o.report;
+  EXPECT_EQ(o.report, "");
+  EXPECT_EQ(ReadAll(path), kOld);
 }
 
 // A settings file of some megabytes, so that a kill often lands inside a

@@ -12,18 +12,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
+
+#include "platform/file_reader.h"
 
 namespace plat {
 
 namespace {
 
-// A settings file is a few kilobytes; anything this large is not one and is
-// neither read nor rewritten.
-constexpr std::uintmax_t kMaxIniBytes = 16u << 20;
 constexpr std::size_t kMaxValueChars = 127;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -118,18 +116,12 @@ Lookup Find(std::string_view text, const std::vector<Line>& lines, std::string_v
 
 enum class FileRead { Ok, Absent, Failed };
 
+// A settings file of any size is read whole: a huge file still holds the
+// players' totals.
 FileRead ReadWhole(const std::string& path, std::string& out) {
-  out.clear();
-  std::error_code ec;
-  const auto status = std::filesystem::status(path, ec);
-  if (!std::filesystem::exists(status)) return FileRead::Absent;
-  if (!std::filesystem::is_regular_file(status)) return FileRead::Failed;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec || size > kMaxIniBytes) return FileRead::Failed;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return FileRead::Failed;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return in.bad() ? FileRead::Failed : FileRead::Ok;
+  const FileResult r = ReadWholeFile(path, out);
+  if (r.status == FileStatus::Absent) return FileRead::Absent;
+  return r.Ok() ? FileRead::Ok : FileRead::Failed;
 }
 
 // The raw value text of (section, key), untrimmed; false when absent.
@@ -194,6 +186,81 @@ std::string WithValue(std::string_view text, std::string_view section, std::stri
   return out;
 }
 
+
+// Where the bytes really go: a link is followed so that a linked settings
+// file stays a link.
+std::filesystem::path WriteTarget(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_symlink(path, ec)) {
+    auto target = std::filesystem::weakly_canonical(path, ec);
+    if (!ec) return target;
+  }
+  return path;
+}
+
+// 0 or the errno of the failing call.
+int WriteAllAndSync(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 ? errno : EIO;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// The atomic replace; 0 or the errno of the failing step. `noTemp`: no
+// temporary file could be made beside the target (an unwritable folder).
+int AtomicWrite(const std::string& path, std::string_view bytes, bool& noTemp) {
+  noTemp = false;
+  if (path.empty()) return ENOENT;
+  const std::filesystem::path target = WriteTarget(path);
+  std::filesystem::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+
+  std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return noTemp = true, errno;
+  // Keep the mode of the file being replaced; new files are 0644.
+  struct stat old {};
+  const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  int error = ::fchmod(fd, mode) == 0 ? WriteAllAndSync(fd, bytes) : errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && std::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temp.c_str());
+    return error;
+  }
+  // Make the rename itself durable.
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return 0;
+}
+
+// Rewrites an existing regular file in place; 0 or an errno. Space for the
+// new text is claimed before the old text is touched, so a full disk leaves
+// the file as it was.
+int RewriteInPlace(const std::string& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return errno;
+  struct stat info {};
+  int error = ::fstat(fd, &info) != 0 ? errno : (S_ISREG(info.st_mode) ? 0 : EINVAL);
+  if (error == 0) {
+    const int claimed = ::posix_fallocate(fd, 0, static_cast<off_t>(std::max<std::size_t>(bytes.size(), 1)));
+    if (claimed != 0 && claimed != EOPNOTSUPP && claimed != EINVAL) error = claimed;
+  }
+  if (error == 0) error = WriteAllAndSync(fd, bytes);
+  if (error == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) error = errno;
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return error;
+}
+
 }  // namespace
 
 std::string IniStore::ReadString(std::string_view section, std::string_view key,
@@ -234,7 +301,24 @@ bool IniStore::Write(std::string_view section, std::string_view key, std::string
   if (s.empty() || k.empty()) return false;
   std::string text;
   if (ReadWhole(path_, text) == FileRead::Failed) return false;  // never clobber what we cannot read
-  return AtomicWriteFile(path_, WithValue(text, s, k, OneLine(value)));
+  const std::string updated = WithValue(text, s, k, OneLine(value));
+  bool noTemp = false;
+  int error = AtomicWrite(path_, updated, noTemp);
+  // A folder we may not write (a shared or managed home) with a file we may.
+  if (error == 0) return true;
+  if (!noTemp) return false;  // a full disk or the like: as silent as every other failed write
+  // A folder we may not write (a shared or managed home): the file itself
+  // may still be writable.
+  if (::access(path_.c_str(), W_OK) == 0) error = RewriteInPlace(path_, updated);
+  if (error != 0) ReportWriteFailure(error);
+  return error == 0;
+}
+
+void IniStore::ReportWriteFailure(int error) {
+  if (reported_ || !onWriteFailure_) return;
+  reported_ = true;
+  onWriteFailure_("The settings could not be saved to\r\n" + path_ + "\r\n(" + std::strerror(error) +
+                  ").\r\nWhat changes now is kept only until the program ends.");
 }
 
 std::string FloatToText(float value) {
@@ -292,59 +376,9 @@ bool WriteSetting(IniStore& ini, std::string_view section, std::string_view key,
   return ini.Write(section, key, value);
 }
 
-namespace {
-
-// Where the bytes really go: a link is followed so that a linked settings
-// file stays a link.
-std::filesystem::path WriteTarget(const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::is_symlink(path, ec)) {
-    auto target = std::filesystem::weakly_canonical(path, ec);
-    if (!ec) return target;
-  }
-  return path;
-}
-
-bool WriteAllAndSync(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return ::fsync(fd) == 0;
-}
-
-}  // namespace
-
 bool AtomicWriteFile(const std::string& path, std::string_view bytes) {
-  if (path.empty()) return false;
-  const std::filesystem::path target = WriteTarget(path);
-  std::filesystem::path folder = target.parent_path();
-  if (folder.empty()) folder = ".";
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-
-  std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  // Keep the mode of the file being replaced; new files are 0644.
-  struct stat old {};
-  const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-  bool ok = ::fchmod(fd, mode) == 0 && WriteAllAndSync(fd, bytes);
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  // Make the rename itself durable.
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return true;
+  bool noTemp = false;
+  return AtomicWrite(path, bytes, noTemp) == 0;
 }
 
 }  // namespace plat

@@ -4,9 +4,13 @@
 // value or adds it (creating the section and the file as needed) and leaves
 // every other byte of the file as it was; each write replaces the whole file
 // atomically (temporary file in the same folder, then rename), so a failed
-// write leaves the previous file whole.
+// write leaves the previous file whole. Where no temporary file can be made
+// beside it (a folder we may not write) but the file itself may be written,
+// the file is rewritten in place and synced instead. A file of any size is
+// read; a folder, FIFO or device in its place reads as a damaged file.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,8 +34,18 @@ class IniStore {
   // existing file that cannot be read, is not written.
   bool Write(std::string_view section, std::string_view key, std::string_view value);
 
+  // Called with a message for the user (naming the file and the reason) the
+  // first time a write fails because the folder refuses a temporary file and
+  // the file cannot be rewritten in place either; never again in this
+  // store's life. Other failed writes (a full disk) stay silent.
+  void OnWriteFailure(std::function<void(const std::string&)> report) { onWriteFailure_ = std::move(report); }
+
  private:
+  void ReportWriteFailure(int error);
+
   std::string path_;
+  std::function<void(const std::string&)> onWriteFailure_;
+  bool reported_ = false;
 };
 
 // The game's one writing operation: every value as text. Integers in

@@ -196,6 +196,23 @@ TEST_F(IniFolder, AFailedWriteKeepsTheOldFile) {
   EXPECT_FALSE(AtomicWriteFile("", "x"));
 }
 
+// However large the file grows (here 20 MB of a section after the
+// players), its players are read and their totals written; a line longer
+// than a value's 127 characters is cut as any other.
+TEST_F(IniFolder, AFileOfAnySizeKeepsItsPlayers) {
+  std::string big = "[Player0]\r\nName=Annie\r\nHit=17\r\nLong=" + std::string(300, 'y') + "\r\n[Scores]\r\n";
+  while (big.size() < 20'000'000) big += "Round" + std::to_string(big.size()) + "=" + std::string(90, 'a') + "\r\n";
+  Put(big);
+  IniStore ini(Path());
+  EXPECT_EQ(ini.ReadString("Player0", "Name", "?"), "Annie");
+  EXPECT_EQ(ini.ReadString("Player0", "Long", "?"), std::string(127, 'y'));
+  ASSERT_TRUE(WriteSetting(ini, "Player0", "Hit", 42));
+  EXPECT_EQ(ini.ReadInt("Player0", "Hit", -1), 42);
+  std::string expected = big;
+  expected.replace(expected.find("Hit=17"), 6, "Hit=42");
+  EXPECT_TRUE(Get() == expected);
+}
+
 TEST_F(IniFolder, ReplacingKeepsTheModeAndALinkedFileStaysLinked) {
   Put("[S]\r\nk=1\r\n", "real.ini");
   ::chmod(Path("real.ini").c_str(), 0600);

@@ -8,6 +8,7 @@
 
 #include "platform/headless_wave.h"
 #include "platform/riff.h"
+#include "platform/sdl_wait.h"
 
 namespace plat {
 
@@ -38,6 +39,8 @@ Mix_Chunk* ChunkOf(const std::shared_ptr<void>& p) {
 // never make the mixer reserve gigabytes for a chunk that is not there.
 bool FitWaveImage(const std::uint8_t* bytes, std::size_t size, std::vector<std::uint8_t>& fitted) {
   fitted.clear();
+  double seconds = 0;
+  if (!WaveSeconds(bytes, size, seconds)) return false;  // no data, or an absurd rate
   RiffReader riff(bytes, size);
   if (!riff.IsWave()) return false;
   for (RiffChunk chunk; riff.Next(chunk);) {
@@ -135,16 +138,13 @@ void SdlAudio::Play(std::shared_ptr<void> chunk, bool wait) {
   if (Mix_PlayChannel(kChannel, c, 0) < 0) return;
   current_ = std::move(chunk);
   if (!wait) return;
-  // The chunk's length plus a margin bounds the wait if the device stalls.
+  // The chunk's length plus a margin bounds the wait if the device stalls;
+  // a long sound plays on after kMaxWaitSeconds without holding the program.
   const double seconds = static_cast<double>(c->alen) / bytesPerSecond_;
-  const Uint64 limit = SDL_GetTicks64() + static_cast<Uint64>(seconds * 1000) + 2000;
-  while (Mix_Playing(kChannel) && SDL_GetTicks64() < limit) SDL_Delay(5);
+  WaitUnlessClosed(std::min(seconds + 0.5, kMaxWaitSeconds), [] { return Mix_Playing(kChannel) == 0; });
 }
 
-void SdlAudio::WaitSilently(double seconds) {
-  const Uint64 until = SDL_GetTicks64() + static_cast<Uint64>(seconds * 1000);
-  while (SDL_GetTicks64() < until) SDL_Delay(static_cast<Uint32>(std::min<Uint64>(until - SDL_GetTicks64(), 50)));
-}
+void SdlAudio::WaitSilently(double seconds) { WaitUnlessClosed(std::min(seconds, kMaxWaitSeconds)); }
 
 bool SdlAudio::IsPlaying() { return open_ && Mix_Playing(kChannel) != 0; }
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/message_wrap.h"
 #include "platform/printer.h"
 #include "platform/sdl_audio.h"
+#include "platform/sdl_wait.h"
 #include "platform/x11_dpi.h"
 
 namespace plat {
@@ -248,7 +250,7 @@ double SdlPlatform::Clock() {
 
 void SdlPlatform::Pause(double seconds) {
   const double until = Clock() + seconds;
-  for (double left = seconds; left > 0; left = until - Clock()) {
+  for (double left = seconds; left > 0 && !CloseRequested(); left = until - Clock()) {
     if (left > 0.002)
       SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
     else
@@ -357,9 +359,10 @@ MsgAnswer SdlPlatform::ShowMessageBox(const MessageBox& box) {
     case MsgIcon::Information: flags |= SDL_MESSAGEBOX_INFORMATION; break;
     case MsgIcon::None: break;
   }
+  const std::string wrapped = WrapMessageText(box.text);
   std::string text;
-  for (std::size_t i = 0; i < box.text.size(); ++i)
-    if (!(box.text[i] == '\r' && i + 1 < box.text.size() && box.text[i + 1] == '\n')) text.push_back(box.text[i]);
+  for (std::size_t i = 0; i < wrapped.size(); ++i)
+    if (!(wrapped[i] == '\r' && i + 1 < wrapped.size() && wrapped[i + 1] == '\n')) text.push_back(wrapped[i]);
   const std::string title = ToValidUtf8(box.title);
   text = ToValidUtf8(text);
   // The game's own colours where the desktop draws the box itself (X11):

@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/failing_disk.h"
 #include "platform/headless.h"
 #include "platform/headless_wave.h"
 #include "platform/platform.h"
 #include "platform/sdl_access.h"
 #include "platform/ui.h"
+#include "platform/testing/test_files.h"
 
 namespace plat {
 namespace {
@@ -412,6 +414,30 @@ TEST(SdlLargeWindow, PictureScaledIntoTheViewAndClicksLandOnTheirControls) {
   EXPECT_EQ(SdlPictureTextureOf(*platform), texture);
   platform->Present();
   EXPECT_EQ(ReadBack(renderer, PictureToScreen(portrait, {40, 40})), BlockColour(40, 40));
+// A pause or a waited-for sound runs no events, but a close request ends
+// it at once and stays queued for the next DoEvents. The pause runs in a
+// child killed after 20 s, so one that ignores the request fails instead of
+// hanging; the sound (whose wait is capped anyway) here.
+TEST_F(SdlBackend, ACloseRequestEndsEveryWaitAndStaysQueued) {
+  testing::TestFolder folder("pellory-wait-");
+  const std::string longSound = folder.Path("long.wav");
+  testing::WriteFile(longSound, testing::WaveBytes(60));
+  SDL_Event close{};
+  close.type = SDL_WINDOWEVENT;
+  close.window.windowID = SDL_GetWindowID(window);
+  close.window.event = SDL_WINDOWEVENT_CLOSE;
+  Push(close);
+  const safety::Outcome o = safety::InWatchedChild(20, false, [&] {
+    platform->Pause(600);
+    platform->DoEvents();
+    return Log() == std::vector<std::string>{"close"} ? std::string() : "the close request was lost";
+  });
+  ASSERT_TRUE(o.ran) << o.report;
+  EXPECT_EQ(o.report, "");
+  platform->Sound().PlayFile(longSound, IfPlaying::Interrupt, false, true);
+  platform->DoEvents();
+  EXPECT_EQ(Log(), std::vector<std::string>{"close"});
+  platform->Sound().Stop();
 }
 
 TEST(SdlEditorWindow, OrdinaryWindowOfTheClientSizeAndNoModeSwitch) {

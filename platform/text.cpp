@@ -4,8 +4,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <climits>
 
+#include "platform/file_reader.h"
 #include "platform/paths.h"
 
 namespace plat {
@@ -24,7 +25,16 @@ const char* FaceFile(FontFace face) {
   return "DejaVuSans.ttf";
 }
 
-std::string FindFontFile(FontFace face) {
+// A font file larger than this is no font.
+constexpr std::size_t kMaxFontFileBytes = 64u << 20;
+
+}  // namespace
+
+// The first of the face's candidate files that reads whole: the program's
+// own copy, the system's, then the plain face in both places.
+const std::string& TextRenderer::FontFile(FontFace face) {
+  auto [it, added] = fontFiles_.try_emplace(static_cast<int>(face));
+  if (!added) return it->second;
   const std::string name = FaceFile(face);
   const std::string candidates[] = {
       ProgramFolder() + name,
@@ -33,11 +43,9 @@ std::string FindFontFile(FontFace face) {
       "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
   };
   for (const auto& c : candidates)
-    if (std::filesystem::exists(c)) return c;
-  return {};
+    if (ReadWholeFile(c, it->second, kMaxFontFileBytes).Ok() && !it->second.empty()) break;
+  return it->second;
 }
-
-}  // namespace
 
 std::string ToValidUtf8(std::string_view text) {
   std::string out;
@@ -79,8 +87,9 @@ void* TextRenderer::Font(const TextStyle& style) {
   const auto key = std::make_pair(static_cast<int>(style.face), std::max(style.px, 1));
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
-  const std::string file = FindFontFile(style.face);
-  TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), key.second);
+  const std::string& file = FontFile(style.face);
+  SDL_RWops* rw = file.empty() || file.size() > INT_MAX ? nullptr : SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+  TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, key.second) : nullptr;
   if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
   fonts_[key] = font;
   return font;

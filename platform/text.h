@@ -53,6 +53,8 @@ class TextRenderer {
 
  private:
   void* Font(const TextStyle& style);  // TTF_Font*
+  const std::string& FontFile(FontFace face);
+  std::map<int, std::string> fontFiles_;  // each face's file, read once; outlives fonts_
   std::map<std::pair<int, int>, void*> fonts_;
   bool initialised_ = false;
   std::string scratch_;

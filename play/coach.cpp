@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "play/play_math.h"
+
 namespace play {
 
 namespace {
 
-// Whole widths, halves rounded up.
-int Widths(float distance, float width) { return static_cast<int>(std::floor(std::fabs(distance) / width + 0.5f)); }
+// Whole widths, halves rounded up; saturating, as the physics may run away.
+int Widths(float distance, float width) { return Floor(std::fabs(distance) / width + 0.5f); }
 
 void AppendPart(std::string& out, const char* word, int count) {
   if (count == 0) return;

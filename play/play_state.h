@@ -26,6 +26,7 @@ constexpr std::int16_t kFalse = 0;
 
 constexpr int kShooterCount = 4;
 constexpr int kNameLength = 50;
+constexpr int kNameChars = 25;  // characters of a name that are kept and shown
 
 // The view: a 600 x 340 window of the world shown at (20, 30) of picMain.
 constexpr int kViewWidth = fld::screen::kView.w, kViewHeight = fld::screen::kView.h;

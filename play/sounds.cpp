@@ -1,13 +1,10 @@
 // The six sounds played from memory during play, and sounds played from
 // their files by name.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <string>
 
 #include "field/asset_names.h"
+#include "platform/file_reader.h"
+#include "platform/headless_wave.h"
 #include "play/engine.h"
 
 namespace play {
@@ -15,7 +12,7 @@ namespace play {
 namespace {
 
 // Where a wave file failed to load, shown in the message as its line.
-enum WaveStep { kStepLength = 1, kStepOpen = 2, kStepRead = 3, kStepClose = 4 };
+enum WaveStep { kStepLength = 1, kStepOpen = 2, kStepRead = 3 };
 
 std::string BaseName(const std::string& path) {
   const auto slash = path.find_last_of('/');
@@ -24,24 +21,14 @@ std::string BaseName(const std::string& path) {
 
 // Reads the whole file into `bytes`; 0 or the failing step with errno.
 int ReadWhole(const std::string& path, std::vector<std::uint8_t>& bytes, int& error) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return error = errno, kStepLength;
-  bytes.resize(static_cast<std::size_t>(info.st_size));
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return error = errno, kStepOpen;
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = n < 0 ? errno : EIO;  // shorter than its length: unreadable
-      ::close(fd);
-      return kStepRead;
-    }
-    done += static_cast<std::size_t>(n);
+  const plat::FileResult r = plat::ReadWholeFile(path, bytes, plat::kMaxWaveFileBytes);
+  error = r.error;
+  switch (r.status) {
+    case plat::FileStatus::Ok: return 0;
+    case plat::FileStatus::Absent: return kStepLength;
+    case plat::FileStatus::OpenFailed: return kStepOpen;
+    default: return kStepRead;  // a folder, a FIFO, a device, too large or cut short
   }
-  if (::close(fd) != 0) return error = errno, kStepClose;
-  return 0;
 }
 
 }  // namespace

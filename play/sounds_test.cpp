@@ -2,6 +2,7 @@
 // playing, which are dropped, silence for what could not be loaded.
 #include <filesystem>
 
+#include "platform/testing/hostile_files.h"
 #include "play/test_fixture.h"
 
 namespace play::testing {
@@ -55,6 +56,45 @@ TEST_F(SoundsTest, EachMissingFileShowsOneMessageAndStaysSilent) {
   // Loading again replaces every buffer: the message comes again, once per file.
   engine_.LoadSounds();
   EXPECT_EQ(Boxes(), 4);
+}
+
+// A sound file that is a folder, a FIFO, a device or unreadable gives the
+// loading message with the failing step; a cut-off one or one with an
+// absurd rate loads silently. Either way that sound alone is lost.
+TEST_F(SoundsTest, HostileSoundFilesCostOnlyThatSound) {
+  using plat::testing::Hostile;
+  struct Case {
+    Hostile kind;
+    const char* message;  // "" for none
+  };
+  const std::string wave = WaveBytes(0.2);
+  std::string absurd = wave;
+  absurd[24] = absurd[28] = 1;  // 1 Hz, 1 byte a second
+  absurd[25] = absurd[29] = 0;
+  // The other sounds stay readable to the unprivileged reader.
+  std::filesystem::permissions(folder_, std::filesystem::perms(0755));
+  for (const Case c : {Case{Hostile::Folder, "Error occured in Wave Loading Routine: 21 In Line: 3"},
+                       Case{Hostile::Fifo, "Error occured in Wave Loading Routine: 22 In Line: 3"},
+                       Case{Hostile::Device, "Error occured in Wave Loading Routine: 22 In Line: 3"},
+                       Case{Hostile::NoReadPermission, "Error occured in Wave Loading Routine: 13 In Line: 2"},
+                       Case{Hostile::Truncated, ""}, Case{Hostile::AbsurdHeader, ""}}) {
+    SCOPED_TRACE(plat::testing::HostileName(c.kind));
+    ASSERT_TRUE(plat::testing::MakeHostile(folder_ + "t000.wav", c.kind, wave, absurd));
+    const plat::safety::Outcome out = plat::testing::ReadHostile(c.kind, [&]() -> std::string {
+      engine_.LoadSounds();
+      const auto& boxes = platform_.MessageBoxes();
+      const std::string said = boxes.empty() ? "" : boxes.back().box.text;
+      if (boxes.size() != (*c.message ? 1u : 0u) || said != c.message) return "said \"" + said + "\"";
+      if (engine_.sndThrow.decoded) return "the throw is playable";
+      if (!engine_.sndLand.decoded) return "loading did not go on";
+      return "";
+    });
+    if (out.ran) {
+      EXPECT_EQ(out.report, "");
+    } else {
+      std::cout << "[ SKIPPED  ] " << plat::testing::HostileName(c.kind) << ": " << out.report << "\n";
+    }
+  }
 }
 
 TEST_F(SoundsTest, EmptyFileLoadsWithoutMessageAndPlaysNothing) {

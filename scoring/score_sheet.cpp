@@ -3,6 +3,7 @@
 #include "field/asset_names.h"
 #include "field/screen_layout.h"
 #include "platform/image_io.h"
+#include "platform/widgets.h"
 #include "play/play_math.h"
 #include "scoring/printout.h"
 #include "scoring/ratings.h"
@@ -57,7 +58,11 @@ void ScoreSheet::DrawSheetText(std::string_view text, int x, int y) {
   DrawBitmapText(picStats_.canvas, engine_.picArt(), text, x, y);
 }
 
-void ScoreSheet::DrawNumber(long value, int x, int y) { DrawSheetText(play::NumberText(value).text, x, y); }
+void ScoreSheet::DrawFigure(std::string_view text, int x, int y) {
+  DrawBitmapFigure(picStats_.canvas, engine_.picArt(), text, x, y);
+}
+
+void ScoreSheet::DrawNumber(long value, int x, int y) { DrawFigure(play::NumberText(value).text, x, y); }
 
 void ScoreSheet::AddLine(std::string_view text) {
   txtStats_ += text;
@@ -79,8 +84,8 @@ void ScoreSheet::ShooterLines(int r, std::string_view name) {
 }
 
 void ScoreSheet::HitThrownFigures(int r, std::string_view hit, std::string_view thrown) {
-  DrawSheetText(hit, screen::StatsFigure(r, screen::kStatsHit).x, screen::StatsFigure(r, screen::kStatsHit).y);
-  DrawSheetText(thrown, screen::StatsFigure(r, screen::kStatsThrown).x, screen::StatsFigure(r, screen::kStatsThrown).y);
+  DrawFigure(hit, screen::StatsFigure(r, screen::kStatsHit).x, screen::StatsFigure(r, screen::kStatsHit).y);
+  DrawFigure(thrown, screen::StatsFigure(r, screen::kStatsThrown).x, screen::StatsFigure(r, screen::kStatsThrown).y);
   txtStats_ += kHitLabel;
   AddLine(hit);
   txtStats_ += kThrownLabel;
@@ -124,7 +129,8 @@ void ScoreSheet::ShowLifetimeSheet() {
 
 void ScoreSheet::LifetimeRow(int r) {
   const std::string section = play::PlayerSection(r);
-  std::string name = ini_.ReadString(section, "Name", "");
+  // Cut as the menu cuts it, so a long stored name stays on the card.
+  std::string name(plat::Utf8Prefix(ini_.ReadString(section, "Name", ""), play::kNameChars));
   if (name.empty()) name = "No Shooter";
   DrawSheetText(name, screen::StatsFigure(r, screen::kStatsName).x, screen::StatsFigure(r, screen::kStatsName).y);
   ShooterLines(r, name);

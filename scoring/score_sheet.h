@@ -27,6 +27,9 @@ enum class SheetKind { Lifetime, Practice, Tournament };
 // not advance.
 int DrawBitmapText(plat::Surface& target, const plat::Surface& sheet, std::string_view text, int x,
                    int y);
+// DrawBitmapText for a number's text: a leading '-' is drawn as a minus bar
+// in the font's ink, 12 wide, before the digits.
+int DrawBitmapFigure(plat::Surface& target, const plat::Surface& sheet, std::string_view text, int x, int y);
 
 // What the sheet needs from the shell.
 struct SheetHooks {
@@ -88,6 +91,7 @@ class ScoreSheet {
   void StartPrintout(std::string_view heading);
   void AddLine(std::string_view text);
   void DrawNumber(long value, int x, int y);
+  void DrawFigure(std::string_view text, int x, int y);  // DrawBitmapFigure on picStats
   // Row r's opening lines of the printout: a separator, a blank line,
   // "Shooter N" and the name.
   void ShooterLines(int r, std::string_view name);

@@ -43,6 +43,24 @@ TEST(DrawBitmapText, SourcesSizesAndAdvances) {
   EXPECT_EQ(DrawBitmapText(target, font, "Z", 295, 35), 309);
 }
 
+// The font has no minus: a figure's leading '-' is a bar in the glyphs'
+// ink, a small letter wide, before the digits.
+TEST(DrawBitmapText, AFiguresMinusIsABarInTheFontsInk) {
+  const plat::Surface font = testing::FontSheet();
+  const plat::Pixel paper = plat::Rgb(1, 2, 3);
+  plat::Surface target(100, 20, paper);
+  EXPECT_EQ(DrawBitmapFigure(target, font, "-5", 10, 2), 10 + 12 + 14);
+  plat::Surface want = Expected(plat::Surface(100, 20, paper), {{'5', 22, 2}});
+  const plat::Pixel ink = target.Get(12, 8);
+  EXPECT_NE(ink, paper);
+  plat::FillRect(want, {12, 8, 8, 2}, ink);
+  EXPECT_TRUE(target == want) << FirstDifference(target, want);
+  // Without a minus a figure is plain text.
+  plat::Surface plain(100, 20, paper), text(100, 20, paper);
+  EXPECT_EQ(DrawBitmapFigure(plain, font, "70", 0, 0), DrawBitmapText(text, font, "70", 0, 0));
+  EXPECT_TRUE(plain == text);
+}
+
 TEST(LongTimeAndDate, CLocaleAndAnUnknownLocale) {
   const char* oldTz = std::getenv("TZ");
   const std::string saved = oldTz ? oldTz : "";
@@ -146,6 +164,26 @@ TEST_F(Sheets, LifetimeReadsTheStoredTotalsAndRatesEverySlot) {
                                    "Shooter # 4\r\nBob\r\n"
                                    "Clays Hit:     25\r\nClays Thrown:  25\r\n"
                                    "Percentage:     100%\r\nRating:         AA\r\n\r\n");
+}
+
+// A hand-edited file: a negative Hit keeps its minus, and a name longer
+// than the menu keeps is cut as the menu cuts it, clear of the Reset label.
+TEST_F(Sheets, LifetimeDrawsNegativeTotalsAndCutsLongNames) {
+  const std::string longName = "Bartholomew Montgomery Fitzwilliam Esquire";
+  plat::WriteSetting(ini_, "Player0", "Name", longName);
+  plat::WriteSetting(ini_, "Player0", "Thrown", "10");
+  plat::WriteSetting(ini_, "Player0", "Hit", "-3");
+  sheet_.ShowLifetimeSheet();
+  const plat::Surface drawn = Canvas();
+  plat::WriteSetting(ini_, "Player0", "Name", longName.substr(0, 25));
+  sheet_.ShowLifetimeSheet();
+  EXPECT_TRUE(drawn == Canvas()) << FirstDifference(drawn, Canvas());
+  // The Hit figure at (446, 113): a minus bar, then the 3 a small letter on.
+  EXPECT_NE(drawn.Get(450, 119), drawn.Get(450, 116));
+  EXPECT_EQ(drawn.Get(450, 119), drawn.Get(455, 120));
+  const plat::Surface three = Expected(drawn, {{'3', 458, 113}});
+  EXPECT_TRUE(drawn == three) << FirstDifference(drawn, three);
+  EXPECT_NE(sheet_.Printout().find("\r\nBartholomew Montgomery Fi\r\n"), std::string::npos);
 }
 
 TEST_F(Sheets, TournamentFillsTheTickedRowsOnly) {

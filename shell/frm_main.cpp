@@ -42,6 +42,7 @@ FrmMain::FrmMain(plat::Platform& platformRef, std::string programFolder, std::st
   SetUpTourney();
   SetUpNameEntry();
   WireKeys();
+  ini.OnWriteFailure([this](const std::string& text) { Message(text, plat::MsgIcon::Warning); });
   runTournament = [this] {
     if (!engine.RunTournament(MakeTournamentHooks())) ShowMenu();
   };

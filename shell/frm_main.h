@@ -29,7 +29,7 @@ namespace shell {
 
 inline constexpr std::string_view kTitle = "Pellory";
 inline constexpr std::string_view kNoShooter = "No Shooter";
-inline constexpr int kNameChars = 25;  // characters of a name that are kept
+using play::kNameChars;
 
 // Settings file keys.
 inline constexpr std::string_view kSettings = play::kSettingsSection;
