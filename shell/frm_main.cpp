@@ -103,6 +103,7 @@ int FrmMain::Run() {
   }
   if (!platform.OpenWindow({plat::WindowKind::Game, std::string(kTitle), 0, 0})) return 1;
   Form_Resize();
+  if (practiceRequest && !closing) PracticeOnRequest(*practiceRequest);
   while (!closing) {
     platform.WaitEvents(0.05);
     Tick();
