@@ -162,7 +162,7 @@ void FrmMain::OpenHelp() {
 }
 
 void FrmMain::StartEditor() {
-  if (platform.StartProgram(folder_ + fld::kEditorProgram)) return;
+  if (platform.StartProgram(folder_ + fld::kEditorProgram, {})) return;
   Message(std::string("The field editor could not be started.\r\nLook for \"") + fld::kEditorProgram +
               "\" in the game's folder.",
           plat::MsgIcon::Warning);
