@@ -244,6 +244,8 @@ void EditorWindow::DrawPathButtons(ImDrawList* dl) {
     Post(ActionKind::DrawAll);
   if (classic::PushButton(dl, font_, "cmdClearPaths", kClearPaths, "Clear Flight Paths", true).clicked)
     Post(ActionKind::ClearPaths);
+  if (classic::PushButton(dl, font_, "cmdTryField", kTryField, "Try This Field", editor_.saveEnabled).clicked)
+    Post(ActionKind::TryField);
 }
 
 void EditorWindow::FineButton(ImDrawList* dl, const char* id, const Box& b, const char* caption,

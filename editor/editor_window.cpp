@@ -95,6 +95,7 @@ void EditorWindow::Run(const Action& a) {
   switch (a.kind) {
     case ActionKind::Field: editor_.mnuField_Click(a.arg); break;
     case ActionKind::Save: editor_.mnuSave_Click(); break;
+    case ActionKind::TryField: editor_.mnuTryField_Click(); break;
     case ActionKind::Exit: exitRequested_ = true; break;
     case ActionKind::HelpContents: editor_.mnuHelpContents_Click(); break;
     case ActionKind::About: editor_.mnuAbout_Click(); break;
@@ -180,6 +181,11 @@ void EditorWindow::OnKeyDown(int keyCode, int shift) {
     Post(ActionKind::HelpContents);
     return;
   }
+  if (keyCode == plat::key::kF5 && shift == 0) {
+    openMenu_ = -1;
+    if (editor_.saveEnabled) Post(ActionKind::TryField);
+    return;
+  }
   if ((shift & plat::kAltMask) && keyCode >= 'A' && keyCode <= 'Z') {
     for (int m = 0; m < kMenuCount; ++m) {
       if (classic::AccessKey(kMenuTitles[m]) == keyCode) {
@@ -199,7 +205,7 @@ void EditorWindow::OnKeyDown(int keyCode, int shift) {
 // --- menus -----------------------------------------------------------------
 
 int EditorWindow::MenuItemCount(int menu) const {
-  return menu == 0 ? 2 : menu == 1 ? fld::kFieldsPerSeason : 2;
+  return menu == 0 ? static_cast<int>(std::size(kFileItems)) : menu == 1 ? fld::kFieldsPerSeason : 2;
 }
 
 const char* EditorWindow::MenuItemText(int menu, int item) const {
@@ -207,7 +213,8 @@ const char* EditorWindow::MenuItemText(int menu, int item) const {
 }
 
 bool EditorWindow::MenuItemEnabled(int menu, int item) const {
-  return !(menu == 0 && item == 0) || editor_.saveEnabled;
+  // Save and Try need an open field.
+  return !(menu == 0 && (item == 0 || item == kTryItem)) || editor_.saveEnabled;
 }
 
 void EditorWindow::OpenMenuAt(int menu, bool highlightFirst) {
@@ -220,7 +227,7 @@ void EditorWindow::PickMenuItem(int menu, int item) {
   menuItem_ = -1;
   if (!MenuItemEnabled(menu, item)) return;
   switch (menu) {
-    case 0: Post(item == 0 ? ActionKind::Save : ActionKind::Exit); break;
+    case 0: Post(item == 0 ? ActionKind::Save : item == kTryItem ? ActionKind::TryField : ActionKind::Exit); break;
     case 1: Post(ActionKind::Field, item + 1); break;
     default: Post(item == 0 ? ActionKind::HelpContents : ActionKind::About); break;
   }

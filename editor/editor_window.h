@@ -36,7 +36,7 @@ constexpr int kWindowHeight = 450 + kMenuBarHeight;
 
 enum class ActionKind : std::uint8_t {
   None, Field, Save, Exit, HelpContents, About, Season, OptTrap, OptFlight, OptFF,
-  TestPath, DrawAll, ClearPaths, FineDown, FineUp, CreditsDone,
+  TestPath, DrawAll, ClearPaths, FineDown, FineUp, CreditsDone, TryField,
 };
 
 struct Action {

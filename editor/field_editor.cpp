@@ -111,6 +111,16 @@ void FieldEditor::mnuSave_Click() {
 
 bool FieldEditor::mnuExit_Click() { return AskSaveQuestion(); }
 
+void FieldEditor::mnuTryField_Click() {
+  if (fieldNumber == 0 || !AskSaveQuestion()) return;
+  const std::string game = plat::ProgramFolder() + fld::kGameProgram;
+  if (platform_.StartProgram(game, {"--practice", std::to_string(seasonIndex + 1), std::to_string(fieldNumber)}))
+    return;
+  ShowMessage(std::string("The game could not be started.\r\nLook for \"") + fld::kGameProgram +
+                  "\" in the editor's folder.",
+              plat::MsgIcon::Warning);
+}
+
 void FieldEditor::mnuHelpContents_Click() {
   const std::string path = plat::ProgramFolder() + fld::kEditorHelp;
   std::error_code ec;

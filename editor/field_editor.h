@@ -61,6 +61,10 @@ class FieldEditor {
   void mnuSave_Click();
   // Returns whether the program should end (false when the user cancelled).
   bool mnuExit_Click();
+  // "Try This Field": after the save question (Cancel, or a failed save,
+  // stops it) starts the game from the program folder with --practice
+  // SEASON FIELD (both from 1), without waiting for it.
+  void mnuTryField_Click();
   void mnuHelpContents_Click();
   void mnuAbout_Click();
   void cmbSeason_Click(int index);

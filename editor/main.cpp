@@ -6,10 +6,26 @@
 #include "editor/editor_window.h"
 #include "editor/field_editor.h"
 #include "editor/ui_scale.h"
+#include "platform/command_line.h"
 #include "platform/imgui_host.h"
 #include "platform/paths.h"
 
-int main() {
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: fieldsmith [--help | --version]\n"
+    "  The field editor of pellory: opens its window on the program folder's fields.\n"
+    "  --help     this text\n"
+    "  --version  the version\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const plat::CommandLineAnswer answer = plat::StandardArguments(plat::ArgumentsOf(argc, argv), "fieldsmith", kUsage);
+  if (answer.exitStatus) {
+    plat::PrintAnswer(answer);
+    return *answer.exitStatus;
+  }
   plat::MakeProgramFolderCurrent();
   std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
   // One scale for the whole run: the desktop's text scale or FIELDSMITH_SCALE,

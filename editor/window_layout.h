@@ -12,7 +12,8 @@ using classic::Box;
 
 constexpr int kMenuCount = 3;
 inline constexpr const char* kMenuTitles[kMenuCount] = {"&File", "&Load Field", "&Help"};
-inline constexpr const char* kFileItems[] = {"&Save Field...", "E&xit"};
+inline constexpr const char* kFileItems[] = {"&Save Field...", "&Try This Field", "E&xit"};
+constexpr int kTryItem = 1;  // its key is F5
 inline constexpr const char* kFieldItems[] = {"Field &1", "Field &2", "Field &3", "Field &4", "Field &5"};
 inline constexpr const char* kHelpItems[] = {"&Contents", "&About"};
 constexpr float kTitlePad = 7;       // px either side of a menu title
@@ -35,6 +36,7 @@ constexpr Box kFrame2{472, Y(346), 153, 99};
 constexpr Box kTestPath{348, Y(338), 111, 27};
 constexpr Box kDrawAll{348, Y(372), 111, 27};
 constexpr Box kClearPaths{348, Y(406), 111, 27};
+constexpr Box kTryField{228, Y(418), 106, 27};  // under "Trap Style", left of the path buttons
 // Inside "Flight Vector Fine Adjust": Y above X, each a caption over its
 // value, the buttons to the right.
 constexpr Box kYPos{583, Y(362), 24, 19};

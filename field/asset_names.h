@@ -45,5 +45,6 @@ inline constexpr const char* kReloadWav = "r000.wav";
 inline constexpr const char* kGameHelp = "pellory.html";
 inline constexpr const char* kEditorHelp = "fieldsmith.html";
 inline constexpr const char* kEditorProgram = "fieldsmith";
+inline constexpr const char* kGameProgram = "pellory";
 
 }  // namespace fld

@@ -86,6 +86,7 @@ struct HeadlessPlatform::Impl {
   std::vector<DisplayMode> switches;
   std::vector<std::string> printJobs;
   std::vector<std::string> started;
+  std::vector<std::vector<std::string>> startedArgs;
   std::vector<std::string> documents;
   bool printerAvailable = true;
   bool programsStartable = true;
@@ -224,6 +225,7 @@ void HeadlessPlatform::ClearLogs() {
   impl_->switches.clear();
   impl_->printJobs.clear();
   impl_->started.clear();
+  impl_->startedArgs.clear();
   impl_->documents.clear();
 }
 
@@ -231,6 +233,9 @@ const CursorState& HeadlessPlatform::Cursor() const { return impl_->cursor; }
 const std::vector<DisplayMode>& HeadlessPlatform::DisplaySwitches() const { return impl_->switches; }
 const std::vector<std::string>& HeadlessPlatform::PrintJobs() const { return impl_->printJobs; }
 const std::vector<std::string>& HeadlessPlatform::StartedPrograms() const { return impl_->started; }
+const std::vector<std::vector<std::string>>& HeadlessPlatform::StartedArguments() const {
+  return impl_->startedArgs;
+}
 const std::vector<std::string>& HeadlessPlatform::OpenedDocuments() const { return impl_->documents; }
 void HeadlessPlatform::SetPrinterAvailable(bool available) { impl_->printerAvailable = available; }
 void HeadlessPlatform::SetProgramsStartable(bool startable) { impl_->programsStartable = startable; }
@@ -403,9 +408,10 @@ bool HeadlessPlatform::PrintText(std::string_view text) {
   return true;
 }
 
-bool HeadlessPlatform::StartProgram(const std::string& absolutePath) {
+bool HeadlessPlatform::StartProgram(const std::string& absolutePath, const std::vector<std::string>& args) {
   if (!impl_->programsStartable) return false;
   impl_->started.push_back(absolutePath);
+  impl_->startedArgs.push_back(args);
   return true;
 }
 

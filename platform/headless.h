@@ -104,6 +104,8 @@ class HeadlessPlatform : public Platform {
   const std::vector<DisplayMode>& DisplaySwitches() const;
   const std::vector<std::string>& PrintJobs() const;
   const std::vector<std::string>& StartedPrograms() const;
+  // The arguments of each started program, in the same order.
+  const std::vector<std::vector<std::string>>& StartedArguments() const;
   const std::vector<std::string>& OpenedDocuments() const;
   // Both start true. Print jobs, started programs and opened documents are
   // logged only when they succeed; SetProgramsStartable(false) makes
@@ -142,7 +144,7 @@ class HeadlessPlatform : public Platform {
   Audio& Sound() override;
   TextRenderer& Text() override;
   bool PrintText(std::string_view text) override;
-  bool StartProgram(const std::string& absolutePath) override;
+  bool StartProgram(const std::string& absolutePath, const std::vector<std::string>& args) override;
   bool OpenDocument(const std::string& absolutePath) override;
 
  private:

@@ -437,10 +437,10 @@ TEST(HeadlessCaptures, PrinterAndProgramsAreLoggedAndCanFail) {
   p.SetPrinterAvailable(false);
   EXPECT_FALSE(p.PrintText("lost"));
   EXPECT_EQ(p.PrintJobs(), std::vector<std::string>{"Practice\r\nHits 3\r\n"});
-  EXPECT_TRUE(p.StartProgram("/opt/pellory/fieldsmith"));
+  EXPECT_TRUE(p.StartProgram("/opt/pellory/fieldsmith", {}));
   EXPECT_TRUE(p.OpenDocument("/opt/pellory/pellory.html"));
   p.SetProgramsStartable(false);
-  EXPECT_FALSE(p.StartProgram("/opt/pellory/fieldsmith"));
+  EXPECT_FALSE(p.StartProgram("/opt/pellory/fieldsmith", {"--help"}));
   EXPECT_FALSE(p.OpenDocument("/opt/pellory/pellory.html"));
   EXPECT_EQ(p.StartedPrograms().size(), 1u);
   EXPECT_EQ(p.OpenedDocuments().size(), 1u);

@@ -28,9 +28,9 @@ bool IsReadableFile(const std::string& path) {
 
 Launcher::~Launcher() { Reap(); }
 
-bool Launcher::Start(const std::string& absolutePath) {
+bool Launcher::Start(const std::string& absolutePath, const std::vector<std::string>& args) {
   if (absolutePath.empty() || absolutePath.front() != '/' || !IsExecutableFile(absolutePath)) return false;
-  return Spawn(absolutePath, {});
+  return Spawn(absolutePath, args);
 }
 
 bool Launcher::Open(const std::string& absolutePath) {

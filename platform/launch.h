@@ -18,10 +18,10 @@ class Launcher {
   Launcher(const Launcher&) = delete;
   Launcher& operator=(const Launcher&) = delete;
 
-  // Starts the program at `absolutePath` with no arguments: no shell, no
-  // PATH search, in a process group of its own. False when the path is not
+  // Starts the program at `absolutePath` with `args`: no shell, no PATH
+  // search, in a process group of its own. False when the path is not
   // absolute or the program cannot be started.
-  bool Start(const std::string& absolutePath);
+  bool Start(const std::string& absolutePath, const std::vector<std::string>& args = {});
   // Opens an existing document with xdg-open, found by its absolute path in
   // the usual bin folders; the document is its one argument. False when the
   // document is missing or no opener can be started.

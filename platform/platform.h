@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "platform/picture_view.h"
@@ -48,6 +49,7 @@ constexpr int kDown = 40;
 constexpr int kDelete = 46;
 // '0'..'9' are 48..57 and 'A'..'Z' 65..90, as their characters.
 constexpr int kF1 = 112;
+constexpr int kF5 = 116;
 }  // namespace key
 
 // What the window sends to its owner. The pump calls these only from inside
@@ -186,9 +188,10 @@ class Platform {
   // Prints `text` (lines ended by "\r\n") as one plain-text document on the
   // default printer. False when there is no printer or anything fails.
   virtual bool PrintText(std::string_view text) = 0;
-  // Starts the program at `absolutePath` without a shell or PATH search and
-  // without waiting. False when it cannot be started.
-  virtual bool StartProgram(const std::string& absolutePath) = 0;
+  // Starts the program at `absolutePath` with `args` (each one word, never
+  // read by a shell), without PATH search and without waiting. False when it
+  // cannot be started.
+  virtual bool StartProgram(const std::string& absolutePath, const std::vector<std::string>& args) = 0;
   // Opens a document (a help page) in the user's viewer (xdg-open).
   virtual bool OpenDocument(const std::string& absolutePath) = 0;
 

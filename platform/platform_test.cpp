@@ -113,6 +113,14 @@ TEST_F(LauncherTest, StartsByAbsolutePathWithoutWaitingAndReapsTheChild) {
   EXPECT_FALSE(std::filesystem::exists("/proc/" + std::to_string(pid)));  // no zombie left
 }
 
+TEST_F(LauncherTest, ArgumentsArriveWordForWordWithNoShellBetween) {
+  Launcher launcher;
+  ASSERT_TRUE(launcher.Start(ArgumentRecorder(), {"--practice", "1", "3; touch " + dir_ + "/owned", "$HOME *"}));
+  EXPECT_EQ(WaitForFile(dir_ + "/args"), "4\n--practice\n1\n3; touch " + dir_ + "/owned\n$HOME *\n");
+  WaitUntilReaped(launcher);
+  EXPECT_FALSE(std::filesystem::exists(dir_ + "/owned"));
+}
+
 TEST_F(LauncherTest, RefusesWhatCannotBeStarted) {
   Launcher launcher;
   const std::string plain = dir_ + "/fieldsmith";

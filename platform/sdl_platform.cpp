@@ -404,7 +404,9 @@ bool SdlPlatform::PrintText(std::string_view text) {
   return CupsPrintText(text, spec_.title.empty() ? std::string("Pellory") : spec_.title);
 }
 
-bool SdlPlatform::StartProgram(const std::string& absolutePath) { return launcher_.Start(absolutePath); }
+bool SdlPlatform::StartProgram(const std::string& absolutePath, const std::vector<std::string>& args) {
+  return launcher_.Start(absolutePath, args);
+}
 
 bool SdlPlatform::OpenDocument(const std::string& absolutePath) { return launcher_.Open(absolutePath); }
 

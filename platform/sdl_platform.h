@@ -52,7 +52,7 @@ class SdlPlatform : public Platform {
   Audio& Sound() override;
   TextRenderer& Text() override;
   bool PrintText(std::string_view text) override;
-  bool StartProgram(const std::string& absolutePath) override;
+  bool StartProgram(const std::string& absolutePath, const std::vector<std::string>& args) override;
   bool OpenDocument(const std::string& absolutePath) override;
 
   SDL_Window* Window() const { return window_; }

@@ -61,6 +61,10 @@ class CoachPracticeTest : public EngineTest {
  protected:
   // The status during the reload that follows the miss, and after it.
   void ShootOneMiss(bool patterns) {
+    plat::Surface sheet, frame;  // the build's artwork where it has it, for the picture
+    if (plat::LoadBmp(std::string(PEL_BIN_DIR) + "/sprites.bmp", sheet, 712, 1100) &&
+        plat::LoadBmp(std::string(PEL_BIN_DIR) + "/playview.bmp", frame, 640, 480))
+      engine_.SetArt(sheet, frame);
     WriteField({{792, 700, 2, 12, 690, 2, 0}});
     AllowOnly(kSingle);
     shooter().patterning = patterns ? kTrue : kFalse;
@@ -71,8 +75,10 @@ class CoachPracticeTest : public EngineTest {
       clayYAtShot = ps().clay[0].y;
       Click(plat::kLeftButton);
     });
-    script_.Add("reload", [this] { return ps().clay[0].state == kFinished && ps().playActive == 0; },
-                [this] { statusInReload = labels().lblStatus.Caption(); });
+    script_.Add("reload", [this] { return ps().clay[0].state == kFinished && ps().playActive == 0; }, [this, patterns] {
+      statusInReload = labels().lblStatus.Caption();
+      SaveShot(patterns ? "coach_on" : "coach_off");
+    });
     script_.Add("reload ends", [this] { return ReadyForCall(); }, [this] {
       statusAfter = labels().lblStatus.Caption();
       Escape();
@@ -80,6 +86,12 @@ class CoachPracticeTest : public EngineTest {
     engine_.PlayPractice(1);
     ASSERT_TRUE(script_.Done()) << "stuck at " << script_.Waiting();
     ASSERT_EQ(shooter().hit, 0);
+  }
+  // The play view as composed now, for looking at (tests/shots/NAME.png).
+  void SaveShot(const std::string& name) {
+    const std::filesystem::path dir = std::filesystem::path(PEL_BIN_DIR).parent_path() / "tests" / "shots";
+    std::filesystem::create_directories(dir);
+    plat::SavePng((dir / (name + ".png")).string(), platform_.Compose());
   }
   float clayYAtShot = 0;
   std::string statusInReload, statusAfter;

@@ -104,6 +104,7 @@ int FrmMain::Run() {
   }
   if (!platform.OpenWindow({plat::WindowKind::Game, std::string(kTitle), 0, 0})) return 1;
   Form_Resize();
+  if (practiceRequest && !closing) PracticeOnRequest(*practiceRequest);
   while (!closing) {
     platform.WaitEvents(0.05);
     Tick();
@@ -162,7 +163,7 @@ void FrmMain::OpenHelp() {
 }
 
 void FrmMain::StartEditor() {
-  if (platform.StartProgram(folder_ + fld::kEditorProgram)) return;
+  if (platform.StartProgram(folder_ + fld::kEditorProgram, {})) return;
   Message(std::string("The field editor could not be started.\r\nLook for \"") + fld::kEditorProgram +
               "\" in the game's folder.",
           plat::MsgIcon::Warning);

@@ -24,6 +24,7 @@
 #include "platform/widgets.h"
 #include "play/engine.h"
 #include "scoring/score_sheet.h"
+#include "shell/arguments.h"
 
 namespace shell {
 
@@ -102,6 +103,10 @@ class FrmMain {
   // The whole program: load, the window, the one-time set-up, the idle loop
   // until the window closes, and the close. Returns the exit status.
   int Run();
+
+  // A practice Run() starts once the start-up is over (the command line's
+  // --practice), then the menu as usual.
+  std::optional<PracticeRequest> practiceRequest;
 
   // Starts a tournament from the setup screen; returns when its score sheet
   // shows.
@@ -227,6 +232,7 @@ class FrmMain {
   bool NameNewPlayer(int p);
   void SetChokeCircle(int scrollValue);
   void PracticeOnField(int field);
+  void PracticeOnRequest(const PracticeRequest& request);
   bool AnyPracticeKindAllowed() const;
   void DrawWordHighlight(int index);
   void LeaveMenu();

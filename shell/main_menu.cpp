@@ -2,10 +2,12 @@
 // does on release; the opening title; the return to the menu.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "field/asset_names.h"
 #include "field/screen_layout.h"
 #include "field/sheet_layout.h"
+#include "field/season_list.h"
 #include "shell/frm_main.h"
 
 namespace shell {
@@ -124,6 +126,31 @@ void FrmMain::PracticeOnField(int field) {
   sheet.StatsPractice();
   sheet.picStats().visible = true;
   platform.Repaint();
+}
+
+// A practice asked for from outside (the editor's "Try This Field"): on
+// that season's field with the kinds the options allow, all five when none
+// is ticked. The season and the kinds in use come back afterwards; nothing
+// is written to the settings.
+void FrmMain::PracticeOnRequest(const PracticeRequest& request) {
+  const fld::SeasonList seasons = fld::LoadSeasonList(folder_, -1);
+  if (request.season < 1 || request.season > static_cast<int>(seasons.names.size())) {
+    Message("There is no season " + std::to_string(request.season) + ".", plat::MsgIcon::Warning);
+    return;
+  }
+  if (request.field < 1 || request.field > fld::kFieldsPerSeason) {
+    Message("There is no field " + std::to_string(request.field) + " in season " + std::to_string(request.season) +
+                ": a season has fields 1 to " + std::to_string(fld::kFieldsPerSeason) + ".",
+            plat::MsgIcon::Warning);
+    return;
+  }
+  const auto allowed = ps().allowedTypes;
+  const std::int16_t season = ps().seasonNumber;
+  if (!AnyPracticeKindAllowed()) ps().allowedTypes = {0, 1, 1, 1, 1, 1};
+  ps().seasonNumber = static_cast<std::int16_t>(request.season - 1);
+  PracticeOnField(request.field);
+  ps().allowedTypes = allowed;
+  ps().seasonNumber = season;
 }
 
 void FrmMain::LeaveMenu() {
