@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "editor/window_layout.h"
 #include "platform/imgui_host.h"
@@ -95,6 +96,7 @@ void EditorWindow::Run(const Action& a) {
   switch (a.kind) {
     case ActionKind::Field: editor_.mnuField_Click(a.arg); break;
     case ActionKind::Save: editor_.mnuSave_Click(); break;
+    case ActionKind::Restore: editor_.mnuRestore_Click(); break;
     case ActionKind::Exit: exitRequested_ = true; break;
     case ActionKind::HelpContents: editor_.mnuHelpContents_Click(); break;
     case ActionKind::About: editor_.mnuAbout_Click(); break;
@@ -199,7 +201,7 @@ void EditorWindow::OnKeyDown(int keyCode, int shift) {
 // --- menus -----------------------------------------------------------------
 
 int EditorWindow::MenuItemCount(int menu) const {
-  return menu == 0 ? 2 : menu == 1 ? fld::kFieldsPerSeason : 2;
+  return menu == 0 ? static_cast<int>(std::size(kFileItems)) : menu == 1 ? fld::kFieldsPerSeason : 2;
 }
 
 const char* EditorWindow::MenuItemText(int menu, int item) const {
@@ -207,7 +209,8 @@ const char* EditorWindow::MenuItemText(int menu, int item) const {
 }
 
 bool EditorWindow::MenuItemEnabled(int menu, int item) const {
-  return !(menu == 0 && item == 0) || editor_.saveEnabled;
+  if (menu != 0) return true;
+  return item == 0 ? editor_.saveEnabled : item == 1 ? editor_.restoreEnabled : true;
 }
 
 void EditorWindow::OpenMenuAt(int menu, bool highlightFirst) {
@@ -220,7 +223,7 @@ void EditorWindow::PickMenuItem(int menu, int item) {
   menuItem_ = -1;
   if (!MenuItemEnabled(menu, item)) return;
   switch (menu) {
-    case 0: Post(item == 0 ? ActionKind::Save : ActionKind::Exit); break;
+    case 0: Post(item == 0 ? ActionKind::Save : item == 1 ? ActionKind::Restore : ActionKind::Exit); break;
     case 1: Post(ActionKind::Field, item + 1); break;
     default: Post(item == 0 ? ActionKind::HelpContents : ActionKind::About); break;
   }

@@ -10,7 +10,7 @@
 #include "platform/paths.h"
 
 int main() {
-  plat::MakeProgramFolderCurrent();
+  plat::MakeDataFolderCurrent();
   std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
   // One scale for the whole run: the desktop's text scale or FIELDSMITH_SCALE,
   // lowered where the window would not fit on the screen.
@@ -31,7 +31,7 @@ int main() {
     std::fprintf(stderr, "fieldsmith: the window could not be drawn\n");
     return 1;
   }
-  editor::FieldEditor fieldEditor(*platform);
+  editor::FieldEditor fieldEditor(*platform, plat::RunningFolders());
   editor::EditorWindow window(*platform, fieldEditor, &host, scale);
   fieldEditor.Form_Load();
   window.Run();

@@ -12,7 +12,7 @@ using classic::Box;
 
 constexpr int kMenuCount = 3;
 inline constexpr const char* kMenuTitles[kMenuCount] = {"&File", "&Load Field", "&Help"};
-inline constexpr const char* kFileItems[] = {"&Save Field...", "E&xit"};
+inline constexpr const char* kFileItems[] = {"&Save Field...", "&Restore Installed Field", "E&xit"};
 inline constexpr const char* kFieldItems[] = {"Field &1", "Field &2", "Field &3", "Field &4", "Field &5"};
 inline constexpr const char* kHelpItems[] = {"&Contents", "&About"};
 constexpr float kTitlePad = 7;       // px either side of a menu title

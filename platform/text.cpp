@@ -27,9 +27,9 @@ const char* FaceFile(FontFace face) {
 std::string FindFontFile(FontFace face) {
   const std::string name = FaceFile(face);
   const std::string candidates[] = {
-      ProgramFolder() + name,
+      DataFolder() + name,
       "/usr/share/fonts/truetype/dejavu/" + name,
-      ProgramFolder() + "DejaVuSans.ttf",
+      DataFolder() + "DejaVuSans.ttf",
       "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
   };
   for (const auto& c : candidates)

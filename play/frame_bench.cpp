@@ -30,7 +30,7 @@ void BM_FrameStep(benchmark::State& state) {
   plat::HeadlessPlatform platform;
   plat::IniStore ini("/nonexistent/pellory.ini");
   plat::Screen screen(platform);
-  play::Engine engine(platform, screen, ini, "/nonexistent/");
+  play::Engine engine(platform, screen, ini, std::string("/nonexistent/"));
   engine.SetArt(BenchSheet(), plat::Surface(640, 480));
   engine.picMask().SetPicture(BenchWorld());
   play::PlayState& ps = engine.State();

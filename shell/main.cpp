@@ -8,6 +8,6 @@
 
 int main() {
   std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
-  shell::FrmMain frmMain(*platform, plat::ProgramFolder(), plat::SettingsFilePath());
+  shell::FrmMain frmMain(*platform, plat::RunningFolders(), plat::SettingsFilePath());
   return frmMain.Run();
 }
