@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "editor/window_layout.h"
 #include "platform/imgui_host.h"
@@ -96,6 +97,7 @@ void EditorWindow::Run(const Action& a) {
     case ActionKind::Field: editor_.mnuField_Click(a.arg); break;
     case ActionKind::Save: editor_.mnuSave_Click(); break;
     case ActionKind::TryField: editor_.mnuTryField_Click(); break;
+    case ActionKind::Restore: editor_.mnuRestore_Click(); break;
     case ActionKind::Exit: exitRequested_ = true; break;
     case ActionKind::HelpContents: editor_.mnuHelpContents_Click(); break;
     case ActionKind::About: editor_.mnuAbout_Click(); break;
@@ -213,8 +215,10 @@ const char* EditorWindow::MenuItemText(int menu, int item) const {
 }
 
 bool EditorWindow::MenuItemEnabled(int menu, int item) const {
+  if (menu != 0) return true;
+  if (item == kRestoreItem) return editor_.restoreEnabled;
   // Save and Try need an open field.
-  return !(menu == 0 && (item == 0 || item == kTryItem)) || editor_.saveEnabled;
+  return !(item == 0 || item == kTryItem) || editor_.saveEnabled;
 }
 
 void EditorWindow::OpenMenuAt(int menu, bool highlightFirst) {
@@ -227,7 +231,8 @@ void EditorWindow::PickMenuItem(int menu, int item) {
   menuItem_ = -1;
   if (!MenuItemEnabled(menu, item)) return;
   switch (menu) {
-    case 0: Post(item == 0 ? ActionKind::Save : item == kTryItem ? ActionKind::TryField : ActionKind::Exit); break;
+    case 0: Post(item == 0 ? ActionKind::Save : item == kTryItem ? ActionKind::TryField
+                 : item == kRestoreItem ? ActionKind::Restore : ActionKind::Exit); break;
     case 1: Post(ActionKind::Field, item + 1); break;
     default: Post(item == 0 ? ActionKind::HelpContents : ActionKind::About); break;
   }

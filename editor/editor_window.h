@@ -35,7 +35,7 @@ constexpr int kWindowWidth = 640;
 constexpr int kWindowHeight = 450 + kMenuBarHeight;
 
 enum class ActionKind : std::uint8_t {
-  None, Field, Save, Exit, HelpContents, About, Season, OptTrap, OptFlight, OptFF,
+  None, Field, Save, Restore, Exit, HelpContents, About, Season, OptTrap, OptFlight, OptFF,
   TestPath, DrawAll, ClearPaths, FineDown, FineUp, CreditsDone, TryField,
 };
 

@@ -34,11 +34,39 @@ class BusyCursor {
 
 }  // namespace
 
-FieldEditor::FieldEditor(plat::Platform& platform, std::string folder)
-    : platform_(platform), folder_(std::move(folder)) {}
+FieldEditor::FieldEditor(plat::Platform& platform, plat::Folders folders)
+    : platform_(platform), folders_(std::move(folders)) {}
 
-std::string FieldEditor::FieldFilePath() const { return folder_ + fieldFileStem + ".fld"; }
-std::string FieldEditor::PicturePath() const { return folder_ + artFileName; }
+std::string FieldEditor::FieldFilePath() const { return folders_.Find(fieldFileStem + ".fld"); }
+std::string FieldEditor::PicturePath() const { return folders_.Find(artFileName); }
+std::string FieldEditor::SavePath() const { return SaveFolder() + fieldFileStem + ".fld"; }
+
+std::string FieldEditor::SaveFolder() const {
+  if (folders_.user.empty()) return folders_.data;
+  // Saving beside the game while the user's copy hides it would change
+  // nothing the game plays.
+  if (folders_.InUserFolder(fieldFileStem + ".fld")) return folders_.user;
+  return canWriteFolder(folders_.data) ? folders_.data : folders_.user;
+}
+
+bool FieldEditor::RestoreApplies() const {
+  if (fieldNumber == 0 || folders_.user.empty()) return false;
+  const std::string name = fieldFileStem + ".fld";
+  std::error_code ec;
+  return folders_.InUserFolder(name) && std::filesystem::exists(folders_.data + name, ec) &&
+         !std::filesystem::equivalent(folders_.user, folders_.data, ec);
+}
+
+void FieldEditor::ShowTitle() {
+  std::string title = plat::ToValidUtf8(caption);
+  if (fieldNumber != 0) {
+    const std::string from = FieldFilePath(), to = SavePath();
+    title += "  [" + plat::ToValidUtf8(plat::DisplayPath(from));
+    if (to != from) title += ", saving to " + plat::ToValidUtf8(plat::DisplayPath(to));
+    title += "]";
+  }
+  platform_.SetWindowTitle(title);
+}
 
 void FieldEditor::ShowMessage(const std::string& text, plat::MsgIcon icon) {
   plat::MessageBox box;
@@ -59,8 +87,8 @@ void FieldEditor::Yield() {
 // --- start-up and menus ----------------------------------------------------
 
 void FieldEditor::Form_Load() {
-  seasons = fld::LoadSeasonList(folder_, seasonIndex);
-  platform_.SetWindowTitle(plat::ToValidUtf8(caption));
+  seasons = fld::LoadSeasonList(folders_, seasonIndex);
+  ShowTitle();
   // Selecting the entry runs cmbSeason_Click, which with no field open only
   // records the position.
   if (seasons.selected >= 0) seasonIndex = seasons.selected;
@@ -101,12 +129,35 @@ void FieldEditor::OpenCurrentField(bool keepPreviousOnEmpty) {
   }
   optTrap_Click(0);
   saveEnabled = true;
+  restoreEnabled = RestoreApplies();
   dirty = false;
+  ShowTitle();
 }
 
 void FieldEditor::mnuSave_Click() {
   if (!saveEnabled) return;
   SaveField();
+}
+
+void FieldEditor::mnuRestore_Click() {
+  if (!restoreEnabled) return;
+  plat::MessageBox box;
+  box.text = "Restore the installed Field " + std::to_string(fieldNumber) +
+             "?\r\nYour own copy of it will be deleted, with any changes.";
+  box.title = kEditorTitle;
+  box.buttons = plat::MsgButtons::YesNo;
+  box.icon = plat::MsgIcon::Question;
+  box.defaultButton = 1;  // No: the user's own work is at stake
+  if (platform_.ShowMessageBox(box) != plat::MsgAnswer::Yes) return;
+  std::error_code ec;
+  std::filesystem::remove(folders_.user + fieldFileStem + ".fld", ec);
+  if (ec) {
+    ShowMessage("Your copy of the field file " + fieldFileStem + ".fld could not be deleted.",
+                plat::MsgIcon::Warning);
+    return;
+  }
+  dirty = false;
+  OpenCurrentField(true);
 }
 
 bool FieldEditor::mnuExit_Click() { return AskSaveQuestion(); }
@@ -122,7 +173,7 @@ void FieldEditor::mnuTryField_Click() {
 }
 
 void FieldEditor::mnuHelpContents_Click() {
-  const std::string path = plat::ProgramFolder() + fld::kEditorHelp;
+  const std::string path = folders_.data + fld::kEditorHelp;
   std::error_code ec;
   if (std::filesystem::is_regular_file(path, ec) && platform_.OpenDocument(path)) return;
   ShowMessage(std::string("The help file ") + fld::kEditorHelp + " could not be opened.",
@@ -179,7 +230,6 @@ bool FieldEditor::ReadFieldFile() {
 void FieldEditor::ShowField(fld::FieldData read) {
   field = std::move(read);
   caption = field.caption;
-  platform_.SetWindowTitle(plat::ToValidUtf8(caption));
   for (int i = 0; i < field.trapCount; ++i) ShowLoadedTrap(i);
   marks.area.left = marks.traps[0].vector.x1 - kAreaRadius;
   marks.area.top = marks.traps[0].vector.y1 - kAreaRadius;
@@ -202,7 +252,7 @@ void FieldEditor::LoadPicture() {
 void FieldEditor::CreateDefaultField() {
   BusyCursor busy(platform_);
   fld::FieldData fresh = fld::DefaultField(fieldNumber);
-  if (fld::WriteFieldFile(FieldFilePath(), fresh)) {
+  if (WriteToSaveFolder(fresh)) {
     fld::FieldData read;
     const fld::ReadStatus status = ParseCurrentFile(read);
     if (status == fld::ReadStatus::Empty) {
@@ -237,7 +287,7 @@ bool FieldEditor::SaveField() {
   BusyCursor busy(platform_);
   fld::FieldData out = field;
   out.caption = prefix + creditsText;
-  if (!fld::WriteFieldFile(FieldFilePath(), out)) {
+  if (!WriteToSaveFolder(out)) {
     ShowMessage("The field file " + fieldFileStem + ".fld could not be written. " +
                     "The changes have not been saved.",
                 plat::MsgIcon::Warning);
@@ -245,9 +295,19 @@ bool FieldEditor::SaveField() {
   }
   field.caption = out.caption;
   caption = out.caption;
-  platform_.SetWindowTitle(plat::ToValidUtf8(caption));
   dirty = false;
+  ShowTitle();
   return true;
+}
+
+// The user's folder is made on the first save that goes there.
+bool FieldEditor::WriteToSaveFolder(const fld::FieldData& data) {
+  const std::string folder = SaveFolder();
+  std::error_code ec;
+  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+  const bool written = fld::WriteFieldFile(folder + fieldFileStem + ".fld", data);
+  restoreEnabled = RestoreApplies();
+  return written;
 }
 
 void FieldEditor::cmdDone_Click() { credits.open = false; }

@@ -17,6 +17,7 @@
 #include "editor/field_display.h"
 #include "field/field_file.h"
 #include "field/season_list.h"
+#include "platform/paths.h"
 #include "platform/platform.h"
 
 namespace editor {
@@ -51,14 +52,18 @@ struct CreditsDialog {
 
 class FieldEditor {
  public:
-  // `folder`: where the season and field files are, with a trailing '/'
-  // (empty: the working folder, which the program makes its own folder).
-  explicit FieldEditor(plat::Platform& platform, std::string folder = "");
+  // `folders`: where the season and field files are read from (the user's
+  // folder first, then the data folder; platform/paths.h) and the help
+  // page is. The default is the working folder and no user folder.
+  explicit FieldEditor(plat::Platform& platform, plat::Folders folders = {});
 
   // --- frmEdit: start-up, menus, season list --------------------------
   void Form_Load();
   void mnuField_Click(int n);
   void mnuSave_Click();
+  // "Restore Installed Field": after a Yes/No question, deletes the user's
+  // copy of the open field file and opens the installed one.
+  void mnuRestore_Click();
   // Returns whether the program should end (false when the user cancelled).
   bool mnuExit_Click();
   // "Try This Field": after the save question (Cancel, or a failed save,
@@ -129,14 +134,26 @@ class FieldEditor {
   std::string lblVelY = "0";
   bool editingEnabled = false;  // display and Frame1..Frame4
   bool saveEnabled = false;     // "Save Field..."
+  bool restoreEnabled = false;  // "Restore Installed Field": the user's copy hides an installed one
   CreditsDialog credits;
   PreviewState preview;
   DisplayMarks marks;
   FieldDisplay display;
 
-  // The file names in the editor's folder.
+  // Whether a folder takes new files; the test of the data folder that
+  // decides where a field is saved (replaceable for tests, which run with
+  // rights to write anywhere).
+  std::function<bool(const std::string&)> canWriteFolder = plat::CanWriteFolder;
+
+  // Where the open field's files are read from: the user's copy when there
+  // is one, else the installed one.
   std::string FieldFilePath() const;
   std::string PicturePath() const;
+  // Where the open field is saved: the user's folder when their copy is
+  // the one read, else the data folder when it takes new files (a program
+  // folder of the user's own), else the user's folder.
+  std::string SaveFolder() const;
+  std::string SavePath() const;
 
  private:
   void OpenCurrentField(bool keepPreviousOnEmpty);
@@ -147,11 +164,17 @@ class FieldEditor {
   void ShowVelocities(int i);
   void LoadPicture();
   void ShowMessage(const std::string& text, plat::MsgIcon icon = plat::MsgIcon::None);
+  // The title bar: the caption, and with a field open where it was read
+  // from and where it is saved.
+  void ShowTitle();
+  bool WriteToSaveFolder(const fld::FieldData& data);
+  // Whether the open field's file is the user's copy of an installed one.
+  bool RestoreApplies() const;
   void FineStep(FineButton which);
   void WaitFineRepeat(double until);
 
   plat::Platform& platform_;
-  std::string folder_;
+  plat::Folders folders_;
   int loopDepth_ = 0;
   plat::Surface picField_;  // the field picture at full size
 };

@@ -47,7 +47,8 @@ TEST(FieldEditorOpen, MissingFileCreatesTheDefaultFieldByteForByte) {
   EXPECT_EQ(box.icon, plat::MsgIcon::None);
   EXPECT_EQ(rig.folder.Read("0f2.fld"), kDefaultField2);
   EXPECT_EQ(rig.editor.caption, "Field 2 - New Field");
-  EXPECT_EQ(rig.platform.Title(), "Field 2 - New Field");
+  // The title bar also says where the field is read from and saved.
+  EXPECT_EQ(rig.platform.Title(), "Field 2 - New Field  [" + rig.folder.Path("0f2.fld") + "]");
   EXPECT_EQ(rig.editor.field.traps[3], (fld::TrapRecord{400, 400, 4, 4, 690, 0, 0}));
   EXPECT_TRUE(rig.editor.editingEnabled);
   EXPECT_TRUE(rig.editor.saveEnabled);
@@ -186,7 +187,7 @@ TEST(FieldEditorSave, WritesTheCaptionWithTheCreditsAndShowsIt) {
   const std::string text = rig.folder.Read("0f2.fld");
   EXPECT_EQ(text.substr(0, text.find("\r\n")), "Field 2 - Oak Hollow");
   EXPECT_EQ(rig.editor.caption, "Field 2 - Oak Hollow");
-  EXPECT_EQ(rig.platform.Title(), "Field 2 - Oak Hollow");
+  EXPECT_EQ(rig.platform.Title(), "Field 2 - Oak Hollow  [" + rig.folder.Path("0f2.fld") + "]");
   EXPECT_FALSE(rig.editor.dirty);
   EXPECT_FALSE(rig.editor.credits.open);
 }

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     plat::PrintAnswer(answer);
     return *answer.exitStatus;
   }
-  plat::MakeProgramFolderCurrent();
+  plat::MakeDataFolderCurrent();
   std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
   // One scale for the whole run: the desktop's text scale or FIELDSMITH_SCALE,
   // lowered where the window would not fit on the screen.
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "fieldsmith: the window could not be drawn\n");
     return 1;
   }
-  editor::FieldEditor fieldEditor(*platform);
+  editor::FieldEditor fieldEditor(*platform, plat::RunningFolders());
   editor::EditorWindow window(*platform, fieldEditor, &host, scale);
   fieldEditor.Form_Load();
   window.Run();

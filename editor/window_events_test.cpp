@@ -59,6 +59,9 @@ TEST(WindowEvents, SaveIsGreyWithNoFieldOpen) {
   rig.Keys({{'F', plat::kAltMask}, {'S', 0}});
   EXPECT_EQ(rig.creditsShown, 0);
   EXPECT_FALSE(rig.folder.Exists("0f1.fld"));
+  // So is "Restore Installed Field" with no user's copy open: no question.
+  rig.Keys({{'F', plat::kAltMask}, {'R', 0}});
+  EXPECT_TRUE(rig.platform.MessageBoxes().empty());
 }
 
 TEST(WindowEvents, PressesOnTheDisplayPlaceTheActiveTrap) {

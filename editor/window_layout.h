@@ -12,8 +12,9 @@ using classic::Box;
 
 constexpr int kMenuCount = 3;
 inline constexpr const char* kMenuTitles[kMenuCount] = {"&File", "&Load Field", "&Help"};
-inline constexpr const char* kFileItems[] = {"&Save Field...", "&Try This Field", "E&xit"};
-constexpr int kTryItem = 1;  // its key is F5
+inline constexpr const char* kFileItems[] = {"&Save Field...", "&Try This Field", "&Restore Installed Field", "E&xit"};
+constexpr int kTryItem = 1;      // its key is F5
+constexpr int kRestoreItem = 2;
 inline constexpr const char* kFieldItems[] = {"Field &1", "Field &2", "Field &3", "Field &4", "Field &5"};
 inline constexpr const char* kHelpItems[] = {"&Contents", "&About"};
 constexpr float kTitlePad = 7;       // px either side of a menu title

@@ -26,11 +26,11 @@ NameFile ReadSeasonName(const std::string& path, std::string& name) {
 
 }  // namespace
 
-SeasonList LoadSeasonList(const std::string& folder, int current) {
+SeasonList LoadSeasonList(const plat::Folders& folders, int current) {
   SeasonList list;
   for (int s = 0; s <= kMaxSeason; ++s) {
     std::string name;
-    const NameFile f = ReadSeasonName(folder + SeasonNameFile(s), name);
+    const NameFile f = ReadSeasonName(folders.Find(SeasonNameFile(s)), name);
     if (f == NameFile::Missing) break;  // a gap ends the list
     if (f == NameFile::Named) list.names.push_back(std::move(name));
   }

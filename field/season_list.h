@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/paths.h"
+
 namespace fld {
 
 constexpr int kMaxSeason = 10;
@@ -14,9 +16,9 @@ struct SeasonList {
   int selected = -1;  // -1: no selection
 };
 
-// Lists seasons 0..10 from the name files in `folder` (with a trailing
-// '/', or empty for the working folder): an empty file is skipped, a
-// missing one ends the list. Selects entry `current` when there is one.
-SeasonList LoadSeasonList(const std::string& folder, int current);
+// Lists seasons 0..10 from the name files, each looked up in the user's
+// folder and then the data folder: an empty file is skipped, a missing one
+// ends the list. Selects entry `current` when there is one.
+SeasonList LoadSeasonList(const plat::Folders& folders, int current);
 
 }  // namespace fld

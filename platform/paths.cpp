@@ -7,27 +7,80 @@
 
 namespace plat {
 
-std::string ProgramFolder() {
-  std::error_code ec;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return "./";
-  std::string folder = exe.parent_path().string();
-  if (folder.empty() || folder.back() != '/') folder.push_back('/');
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string WithSlash(std::string folder) {
+  if (!folder.empty() && folder.back() != '/') folder.push_back('/');
   return folder;
 }
 
-bool MakeProgramFolderCurrent() { return chdir(ProgramFolder().c_str()) == 0; }
+// A base folder of the XDG scheme: $variable when it is an absolute path,
+// else $HOME/fallback; empty when neither is set.
+std::string XdgBase(const char* variable, const char* fallback) {
+  if (const char* xdg = std::getenv(variable); xdg && *xdg == '/') return WithSlash(xdg);
+  if (const char* home = std::getenv("HOME"); home && *home) return WithSlash(home) + fallback + "/";
+  return {};
+}
+
+}  // namespace
+
+std::string Folders::Find(const std::string& name) const {
+  return (InUserFolder(name) ? user : data) + name;
+}
+
+bool Folders::InUserFolder(const std::string& name) const {
+  if (user.empty()) return false;
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(user + name, ec));
+}
+
+std::string ProgramFolder() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return "./";
+  return WithSlash(exe.parent_path().string());
+}
+
+std::string DataFolderOf(const std::string& programFolder) {
+  const fs::path shared = (fs::path(programFolder) / "../share/games/pellory/").lexically_normal();
+  std::error_code ec;
+  if (fs::is_directory(shared, ec)) return WithSlash(shared.string());
+  return programFolder;
+}
+
+std::string DataFolder() { return DataFolderOf(ProgramFolder()); }
+
+std::string UserDataFolder() {
+  const std::string base = XdgBase("XDG_DATA_HOME", ".local/share");
+  return base.empty() ? base : base + "pellory/";
+}
+
+Folders RunningFolders() {
+  Folders f;
+  f.programs = ProgramFolder();
+  f.data = DataFolderOf(f.programs);
+  f.user = UserDataFolder();
+  return f;
+}
+
+bool MakeDataFolderCurrent() { return chdir(DataFolder().c_str()) == 0; }
+
+bool CanWriteFolder(const std::string& folder) {
+  std::error_code ec;
+  return fs::is_directory(folder, ec) && access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+std::string DisplayPath(const std::string& path) {
+  const std::string home = WithSlash(std::getenv("HOME") ? std::getenv("HOME") : "");
+  if (home.size() > 1 && path.compare(0, home.size(), home) == 0) return "~/" + path.substr(home.size());
+  return path;
+}
 
 std::string SettingsFilePath() {
-  std::string base;
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') {
-    base = xdg;
-  } else if (const char* home = std::getenv("HOME"); home && *home) {
-    base = std::string(home) + "/.config";
-  } else {
-    base = "/tmp";
-  }
-  if (base.back() != '/') base.push_back('/');
+  std::string base = XdgBase("XDG_CONFIG_HOME", ".config");
+  if (base.empty()) base = "/tmp/";
   return base + "pellory/pellory.ini";
 }
 

@@ -414,6 +414,8 @@ TEST(SdlLargeWindow, PictureScaledIntoTheViewAndClicksLandOnTheirControls) {
   EXPECT_EQ(SdlPictureTextureOf(*platform), texture);
   platform->Present();
   EXPECT_EQ(ReadBack(renderer, PictureToScreen(portrait, {40, 40})), BlockColour(40, 40));
+}
+
 // A pause or a waited-for sound runs no events, but a close request ends
 // it at once and stays queued for the next DoEvents. The pause runs in a
 // child killed after 20 s, so one that ignores the request fails instead of

@@ -37,9 +37,9 @@ const std::string& TextRenderer::FontFile(FontFace face) {
   if (!added) return it->second;
   const std::string name = FaceFile(face);
   const std::string candidates[] = {
-      ProgramFolder() + name,
+      DataFolder() + name,
       "/usr/share/fonts/truetype/dejavu/" + name,
-      ProgramFolder() + "DejaVuSans.ttf",
+      DataFolder() + "DejaVuSans.ttf",
       "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
   };
   for (const auto& c : candidates)

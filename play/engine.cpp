@@ -67,12 +67,12 @@ std::string ShooterSlot::TrimmedName() const {
 }
 
 Engine::Engine(plat::Platform& platform, plat::Screen& screen, plat::IniStore& ini,
-               std::string programFolder, EngineHooks hooks)
-    : platform_(platform), screen_(screen), ini_(ini), folder_(std::move(programFolder)),
+               plat::Folders folders, EngineHooks hooks)
+    : platform_(platform), screen_(screen), ini_(ini), folders_(std::move(folders)),
       hooks_(std::move(hooks)) {
   picMask_.SetPicture(plat::Surface(fld::kWorldWidth, fld::kWorldHeight));
   caption_.reserve(96);
-  ambiencePaths_ = {folder_ + "a1.wav", folder_ + "a2.wav"};
+  ambiencePaths_ = {folders_.data + "a1.wav", folders_.data + "a2.wav"};
   SetUpLabels();
   picMain_.visible = false;
   picMain_.onMouseMove = [this](int b, int s, float x, float y) { picMain_MouseMove(b, s, x, y); };
@@ -113,9 +113,9 @@ void Engine::SetUpLabels() {
 
 bool Engine::LoadArt() {
   plat::Surface sheet, frame;
-  const bool sheetOk = plat::LoadBmp(folder_ + fld::kSpriteSheet, sheet, fld::kSheetWidth, fld::kSheetHeight);
+  const bool sheetOk = plat::LoadBmp(folders_.data + fld::kSpriteSheet, sheet, fld::kSheetWidth, fld::kSheetHeight);
   const bool frameOk =
-      plat::LoadBmp(folder_ + fld::kPlayViewFrame, frame, fld::kScreenWidth, fld::kScreenHeight);
+      plat::LoadBmp(folders_.data + fld::kPlayViewFrame, frame, fld::kScreenWidth, fld::kScreenHeight);
   if (sheetOk) picArt_ = sheet;
   if (frameOk) picMain_.SetPicture(frame);
   return sheetOk && frameOk;

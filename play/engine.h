@@ -21,6 +21,7 @@
 
 #include "platform/audio.h"
 #include "platform/ini_store.h"
+#include "platform/paths.h"
 #include "platform/platform.h"
 #include "platform/scene_buffer.h"
 #include "platform/surface.h"
@@ -71,11 +72,11 @@ float TargetWidth(const ClayState& clay);
 
 class Engine {
  public:
-  // `programFolder` ends with '/': sounds, pictures and field files are
-  // opened there. picMain is added to `screen` (hidden) and its mouse
+  // Sounds and pictures are opened in `folders.data`; field files and
+  // field pictures are looked up with `folders.Find`. picMain is added to `screen` (hidden) and its mouse
   // handlers are wired to picMain_MouseMove/picMain_MouseDown.
   Engine(plat::Platform& platform, plat::Screen& screen, plat::IniStore& ini,
-         std::string programFolder, EngineHooks hooks = {});
+         plat::Folders folders, EngineHooks hooks = {});
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
@@ -95,7 +96,7 @@ class Engine {
   const plat::Surface& picArt() const { return picArt_; }
   PlayLabels& Labels() { return labels_; }
   EngineHooks& Hooks() { return hooks_; }
-  const std::string& ProgramFolder() const { return folder_; }
+  const std::string& DataFolder() const { return folders_.data; }
 
   // --- field and a practice run from the menu ------------------------------
   // Reads the field file and picture of seasonNumber/fieldNumber into traps,
@@ -275,7 +276,7 @@ class Engine {
   plat::Platform& platform_;
   plat::Screen& screen_;
   plat::IniStore& ini_;
-  std::string folder_;
+  plat::Folders folders_;
   EngineHooks hooks_;
 
   PlayState ps_;

@@ -16,10 +16,13 @@ bool Engine::LoadField() {
   platform_.Repaint();
   const int field = ps_.fieldNumber;
   std::string bytes;
-  bool ok = fld::ReadFileBytes(folder_ + fld::FieldFileName(ps_.seasonNumber, field), bytes) == fld::ReadStatus::Ok &&
+  // The user's own copy of a file comes first; a damaged one is reported
+  // like any other, so that its owner knows.
+  const std::string fieldFile = folders_.Find(fld::FieldFileName(ps_.seasonNumber, field));
+  const std::string picture = folders_.Find(fld::FieldPictureName(ps_.seasonNumber, field));
+  bool ok = fld::ReadFileBytes(fieldFile, bytes) == fld::ReadStatus::Ok &&
             fld::ParseGameField(bytes, ps_.trapCount, ps_.traps) == fld::ReadStatus::Ok;
-  ok = ok && picMask_.LoadPicture(folder_ + fld::FieldPictureName(ps_.seasonNumber, field), fld::kWorldWidth,
-                                  fld::kWorldHeight);
+  ok = ok && picMask_.LoadPicture(picture, fld::kWorldWidth, fld::kWorldHeight);
   if (!ok) {
     // Play goes on with what is in memory: the records read before the
     // failure and the picture already there.

@@ -60,6 +60,44 @@ TEST_F(FieldLoadTest, EveryFailureShowsTheFieldMessageAndPlayKeepsWhatItHad) {
   }
 }
 
+// The field file and the field picture are each the user's copy when there
+// is one; a damaged user's copy is reported, never passed over.
+TEST_F(FieldLoadTest, TheUsersCopiesComeFirst) {
+  enum Where { kInstalled, kUser, kBoth, kNeither };
+  fld::FieldData mine = TestField();
+  mine.traps[0].x = 400;
+  const plat::Surface userPicture(1600, 800, plat::Rgb(200, 10, 10));
+  std::filesystem::create_directories(UserFolder());
+  for (const bool picture : {false, true}) {
+    for (const Where where : {kInstalled, kUser, kBoth, kNeither}) {
+      SCOPED_TRACE(std::string(picture ? "picture " : "field file ") + std::to_string(where));
+      const std::string name = picture ? "0f1.bmp" : "0f1.fld";
+      fld::WriteFieldFile(folder_ + "0f1.fld", TestField());
+      plat::SaveBmp(folder_ + "0f1.bmp", SyntheticField());
+      for (const char* n : {"0f1.fld", "0f1.bmp"}) std::filesystem::remove(UserFolder() + n);
+      if (where == kUser || where == kNeither) std::filesystem::remove(folder_ + name);
+      if (where == kUser || where == kBoth) {
+        if (picture) plat::SaveBmp(UserFolder() + name, userPicture); else fld::WriteFieldFile(UserFolder() + name, mine);
+      }
+      platform_.ClearLogs();
+      ps().fieldNumber = 1;
+      EXPECT_EQ(engine_.LoadField(), where != kNeither);
+      EXPECT_EQ(platform_.MessageBoxes().size(), where == kNeither ? 1u : 0u);
+      if (where == kNeither) continue;
+      const bool users = where == kUser || where == kBoth;
+      if (picture)
+        EXPECT_EQ(engine_.picMask().Canvas().Get(123, 456), (users ? userPicture : SyntheticField()).Get(123, 456));
+      else
+        EXPECT_EQ(ps().traps[0].x, users ? 400 : TestField().traps[0].x);
+    }
+  }
+  WriteFile(UserFolder() + "0f1.fld", "Field 1\r\n7\r\n");
+  platform_.ClearLogs();
+  EXPECT_FALSE(engine_.LoadField());
+  ASSERT_EQ(platform_.MessageBoxes().size(), 1u);
+  EXPECT_EQ(platform_.MessageBoxes()[0].box.text, kFailure);
+}
+
 TEST_F(FieldLoadTest, BlindsWipeClosesRowByRowWithTheTargetDisabled) {
   menu_.SetPicture(plat::Surface(640, 480, plat::kWhite));
   bool enabledDuring = false;

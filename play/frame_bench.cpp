@@ -35,7 +35,7 @@ plat::Surface BenchSheet() {
 class BusyEngine {
  public:
   explicit BusyEngine(plat::Platform& platform)
-      : ini_("/nonexistent/pellory.ini"), screen_(platform), engine_(platform, screen_, ini_, "/nonexistent/") {
+      : ini_("/nonexistent/pellory.ini"), screen_(platform), engine_(platform, screen_, ini_, std::string("/nonexistent/")) {
     engine_.SetArt(BenchSheet(), plat::Surface(640, 480));
     engine_.picMask().SetPicture(BenchWorld());
     play::PlayState& ps = engine_.State();

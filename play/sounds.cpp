@@ -49,17 +49,17 @@ void Engine::LoadWaveImage(const std::string& path, plat::SoundBuffer& buffer) {
 
 void Engine::LoadSounds() {
   const ShooterSlot& s = ps_.Shooter();
-  LoadWaveImage(folder_ + fld::kShotWav, sndShot);
-  LoadWaveImage(folder_ + fld::kClickWav, sndClick);
-  LoadWaveImage(folder_ + fld::kThrowWav, sndThrow);
-  LoadWaveImage(folder_ + fld::kLandWav, sndLand);
-  LoadWaveImage(folder_ + fld::kBumpWav, sndBump);
-  LoadWaveImage(folder_ + "c0" + std::to_string(s.voiceGender) + std::to_string(s.voiceCommand) + ".wav",
+  LoadWaveImage(folders_.data + fld::kShotWav, sndShot);
+  LoadWaveImage(folders_.data + fld::kClickWav, sndClick);
+  LoadWaveImage(folders_.data + fld::kThrowWav, sndThrow);
+  LoadWaveImage(folders_.data + fld::kLandWav, sndLand);
+  LoadWaveImage(folders_.data + fld::kBumpWav, sndBump);
+  LoadWaveImage(folders_.data + "c0" + std::to_string(s.voiceGender) + std::to_string(s.voiceCommand) + ".wav",
                 sndCall);
 }
 
 void Engine::PlayFileSound(const std::string& name, plat::IfPlaying rule, bool allowDefault) {
-  platform_.Sound().PlayFile(folder_ + name, rule, allowDefault, false);
+  platform_.Sound().PlayFile(folders_.data + name, rule, allowDefault, false);
 }
 
 }  // namespace play

@@ -74,7 +74,8 @@ class EngineTest : public ::testing::Test {
         platform_(options),
         ini_(folder_ + "pellory.ini"),
         screen_(platform_),
-        engine_(platform_, screen_, ini_, folder_, play::EngineHooks{&menu_, nullptr}) {
+        engine_(platform_, screen_, ini_, plat::Folders(folder_, folder_, UserFolder()),
+                play::EngineHooks{&menu_, nullptr}) {
     platform_.OpenWindow({plat::WindowKind::Game, "Pellory", 0, 0});
     platform_.SetClient(&screen_);
     screen_.onKeyPress = [this](int c) { engine_.Form_KeyPress(c); };
@@ -96,6 +97,8 @@ class EngineTest : public ::testing::Test {
     platform_.SetYieldLimit(200000);
   }
   ~EngineTest() override { std::filesystem::remove_all(folder_); }
+  // The user's data folder: made by the tests that put files there.
+  std::string UserFolder() const { return folder_ + "user/"; }
 
   // Replaces the field file of field 1 with traps 0 .. traps.size() - 1.
   void WriteField(std::vector<fld::TrapRecord> traps) {

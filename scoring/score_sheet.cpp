@@ -47,7 +47,7 @@ ScoreSheet::ScoreSheet(plat::Platform& platform, plat::Screen& screen, plat::Ini
 
 bool ScoreSheet::LoadPicture() {
   plat::Surface picture;
-  if (!plat::LoadBmp(engine_.ProgramFolder() + fld::kStatsPicture, picture, fld::kSheetScreenWidth,
+  if (!plat::LoadBmp(engine_.DataFolder() + fld::kStatsPicture, picture, fld::kSheetScreenWidth,
                      fld::kSheetScreenHeight))
     return false;
   picStats_.SetPicture(picture);

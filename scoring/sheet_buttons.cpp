@@ -33,7 +33,7 @@ constexpr const char* kPrinterFailure =
 }  // namespace
 
 void ScoreSheet::PlayClick() {
-  platform_.Sound().PlayFile(engine_.ProgramFolder() + fld::kClickWav, plat::IfPlaying::Interrupt, false,
+  platform_.Sound().PlayFile(engine_.DataFolder() + fld::kClickWav, plat::IfPlaying::Interrupt, false,
                              true);
 }
 

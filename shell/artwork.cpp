@@ -17,7 +17,12 @@ constexpr const char* kMenuWords[11] = {"Field 1", "Field 2", "Field 3", "Field 
 }  // namespace
 
 bool FrmMain::LoadPicture(const std::string& name, plat::Surface& out, int width, int height) {
-  if (plat::LoadBmp(folder_ + name, out, width, height)) return true;
+  return LoadPictureFrom(folders_.data + name, name, out, width, height);
+}
+
+bool FrmMain::LoadPictureFrom(const std::string& path, const std::string& name, plat::Surface& out, int width,
+                              int height) {
+  if (plat::LoadBmp(path, out, width, height)) return true;
   missing_.insert(name);
   return false;
 }
@@ -26,9 +31,9 @@ void FrmMain::LoadArtwork() {
   Pictures& p = pictures;
   if (!engine.LoadArt()) {
     plat::Surface probe;
-    if (!plat::LoadBmp(folder_ + fld::kSpriteSheet, probe, fld::kSheetWidth, fld::kSheetHeight))
+    if (!plat::LoadBmp(folders_.data + fld::kSpriteSheet, probe, fld::kSheetWidth, fld::kSheetHeight))
       missing_.insert(fld::kSpriteSheet);
-    if (!plat::LoadBmp(folder_ + fld::kPlayViewFrame, probe, fld::kScreenWidth, fld::kScreenHeight))
+    if (!plat::LoadBmp(folders_.data + fld::kPlayViewFrame, probe, fld::kScreenWidth, fld::kScreenHeight))
       missing_.insert(fld::kPlayViewFrame);
   }
   LoadPicture(fld::kCheck22, p.check22, 22, 22);
@@ -63,7 +68,7 @@ void FrmMain::ReportMissing() {
 
 void FrmMain::LoadMenuPicture() {
   const std::string name = fld::MenuPictureName(ps().seasonNumber);
-  if (LoadPicture(name, pictures.menu, fld::kScreenWidth, fld::kScreenHeight))
+  if (LoadPictureFrom(folders_.Find(name), name, pictures.menu, fld::kScreenWidth, fld::kScreenHeight))
     picSelect.SetPicture(pictures.menu);
   else
     PaintPlainMenu();

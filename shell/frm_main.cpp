@@ -23,14 +23,14 @@ play::EngineHooks MakeEngineHooks(plat::Layer& menuLayer, OptionsControls& optio
 
 }  // namespace
 
-FrmMain::FrmMain(plat::Platform& platformRef, std::string programFolder, std::string settingsFile,
+FrmMain::FrmMain(plat::Platform& platformRef, plat::Folders folders, std::string settingsFile,
                  std::optional<std::uint64_t> seed)
     : platform(platformRef),
       ini(std::move(settingsFile)),
       screen(platformRef),
-      engine(platformRef, screen, ini, programFolder, MakeEngineHooks(picSelect, options)),
+      engine(platformRef, screen, ini, folders, MakeEngineHooks(picSelect, options)),
       sheet(platformRef, screen, ini, engine, MakeSheetHooks()),
-      folder_(std::move(programFolder)),
+      folders_(std::move(folders)),
       seed_(seed) {
   screen.AddLayer(picSelect);
   screen.AddLayer(picOptions);
@@ -148,22 +148,22 @@ plat::MsgAnswer FrmMain::Message(std::string_view text, plat::MsgIcon icon, plat
 }
 
 void FrmMain::PlayClick() {
-  platform.Sound().PlayFile(folder_ + fld::kClickWav, plat::IfPlaying::Interrupt, true, true);
+  platform.Sound().PlayFile(folders_.data + fld::kClickWav, plat::IfPlaying::Interrupt, true, true);
 }
 
 void FrmMain::PlaySoundFile(const std::string& name) {
-  platform.Sound().PlayFile(folder_ + name, plat::IfPlaying::Interrupt, true, false);
+  platform.Sound().PlayFile(folders_.data + name, plat::IfPlaying::Interrupt, true, false);
 }
 
 void FrmMain::OpenHelp() {
-  if (platform.OpenDocument(folder_ + fld::kGameHelp)) return;
+  if (platform.OpenDocument(folders_.data + fld::kGameHelp)) return;
   Message(std::string("The help pages could not be opened.\r\nLook for \"") + fld::kGameHelp +
               "\" in the game's folder and open it in a web browser.",
           plat::MsgIcon::Warning);
 }
 
 void FrmMain::StartEditor() {
-  if (platform.StartProgram(folder_ + fld::kEditorProgram, {})) return;
+  if (platform.StartProgram(folders_.programs + fld::kEditorProgram, {})) return;
   Message(std::string("The field editor could not be started.\r\nLook for \"") + fld::kEditorProgram +
               "\" in the game's folder.",
           plat::MsgIcon::Warning);

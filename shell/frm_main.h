@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "platform/ini_store.h"
+#include "platform/paths.h"
 #include "platform/platform.h"
 #include "platform/surface.h"
 #include "platform/ui.h"
@@ -93,9 +94,10 @@ struct Pictures {
 
 class FrmMain {
  public:
-  // `programFolder` ends with '/'. Without a seed the random numbers are
+  // `folders`: where the editor, the data and the user's own season files
+  // are (platform/paths.h). Without a seed the random numbers are
   // seeded from the time of day.
-  FrmMain(plat::Platform& platform, std::string programFolder, std::string settingsFile,
+  FrmMain(plat::Platform& platform, plat::Folders folders, std::string settingsFile,
           std::optional<std::uint64_t> seed = std::nullopt);
   FrmMain(const FrmMain&) = delete;
   FrmMain& operator=(const FrmMain&) = delete;
@@ -199,7 +201,6 @@ class FrmMain {
   bool closing = false;  // the window is closing: every loop and modal window ends
 
   play::PlayState& ps() { return engine.State(); }
-  const std::string& ProgramFolder() const { return folder_; }
 
   // Message boxes titled "Pellory".
   plat::MsgAnswer Message(std::string_view text, plat::MsgIcon icon = plat::MsgIcon::None,
@@ -220,7 +221,10 @@ class FrmMain {
   void SetUpTourney();
   void SetUpNameEntry();
   void LoadArtwork();
+  // Loads `path`; a failure names `name` in the next report of missing pictures.
   bool LoadPicture(const std::string& name, plat::Surface& out, int width, int height);
+  bool LoadPictureFrom(const std::string& path, const std::string& name, plat::Surface& out, int width,
+                       int height);
   void ReportMissing();
   void LoadMenuPicture();
   void PaintPlainMenu();
@@ -237,7 +241,7 @@ class FrmMain {
   void DrawWordHighlight(int index);
   void LeaveMenu();
 
-  std::string folder_;
+  plat::Folders folders_;
   std::optional<std::uint64_t> seed_;
   std::set<std::string> missing_;   // pictures that failed to load, reported once each
   std::set<std::string> reported_;

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     return *args.answer.exitStatus;
   }
   std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
-  shell::FrmMain frmMain(*platform, plat::ProgramFolder(), plat::SettingsFilePath());
+  shell::FrmMain frmMain(*platform, plat::RunningFolders(), plat::SettingsFilePath());
   frmMain.practiceRequest = args.practice;
   return frmMain.Run();
 }

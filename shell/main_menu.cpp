@@ -133,7 +133,7 @@ void FrmMain::PracticeOnField(int field) {
 // is ticked. The season and the kinds in use come back afterwards; nothing
 // is written to the settings.
 void FrmMain::PracticeOnRequest(const PracticeRequest& request) {
-  const fld::SeasonList seasons = fld::LoadSeasonList(folder_, -1);
+  const fld::SeasonList seasons = fld::LoadSeasonList(folders_, -1);
   if (request.season < 1 || request.season > static_cast<int>(seasons.names.size())) {
     Message("There is no season " + std::to_string(request.season) + ".", plat::MsgIcon::Warning);
     return;

@@ -132,6 +132,22 @@ TEST_F(MenuTest, ALaterSeasonWithoutAStripOutlinesTheWord) {
   EXPECT_EQ(corner, plat::Rgb(244, 232, 196));
 }
 
+TEST_F(MenuTest, TheUsersMenuPictureComesFirst) {
+  WriteReadyPlayer();
+  fs::create_directories(UserFolder());
+  const plat::Surface mine(640, 480, plat::Rgb(10, 200, 30));
+  ASSERT_TRUE(plat::SaveBmp(UserFolder() + "0m.bmp", mine));
+  Start();
+  bool shown = false;
+  script_.Add("menu", [this] { return AtMenu(); }, [&] {
+    shown = frm_->picSelect.Picture() == mine;
+    Exit();
+  });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(BoxTexts().empty());
+}
+
 TEST_F(MenuTest, AMissingMenuPictureIsNamedOnceAndThePlainMenuStillWorks) {
   WriteReadyPlayer();
   fs::remove(folder_ + "0m.bmp");

@@ -98,7 +98,7 @@ void FrmMain::cmbSeason_Click() {
 }
 
 void FrmMain::LoadSeasonList() {
-  const fld::SeasonList list = fld::LoadSeasonList(folder_, ps().seasonNumber);
+  const fld::SeasonList list = fld::LoadSeasonList(folders_, ps().seasonNumber);
   options.cmbSeason.Clear();
   for (const std::string& name : list.names) options.cmbSeason.AddItem(name);
   options.cmbSeason.SetListIndex(list.selected);

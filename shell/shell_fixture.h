@@ -60,11 +60,15 @@ class ShellTest : public ::testing::Test {
     fs::remove_all(root_, ec);
   }
 
+  // The user's data folder, made by the tests that put files there.
+  std::string UserFolder() const { return root_ + "user data/pellory/"; }
+
   // Creates the platform and the main window; call once per test, after
   // writing any settings.
   void Start(plat::HeadlessPlatform::Options options = {}) {
     platform_ = std::make_unique<plat::HeadlessPlatform>(options);
-    frm_ = std::make_unique<FrmMain>(*platform_, folder_, SettingsPath(), 12345);
+    frm_ = std::make_unique<FrmMain>(*platform_, plat::Folders(folder_, folder_, UserFolder()), SettingsPath(),
+                                     12345);
     platform_->SetYieldHook([this] { script_.Run(); });
     platform_->SetYieldLimit(40000);
   }

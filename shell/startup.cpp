@@ -16,7 +16,7 @@ constexpr int kFullWidth = 640, kFullHeight = 480;
 
 void FrmMain::Form_Load() {
   std::error_code ec;
-  std::filesystem::current_path(folder_, ec);  // every relative name is the program folder's
+  std::filesystem::current_path(folders_.data, ec);  // every relative name is the data folder's
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   platform.Rng().Seed(seed_ ? *seed_ : static_cast<std::uint64_t>(now.count()));
   double dpi = platform.LogicalDpi();
