@@ -10,7 +10,7 @@ HEADLESS   = SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # What system libraries keep for the life of a process is not reported.
 LSAN       = LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/lsan.supp:print_suppressions=0
 
-.PHONY: all setup configure build run editor install test test-main test-fuzz bench fuzz test-asan clean
+.PHONY: all setup configure build run editor install package test test-main test-fuzz bench fuzz test-asan clean
 
 all: build
 
@@ -36,6 +36,10 @@ install: build
 	cmake --install $(BUILD) --prefix "$(PREFIX)"
 	mkdir -p "$(APPS)"
 	cp "$(PREFIX)/pellory.desktop" "$(PREFIX)/fieldsmith.desktop" "$(APPS)/"
+
+# The Debian package, build/pellory_VERSION_ARCH.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 test: test-main test-fuzz
 
