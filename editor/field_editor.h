@@ -40,6 +40,10 @@ struct PreviewState {
   unsigned generation = 0;  // which preview owns the state
 };
 
+// Puts the preview model at trap `t`'s launch: its place and vector, the
+// starting gravity and a drag against its horizontal speed; flying.
+void StartPreview(PreviewState& p, const fld::TrapRecord& t);
+
 // One step of the preview model for trap `t`; returns whether the flight
 // ended in this step (its dots are still drawn).
 bool PreviewStep(PreviewState& p, const fld::TrapRecord& t);

@@ -34,17 +34,20 @@ bool PreviewStep(PreviewState& p, const fld::TrapRecord& t) {
   return ended;
 }
 
+void StartPreview(PreviewState& p, const fld::TrapRecord& t) {
+  p.x = t.x;
+  p.y = t.y;
+  p.vx = t.vx;
+  p.vy = t.vy;
+  p.gravity = kStartGravity;
+  p.drag = -kDrag * Sign(t.vx);
+  p.stepCount = 0;
+  p.flying = true;
+}
+
 void FieldEditor::DrawFlightPath() {
   const int a = activeTrap;
-  const fld::TrapRecord& t = field.traps[a];
-  preview.x = t.x;
-  preview.y = t.y;
-  preview.vx = t.vx;
-  preview.vy = t.vy;
-  preview.gravity = kStartGravity;
-  preview.drag = -kDrag * Sign(t.vx);
-  preview.stepCount = 0;
-  preview.flying = true;
+  StartPreview(preview, field.traps[a]);
   // A preview started inside this one's yield takes the shared state over;
   // this one then ends as soon as control comes back to it.
   const unsigned mine = ++preview.generation;

@@ -70,9 +70,16 @@ TEST(Preview, PathsEndAtTheTopTheSidesAndTheGround) {
     rig.editor.cmdTestPath_Click();
     const PreviewState& p = rig.editor.preview;
     EXPECT_TRUE(c.ended(p, c.trap)) << c.what << " at " << p.x << "," << p.y;
-    // Still in the world one step before the end: it ended at the first chance.
-    EXPECT_GT(rig.platform.Yields() - yields, 3) << c.what;
-    EXPECT_LT(rig.platform.Yields() - yields, 2000) << c.what;
+    // One yield per step, and the loop stops at the first step the model
+    // itself calls the end: the same model stepped here ends as often.
+    PreviewState model;
+    StartPreview(model, c.trap);
+    long steps = 1;
+    while (!PreviewStep(model, c.trap)) ++steps;
+    EXPECT_GT(steps, 3) << c.what;
+    EXPECT_EQ(rig.platform.Yields() - yields, steps) << c.what;
+    EXPECT_EQ(p.x, model.x) << c.what;
+    EXPECT_EQ(p.y, model.y) << c.what;
   }
 }
 

@@ -8,7 +8,8 @@ namespace {
 
 class DriverTest : public TournamentTest {
  protected:
-  // The raw plan of each field, as drawn before the field loaded.
+  // The plan of each field, taken at that field's first "Next Player"
+  // screen (the field is loaded by then; the plan is drawn once a field).
   void RecordPlans() {
     extra_ = [this] {
       const std::string& status = labels().lblStatus.Caption();

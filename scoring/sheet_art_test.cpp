@@ -1,6 +1,7 @@
 // The sheets over the real artwork (when the build has generated it): the
 // figures land on plain paper of the same colour as the font's cells, so
-// no glyph shows a box. Also writes the sheets to PNG for looking at.
+// no glyph shows a box, and each sheet writes its figures there. Also writes
+// the sheets to PNG in the build's shots folder for looking at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,6 +42,23 @@ class RealArt : public testing::SheetTest {
     EXPECT_EQ(off, 0) << what << ": pixels that are not the font's paper";
   }
 
+  // Pixels of the rectangle on the sheet as drawn that are not the font's
+  // paper: a figure or name written there.
+  int InkIn(const plat::Rect& r) {
+    const plat::Pixel paper = font_.Get(80, 958);
+    int ink = 0;
+    for (int y = r.y; y < r.y + r.h; ++y)
+      for (int x = r.x; x < r.x + r.w; ++x) ink += Canvas().Get(x, y) != paper;
+    return ink;
+  }
+
+  // Writes the sheet as drawn into the build's shots folder for looking at.
+  void Shot(const char* name) {
+    const std::filesystem::path dir = std::filesystem::path(PEL_BIN_DIR).parent_path() / "tests" / "shots";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(plat::SavePng((dir / name).string(), Canvas()));
+  }
+
   plat::Surface font_, picture_;
 };
 
@@ -55,14 +73,19 @@ TEST_F(RealArt, FiguresSitOnPlainPaperAndTheSheetsArePainted) {
     ExpectPaper({446, 113 + dy, 5 * 14, 14}, "hit");
     ExpectPaper({206, 113 + dy, 8 * 12, 14}, "class");
   }
+  // Each sheet writes its figures onto that paper.
   engine_.State().currentShooter = 1;
   Slot(1).thrown = 25;
   Slot(1).hit = 17;
   sheet_.StatsPractice();
-  EXPECT_TRUE(plat::SavePng("scoring-practice.png", Canvas()));
+  EXPECT_GT(InkIn({446, 90 + 70, 5 * 14, 14}), 0) << "practice: thrown";
+  EXPECT_GT(InkIn({446, 113 + 70, 5 * 14, 14}), 0) << "practice: hit";
+  Shot("scoring-practice.png");
   sheet_.picStats().Cls();
   sheet_.ShowLifetimeSheet();
-  EXPECT_TRUE(plat::SavePng("scoring-lifetime.png", Canvas()));
+  for (int r : {0, 1, 3}) EXPECT_GT(InkIn({166, 63 + 70 * r, 25 * 14, 14}), 0) << "lifetime: name " << r;
+  EXPECT_GT(InkIn({446, 90 + 70 * 3, 5 * 14, 14}), 0) << "lifetime: thrown";
+  Shot("scoring-lifetime.png");
   sheet_.picStats().Cls();
   ticked_ = {true, false, true, true};
   for (int r = 0; r < 4; ++r) {
@@ -70,7 +93,8 @@ TEST_F(RealArt, FiguresSitOnPlainPaperAndTheSheetsArePainted) {
     Slot(r).hit = static_cast<std::int32_t>(30 + 6 * r);
   }
   sheet_.ShowTournamentSheet();
-  EXPECT_TRUE(plat::SavePng("scoring-tournament.png", Canvas()));
+  EXPECT_GT(InkIn({446, 90, 5 * 14, 14}), 0) << "tournament: thrown";
+  Shot("scoring-tournament.png");
 }
 
 }  // namespace

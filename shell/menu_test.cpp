@@ -196,13 +196,23 @@ TEST_F(MenuTest, AMissingSheetAndOptionsPictureAreNamedAndThePlainScreensWork) {
 TEST_F(MenuTest, HelpAndEditorAreasLeaveTheMenuShown) {
   WriteReadyPlayer();
   Start();
-  script_.Add("menu", [this] { return AtMenu(); }, [this] {
-    MenuClick(7);
+  // Whether the menu was still idle and showing after help, the editor and F1.
+  std::vector<bool> shown;
+  script_.Add("menu", [this] { return AtMenu(); }, [this] { MenuClick(7); });
+  script_.Add("help", [this] { return platform_->OpenedDocuments().size() == 1; }, [&, this] {
+    shown.push_back(AtMenu());
     MenuClick(10);
+  });
+  script_.Add("editor", [this] { return platform_->StartedPrograms().size() == 1; }, [&, this] {
+    shown.push_back(AtMenu());
     platform_->QueueKeyDown(plat::key::kF1);
   });
-  script_.Add("opened", [this] { return platform_->OpenedDocuments().size() == 2; }, [this] { Exit(); });
+  script_.Add("F1", [this] { return platform_->OpenedDocuments().size() == 2; }, [&, this] {
+    shown.push_back(AtMenu());
+    Exit();
+  });
   ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  EXPECT_EQ(shown, (std::vector<bool>{true, true, true}));
   EXPECT_EQ(platform_->StartedPrograms(), std::vector<std::string>{folder_ + "fieldsmith"});
   EXPECT_TRUE(BoxTexts().empty());
 }
