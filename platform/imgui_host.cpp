@@ -2,8 +2,13 @@
 
 #include <SDL.h>
 #include <imgui.h>
+#if PEL_IMGUI_RENAMED_BACKENDS
+#include <imgui_impl_sdl2.h>
+#include <imgui_impl_sdlrenderer2.h>
+#else
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +20,19 @@
 namespace plat {
 
 namespace {
+
+// The SDL renderer backend, under either of its names.
+#if PEL_IMGUI_RENAMED_BACKENDS
+bool RendererInit(SDL_Renderer* r) { return ImGui_ImplSDLRenderer2_Init(r); }
+void RendererNewFrame() { ImGui_ImplSDLRenderer2_NewFrame(); }
+void RendererDraw(ImDrawData* d) { ImGui_ImplSDLRenderer2_RenderDrawData(d); }
+void RendererShutdown() { ImGui_ImplSDLRenderer2_Shutdown(); }
+#else
+bool RendererInit(SDL_Renderer* r) { return ImGui_ImplSDLRenderer_Init(r); }
+void RendererNewFrame() { ImGui_ImplSDLRenderer_NewFrame(); }
+void RendererDraw(ImDrawData* d) { ImGui_ImplSDLRenderer_RenderDrawData(d); }
+void RendererShutdown() { ImGui_ImplSDLRenderer_Shutdown(); }
+#endif
 
 // Latin-1: every character an 8-bit field file or caption can hold.
 constexpr ImWchar kFirstGlyph = 0x20;
@@ -185,7 +203,7 @@ void ImGuiHost::Impl::CopyFrame(Surface& out) {
 void ImGuiHost::Impl::Render() {
   if (inFrame) return;  // a frame is never built inside another
   inFrame = true;
-  ImGui_ImplSDLRenderer_NewFrame();
+  RendererNewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGuiIO& io = ImGui::GetIO();
   if (io.DeltaTime <= 0) io.DeltaTime = 1e-5f;  // two frames within one counter tick
@@ -207,7 +225,7 @@ void ImGuiHost::Impl::Render() {
                          static_cast<Uint8>(GreenOf(clearColor)),
                          static_cast<Uint8>(BlueOf(clearColor)), 255);
   SDL_RenderClear(renderer);
-  ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+  RendererDraw(ImGui::GetDrawData());
   if (capture) {
     CopyFrame(*capture);
     capture = nullptr;
@@ -239,7 +257,7 @@ ImGuiHost::ImGuiHost(Platform& platform, const std::vector<int>& fontPx, float s
   }
   m.BuildFonts(fontPx);
   m.sdlBackend = ImGui_ImplSDL2_InitForSDLRenderer(m.window);
-  m.rendererBackend = m.sdlBackend && ImGui_ImplSDLRenderer_Init(m.renderer);
+  m.rendererBackend = m.sdlBackend && RendererInit(m.renderer);
   if (!m.rendererBackend) return;
   SdlHooks hooks;
   hooks.onEvent = [this](const SDL_Event& e) {
@@ -255,7 +273,7 @@ ImGuiHost::~ImGuiHost() {
   Impl& m = *impl_;
   if (m.window) SetSdlHooks(m.platform, SdlHooks{});
   for (SDL_Texture* t : m.textures) SDL_DestroyTexture(t);
-  if (m.rendererBackend) ImGui_ImplSDLRenderer_Shutdown();
+  if (m.rendererBackend) RendererShutdown();
   if (m.sdlBackend) ImGui_ImplSDL2_Shutdown();
   if (m.context) ImGui::DestroyContext(m.context);
 }
