@@ -23,6 +23,7 @@
 #include <iterator>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,6 +40,28 @@ namespace shell {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Whether a sanitized game's output reports nothing but leaks made from a
+// module already unloaded at exit (the X server's GL driver now and then
+// leaves a few bytes there that no suppression can name): no memory or
+// undefined-behaviour error, and every leak's first caller "<unknown module>".
+bool OnlyUnnamedLeaks(const std::string& log) {
+  if (log.find("LeakSanitizer: detected memory leaks") == std::string::npos) return false;
+  if (log.find("ERROR: AddressSanitizer") != std::string::npos || log.find("runtime error:") != std::string::npos)
+    return false;
+  std::istringstream lines(log);
+  std::string line;
+  bool inLeak = false;
+  while (std::getline(lines, line)) {
+    if (line.find(" leak of ") != std::string::npos) inLeak = true;
+    if (inLeak && line.find("#1 ") != std::string::npos) {
+      if (line.find("(<unknown module>)") == std::string::npos) return false;
+      inLeak = false;
+    }
+  }
+  return true;
+}
+
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kLimit = std::chrono::seconds(150);  // for any one state to appear
@@ -436,7 +459,8 @@ TEST_P(RealWindow, FirstRunFromTheMessageToTheMenu) {
   Click(274, 445);
   const std::optional<int> status = game_.WaitExit(std::chrono::seconds(60));
   ASSERT_TRUE(status.has_value()) << "the game did not end after Exit";
-  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status << "\n" << Log();
+  EXPECT_TRUE(WIFEXITED(*status) && (WEXITSTATUS(*status) == 0 || (WEXITSTATUS(*status) == 1 && OnlyUnnamedLeaks(Log()))))
+      << "status " << *status << "\n" << Log();
 
   // What the first run stored.
   plat::IniStore ini((work_ / "config" / "pellory" / "pellory.ini").string());
@@ -450,6 +474,26 @@ INSTANTIATE_TEST_SUITE_P(Screens, RealWindow, ::testing::Values(plat::Size{1024,
                          [](const ::testing::TestParamInfo<plat::Size>& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+TEST(OnlyUnnamedLeaks, AcceptsOnlyLeaksFromAnUnloadedModule) {
+  const std::string unnamed =
+      "==1==ERROR: LeakSanitizer: detected memory leaks\n\nIndirect leak of 56 byte(s) in 1 object(s) allocated from:\n"
+      "    #0 0x7e in __interceptor_calloc asan_malloc_linux.cpp:77\n    #1 0x7e  (<unknown module>)\n";
+  const std::string named =
+      unnamed + "Direct leak of 8 byte(s) in 1 object(s) allocated from:\n    #0 0x7e in malloc\n"
+                "    #1 0x55 in shell::FrmMain::Run() frm_main.cpp:10\n";
+  const struct {
+    std::string log;
+    bool accepted;
+  } cases[] = {
+      {unnamed, true},
+      {named, false},
+      {"==1==ERROR: AddressSanitizer: heap-buffer-overflow\n" + unnamed, false},
+      {"frm_main.cpp:3:1: runtime error: signed integer overflow\n" + unnamed, false},
+      {"the game could not open its window\n", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OnlyUnnamedLeaks(c.log), c.accepted) << c.log;
+}
 
 }  // namespace
 }  // namespace shell
