@@ -28,6 +28,8 @@ SdlPlatform::SdlPlatform() {
     arrowCursor_ = SDL_GetDefaultCursor();
     waitCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
   }
+  // Pads present now arrive as device-added events at the first pump.
+  padsReady_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   audio_ = std::make_unique<SdlAudio>();
   text_ = std::make_unique<TextRenderer>();
 }
@@ -41,6 +43,8 @@ SdlPlatform::~SdlPlatform() {
   if (window_) SDL_DestroyWindow(window_);  // leaves any display mode it set
   if (waitCursor_) SDL_FreeCursor(waitCursor_);
   FreeScaledCursors();
+  ClosePad();
+  if (padsReady_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   if (videoReady_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
