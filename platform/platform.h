@@ -68,7 +68,9 @@ class WindowClient {
   virtual void OnKeyPress(int /*character*/) {}
   // The window's close box (or the session asking the program to end).
   virtual void OnCloseRequest() {}
-  // Compose everything visible into `frame`, which is WindowSize().
+  // Compose everything visible into `frame`, which is WindowSize(): every
+  // pixel of it, since what it held before is not defined (the backend may
+  // hand over an older picture).
   virtual void OnPaint(Surface& /*frame*/) {}
 };
 
