@@ -18,6 +18,10 @@ set(PEL_APP_ID "org.example.pellory" CACHE STRING "The game's AppStream id; the 
 # file says the same in Debian's words.
 set(PEL_LICENSE "LicenseRef-proprietary")
 
+# Relocations read-only and resolved at start, as Debian hardens programs.
+target_link_options(pellory PRIVATE -Wl,-z,relro,-z,now)
+target_link_options(fieldsmith PRIVATE -Wl,-z,relro,-z,now)
+
 set(pkg ${CMAKE_BINARY_DIR}/package)
 set(data share/games/pellory)
 set(doc share/doc/pellory)
