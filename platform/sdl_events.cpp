@@ -1,8 +1,10 @@
 // The SDL backend's event pump and pointer: SDL events become the classic
-// key codes, typed characters and mouse buttons of platform.h.
+// key codes, typed characters and mouse buttons of platform.h (the game pad's
+// in sdl_pad.cpp).
 #include <algorithm>
 
 #include "platform/sdl_platform.h"
+#include "platform/typed_text.h"
 
 namespace plat {
 
@@ -150,21 +152,7 @@ void SdlPlatform::Translate(const SDL_Event& e) {
       break;
     }
     case SDL_TEXTINPUT: {
-      // UTF-8 to code points, one key press each.
-      const auto* s = reinterpret_cast<const unsigned char*>(e.text.text);
-      for (std::size_t i = 0; s[i] && client;) {
-        int len = s[i] < 0x80 ? 1 : (s[i] >> 5) == 6 ? 2 : (s[i] >> 4) == 14 ? 3 : (s[i] >> 3) == 30 ? 4 : 1;
-        int code = len == 1 ? s[i] : s[i] & (0xFF >> (len + 1));
-        for (int k = 1; k < len; ++k) {
-          if ((s[i + k] & 0xC0) != 0x80) {
-            len = k;
-            break;
-          }
-          code = (code << 6) | (s[i + k] & 0x3F);
-        }
-        client->OnKeyPress(code);
-        i += static_cast<std::size_t>(len);
-      }
+      if (client) ForEachTypedCharacter(e.text.text, [client](int character) { client->OnKeyPress(character); });
       break;
     }
     case SDL_MOUSEMOTION:
@@ -199,6 +187,13 @@ void SdlPlatform::Translate(const SDL_Event& e) {
       uploadAll_ = true;
       sharpStale_ = true;
       lastPaint_ = -1e300;
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      TranslatePad(e);
       break;
     case SDL_QUIT:  // the session asks the program to end
       if (client) client->OnCloseRequest();

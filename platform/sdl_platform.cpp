@@ -7,6 +7,7 @@
 #include "platform/printer.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_wait.h"
+#include "platform/utf8.h"
 #include "platform/x11_dpi.h"
 
 namespace plat {
@@ -28,6 +29,8 @@ SdlPlatform::SdlPlatform() {
     arrowCursor_ = SDL_GetDefaultCursor();
     waitCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
   }
+  // Pads present now arrive as device-added events at the first pump.
+  padsReady_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   audio_ = std::make_unique<SdlAudio>();
   text_ = std::make_unique<TextRenderer>();
 }
@@ -41,6 +44,8 @@ SdlPlatform::~SdlPlatform() {
   if (window_) SDL_DestroyWindow(window_);  // leaves any display mode it set
   if (waitCursor_) SDL_FreeCursor(waitCursor_);
   FreeScaledCursors();
+  ClosePad();
+  if (padsReady_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   if (videoReady_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

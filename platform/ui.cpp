@@ -296,6 +296,18 @@ void Screen::OnCloseRequest() {
   if (onCloseRequest) onCloseRequest();
 }
 
+void Screen::OnPadConnection(bool connected) {
+  if (onPadConnection) onPadConnection(connected);
+}
+
+void Screen::OnPadStick(float x, float y) {
+  if (onPadStick) onPadStick(x, y);
+}
+
+void Screen::OnPadButton(PadButton button, bool down) {
+  if (!Modal() && onPadButton) onPadButton(button, down);
+}
+
 void Screen::PaintLayer(Surface& frame, Layer& layer) {
   if (layer.border)
     DrawRect(frame, Rect{layer.left - 1, layer.top - 1, layer.Width() + 2, layer.Height() + 2}, kBlack);
