@@ -7,7 +7,7 @@
 # Its install rules form the component `system`, left out of a plain
 # `cmake --install`, which keeps making a program folder.
 
-set(PEL_MAINTAINER "Pellory maintainers <maintainers@users.noreply.c-seed-d4bfce35.example>"
+set(PEL_MAINTAINER "Pellory maintainers <maintainers@pellory.example>"
     CACHE STRING "The package's Maintainer field and the copyright file's contact")
 set(PEL_HOMEPAGE "" CACHE STRING
     "The project's web address (https://...). When set, the package names it, and the AppStream data names \
