@@ -505,6 +505,17 @@ TEST(SdlEditorWindow, OrdinaryWindowOfTheClientSizeAndNoModeSwitch) {
   EXPECT_EQ(client.paints, 0);
 }
 
+// Where nobody can see the window a box answers its default at once and
+// its words go to the standard error instead of being lost.
+TEST_F(SdlBackend, ABoxNobodyCanSeeGivesItsDefaultAndIsWrittenOut) {
+  ::testing::internal::CaptureStderr();
+  const MsgAnswer answer = platform->ShowMessageBox(
+      MessageBox{"There is no season 9.", "Pellory", MsgButtons::YesNoCancel, MsgIcon::Warning, 1});
+  const std::string written = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(answer, MsgAnswer::No);
+  EXPECT_NE(written.find("Pellory: There is no season 9."), std::string::npos) << written;
+}
+
 TEST_F(SdlBackend, TextRendererDraws) {
   Surface s(80, 20);
   platform->Text().Draw(s, 2, 2, "pellory", TextStyle{}, kWhite);
