@@ -226,6 +226,7 @@ class Engine {
   void ShowMessage(const std::string& text);
 
  private:
+  friend struct EngineTestAccess;  // play/engine_test_access.h
   void SetUpLabels();
   void ShowThrown();
   void ThrowSecondNow();
