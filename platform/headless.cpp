@@ -5,6 +5,7 @@
 
 #include "platform/frame_pacer.h"
 #include "platform/headless_audio.h"
+#include "platform/pad_input.h"
 #include "platform/typed_text.h"
 
 namespace plat {
@@ -12,12 +13,14 @@ namespace plat {
 namespace {
 
 struct Event {
-  enum class Kind { Move, Down, Up, KeyDown, KeyUp, KeyPress, Close };
+  enum class Kind { Move, Down, Up, KeyDown, KeyUp, KeyPress, Close, PadConnect, PadDisconnect, PadAxis, PadButton };
   Kind kind = Kind::Move;
-  int a = 0;  // Move: buttons; Down/Up: button; keys: code or character
-  int b = 0;  // keys: shift
+  int a = 0;  // Move: buttons; Down/Up: button; keys: code or character; pad: axis or button
+  int b = 0;  // keys: shift; pad button: down
   int x = 0;
   int y = 0;
+  float value = 0;  // pad axis reading; PadConnect: the left trigger's
+  float value2 = 0; // PadConnect: the right trigger's reading
 };
 
 constexpr long kYieldLimitRepeat = 45;
@@ -89,6 +92,8 @@ struct HeadlessPlatform::Impl {
   std::vector<std::string> started;
   std::vector<std::vector<std::string>> startedArgs;
   std::vector<std::string> documents;
+  std::vector<RumbleRecord> rumbles;
+  PadInput pad;
   bool printerAvailable = true;
   bool programsStartable = true;
 
@@ -144,6 +149,10 @@ struct HeadlessPlatform::Impl {
       case Event::Kind::Close:
         if (client) client->OnCloseRequest();
         break;
+      case Event::Kind::PadConnect: pad.Connect(client, e.value, e.value2); break;
+      case Event::Kind::PadDisconnect: pad.Disconnect(client); break;
+      case Event::Kind::PadAxis: pad.Axis(client, static_cast<PadAxis>(e.a), e.value); break;
+      case Event::Kind::PadButton: pad.Button(client, static_cast<PadButton>(e.a), e.b != 0); break;
     }
   }
 };
@@ -191,6 +200,32 @@ void HeadlessPlatform::QueueText(std::string_view text) {
 
 void HeadlessPlatform::QueueCloseRequest() { impl_->queue.push_back({Event::Kind::Close, 0, 0, 0, 0}); }
 
+void HeadlessPlatform::QueuePadConnect(float leftTrigger, float rightTrigger) {
+  impl_->queue.push_back({Event::Kind::PadConnect, 0, 0, 0, 0, leftTrigger, rightTrigger});
+}
+
+void HeadlessPlatform::QueuePadDisconnect() { impl_->queue.push_back({Event::Kind::PadDisconnect, 0, 0, 0, 0}); }
+
+void HeadlessPlatform::QueuePadAxis(PadAxis axis, float value) {
+  impl_->queue.push_back({Event::Kind::PadAxis, static_cast<int>(axis), 0, 0, 0, value});
+}
+
+void HeadlessPlatform::QueuePadButton(PadButton button, bool down) {
+  impl_->queue.push_back({Event::Kind::PadButton, static_cast<int>(button), down ? 1 : 0, 0, 0});
+}
+
+void HeadlessPlatform::QueuePadPress(PadButton button) {
+  const bool left = button == PadButton::LeftTrigger, right = button == PadButton::RightTrigger;
+  if (left || right) {
+    const PadAxis axis = left ? PadAxis::LeftTrigger : PadAxis::RightTrigger;
+    QueuePadAxis(axis, 1);
+    QueuePadAxis(axis, 0);
+    return;
+  }
+  QueuePadButton(button, true);
+  QueuePadButton(button, false);
+}
+
 void HeadlessPlatform::SetYieldHook(std::function<void()> hook) { impl_->hook = std::move(hook); }
 
 void HeadlessPlatform::QueueAnswer(MsgAnswer answer) { impl_->answers.push_back(answer); }
@@ -212,6 +247,7 @@ void HeadlessPlatform::ClearLogs() {
   impl_->started.clear();
   impl_->startedArgs.clear();
   impl_->documents.clear();
+  impl_->rumbles.clear();
 }
 
 const CursorState& HeadlessPlatform::Cursor() const { return impl_->cursor; }
@@ -222,6 +258,7 @@ const std::vector<std::vector<std::string>>& HeadlessPlatform::StartedArguments(
   return impl_->startedArgs;
 }
 const std::vector<std::string>& HeadlessPlatform::OpenedDocuments() const { return impl_->documents; }
+const std::vector<RumbleRecord>& HeadlessPlatform::Rumbles() const { return impl_->rumbles; }
 void HeadlessPlatform::SetPrinterAvailable(bool available) { impl_->printerAvailable = available; }
 void HeadlessPlatform::SetProgramsStartable(bool startable) { impl_->programsStartable = startable; }
 const Surface& HeadlessPlatform::Frame() const { return impl_->frame; }
@@ -406,6 +443,12 @@ bool HeadlessPlatform::OpenDocument(const std::string& absolutePath) {
   if (!impl_->programsStartable) return false;
   impl_->documents.push_back(absolutePath);
   return true;
+}
+
+// --- the game pad ------------------------------------------------------------
+
+void HeadlessPlatform::RumblePad(double strength, double seconds) {
+  if (impl_->pad.Connected()) impl_->rumbles.push_back({strength, seconds, impl_->clock});
 }
 
 }  // namespace plat

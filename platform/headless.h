@@ -1,7 +1,7 @@
 // The headless backend for tests: a clock that moves only when the program
-// yields or waits, scripted mouse and key input, scripted message-box
+// yields or waits, scripted mouse, key and pad input, scripted message-box
 // answers, and logs of every box, sound, cursor request, display switch,
-// print job and started program. Deterministic: the same script and seed
+// print job, started program and rumble. Deterministic: the same script and seed
 // give the same run.
 #pragma once
 
@@ -27,6 +27,13 @@ struct SoundRecord {
   What what = What::Started;
   std::string name;  // buffer name or file name (without folder)
   double at = 0;     // clock
+};
+
+// A RumblePad call that reached a connected pad.
+struct RumbleRecord {
+  double strength = 0;  // 0..1
+  double seconds = 0;
+  double at = 0;        // clock
 };
 
 struct CursorState {
@@ -79,6 +86,15 @@ class HeadlessPlatform : public Platform {
   // "\n", "\r" and "\r\n" give one 13, the Enter key's character.
   void QueueText(std::string_view text);
   void QueueCloseRequest();
+  // The pad, scripted as raw readings that go through the same rules as a
+  // real pad's (platform/pad_input.h): connected with its triggers at these
+  // readings, gone, an axis reading, a button. QueuePadPress is a button
+  // down then up; for a trigger, pulled to full then let go.
+  void QueuePadConnect(float leftTrigger = 0, float rightTrigger = 0);
+  void QueuePadDisconnect();
+  void QueuePadAxis(PadAxis axis, float value);
+  void QueuePadButton(PadButton button, bool down);
+  void QueuePadPress(PadButton button);
   // Runs at the start of every DoEvents()/WaitEvents() before the queue is
   // delivered: a test script reacting to the game's state.
   void SetYieldHook(std::function<void()> hook);
@@ -107,6 +123,8 @@ class HeadlessPlatform : public Platform {
   // The arguments of each started program, in the same order.
   const std::vector<std::vector<std::string>>& StartedArguments() const;
   const std::vector<std::string>& OpenedDocuments() const;
+  // Every RumblePad while a pad was connected.
+  const std::vector<RumbleRecord>& Rumbles() const;
   // Both start true. Print jobs, started programs and opened documents are
   // logged only when they succeed; SetProgramsStartable(false) makes
   // StartProgram and OpenDocument fail.
@@ -146,6 +164,7 @@ class HeadlessPlatform : public Platform {
   bool PrintText(std::string_view text) override;
   bool StartProgram(const std::string& absolutePath, const std::vector<std::string>& args) override;
   bool OpenDocument(const std::string& absolutePath) override;
+  void RumblePad(double strength, double seconds) override;
 
  private:
   void Yield();

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -177,6 +180,105 @@ TEST(HeadlessEvents, YieldLimitSendsEscapeAndCloseAndRepeats) {
   EXPECT_TRUE(r.log.empty());
   p.DoEvents();
   EXPECT_EQ(r.log, expected);
+}
+
+// The pad's readings as the client hears them (the rules of pad_input.h,
+// which the SDL backend shares). Buttons: 0 A, 1 B, 5 Start, 6 left
+// trigger, 7 right trigger.
+TEST(HeadlessPad, ReadingsBecomeSaneStickAndButtonCalls) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* what;
+    std::function<void(HeadlessPlatform&)> script;
+    std::vector<std::string> heard;
+  };
+  const std::vector<Case> cases = {
+      {"nothing without a pad",
+       [](HeadlessPlatform& p) {
+         p.QueuePadAxis(PadAxis::LeftX, 1);
+         p.QueuePadPress(PadButton::A);
+         p.QueuePadAxis(PadAxis::RightTrigger, 1);
+       },
+       {}},
+      {"stick pairs, repeats dropped",
+       [](HeadlessPlatform& p) {
+         p.QueuePadConnect();
+         p.QueuePadAxis(PadAxis::LeftX, 0.5f);
+         p.QueuePadAxis(PadAxis::LeftX, 0.5f);
+         p.QueuePadAxis(PadAxis::LeftY, -0.25f);
+       },
+       {"pad 1", "stick 50 0", "stick 50 -25"}},
+      {"odd readings held to range, not-a-number is rest",
+       [nan](HeadlessPlatform& p) {
+         p.QueuePadConnect();
+         p.QueuePadAxis(PadAxis::LeftX, 7.5f);
+         p.QueuePadAxis(PadAxis::LeftY, -1e30f);
+         p.QueuePadAxis(PadAxis::LeftX, nan);
+         p.QueuePadAxis(PadAxis::RightTrigger, nan);
+         p.QueuePadAxis(PadAxis::RightTrigger, -3);
+       },
+       {"pad 1", "stick 100 0", "stick 100 -100", "stick 0 -100"}},
+      {"trigger presses at half, keeps its state above 0.3",
+       [](HeadlessPlatform& p) {
+         p.QueuePadConnect();
+         for (float v : {0.49f, 0.5f, 0.9f, 0.35f, 0.6f, 0.29f, 0.4f, 0.7f})
+           p.QueuePadAxis(PadAxis::RightTrigger, v);
+       },
+       {"pad 1", "padbutton 7 1", "padbutton 7 0", "padbutton 7 1"}},
+      {"trigger held at connection must rest first",
+       [](HeadlessPlatform& p) {
+         p.QueuePadConnect(0.8f, 0.1f);
+         p.QueuePadAxis(PadAxis::LeftTrigger, 1);
+         p.QueuePadAxis(PadAxis::LeftTrigger, 0);
+         p.QueuePadAxis(PadAxis::LeftTrigger, 1);
+       },
+       {"pad 1", "padbutton 6 0", "padbutton 6 1"}},
+      {"buttons once per change; a second connect is the same pad",
+       [](HeadlessPlatform& p) {
+         p.QueuePadConnect();
+         p.QueuePadButton(PadButton::A, true);
+         p.QueuePadButton(PadButton::A, true);
+         p.QueuePadConnect();
+         p.QueuePadButton(PadButton::A, false);
+         p.QueuePadPress(PadButton::Start);
+       },
+       {"pad 1", "padbutton 0 1", "padbutton 0 0", "padbutton 5 1", "padbutton 5 0"}},
+      {"gone mid-pull: nothing held afterwards, nothing heard until it is back",
+       [](HeadlessPlatform& p) {
+         p.QueuePadConnect();
+         p.QueuePadAxis(PadAxis::LeftX, -1);
+         p.QueuePadAxis(PadAxis::RightTrigger, 1);
+         p.QueuePadDisconnect();
+         p.QueuePadAxis(PadAxis::RightTrigger, 0);
+         p.QueuePadButton(PadButton::B, true);
+         p.QueuePadConnect();
+         p.QueuePadAxis(PadAxis::LeftX, -1);
+         p.QueuePadAxis(PadAxis::RightTrigger, 1);
+       },
+       {"pad 1", "stick -100 0", "padbutton 7 1", "pad 0", "pad 1", "stick -100 0", "padbutton 7 1"}},
+  };
+  for (const Case& c : cases) {
+    HeadlessPlatform p;
+    Recorder r;
+    p.SetClient(&r);
+    c.script(p);
+    p.DoEvents();
+    EXPECT_EQ(r.log, c.heard) << c.what;
+  }
+}
+
+TEST(HeadlessPad, RumbleIsLoggedOnlyWithAPad) {
+  HeadlessPlatform p;
+  p.RumblePad(0.5, 0.1);
+  p.QueuePadConnect();
+  p.DoEvents();
+  p.RumblePad(0.7, 0.12);
+  p.QueuePadDisconnect();
+  p.DoEvents();
+  p.RumblePad(0.9, 0.2);
+  ASSERT_EQ(p.Rumbles().size(), 1u);
+  EXPECT_EQ(p.Rumbles()[0].strength, 0.7);
+  EXPECT_EQ(p.Rumbles()[0].seconds, 0.12);
 }
 
 TEST(HeadlessPaint, YieldRepaintsAtMostOncePerFrameTimePresentAlways) {

@@ -52,6 +52,15 @@ constexpr int kF1 = 112;
 constexpr int kF5 = 116;
 }  // namespace key
 
+// The game pad's controls, in the game controller layout (A the bottom face
+// button, B the right, X the left, Y the top). The triggers reach the client
+// as buttons (see platform/pad_input.h for when they press and release).
+enum class PadButton { A, B, X, Y, Back, Start, LeftTrigger, RightTrigger };
+constexpr int kPadButtonCount = 8;
+// The readings a backend feeds in: sticks -1..1 (+x right, +y down),
+// triggers 0..1.
+enum class PadAxis { LeftX, LeftY, LeftTrigger, RightTrigger };
+
 // What the window sends to its owner. The pump calls these only from inside
 // DoEvents() (or WaitEvents()), never from anywhere else. Positions are the
 // picture's pixels (see WindowSize()), whatever size it is shown at.
@@ -66,9 +75,19 @@ class WindowClient {
   // A typed character as a Unicode code point; Enter gives 13, Backspace 8,
   // Escape 27 (after their key-down events).
   virtual void OnKeyPress(int /*character*/) {}
+  // The game pad: one at a time, the first connected (and, when it goes,
+  // the next one still there). `connected` false: no pad is left; its stick
+  // and buttons are at rest from then on without further calls.
+  virtual void OnPadConnection(bool /*connected*/) {}
+  // The left stick moved: x and y each -1..1 (+x right, +y down), 0 at
+  // rest, before any dead zone.
+  virtual void OnPadStick(float /*x*/, float /*y*/) {}
+  virtual void OnPadButton(PadButton /*button*/, bool /*down*/) {}
   // The window's close box (or the session asking the program to end).
   virtual void OnCloseRequest() {}
-  // Compose everything visible into `frame`, which is WindowSize().
+  // Compose everything visible into `frame`, which is WindowSize(): every
+  // pixel of it, since what it held before is not defined (the backend may
+  // hand over an older picture).
   virtual void OnPaint(Surface& /*frame*/) {}
 };
 
@@ -132,7 +151,7 @@ class Platform {
   virtual void SetScaling(Scaling mode) { scaling_ = mode; }
   Scaling CurrentScaling() const { return scaling_; }
   virtual void SetWindowTitle(std::string_view title) = 0;
-  // Runs every queued mouse and key event through the client, right here,
+  // Runs every queued mouse, key and pad event through the client, right here,
   // and repaints the window when a display refresh (at most 1/60 s) has
   // passed since the last repaint. Never blocks.
   virtual void DoEvents() = 0;
@@ -181,6 +200,11 @@ class Platform {
   // Switches the display now, never storing it as the system default. The
   // size found at start-up returns to the desktop mode.
   virtual bool ChangeDisplayMode(const DisplayMode& mode) = 0;
+
+  // --- the game pad -------------------------------------------------------
+  // Shakes the pad in use, both motors at `strength` (0..1), for `seconds`
+  // without waiting. Nothing happens without a pad or on one without motors.
+  virtual void RumblePad(double strength, double seconds) = 0;
 
   // --- sound, text, printer, other programs -------------------------------
   virtual Audio& Sound() = 0;

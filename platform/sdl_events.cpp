@@ -1,5 +1,6 @@
 // The SDL backend's event pump and pointer: SDL events become the classic
-// key codes, typed characters and mouse buttons of platform.h.
+// key codes, typed characters and mouse buttons of platform.h (the game pad's
+// in sdl_pad.cpp).
 #include <algorithm>
 
 #include "platform/sdl_platform.h"
@@ -186,6 +187,13 @@ void SdlPlatform::Translate(const SDL_Event& e) {
       uploadAll_ = true;
       sharpStale_ = true;
       lastPaint_ = -1e300;
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      TranslatePad(e);
       break;
     case SDL_QUIT:  // the session asks the program to end
       if (client) client->OnCloseRequest();

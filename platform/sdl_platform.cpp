@@ -29,6 +29,8 @@ SdlPlatform::SdlPlatform() {
     arrowCursor_ = SDL_GetDefaultCursor();
     waitCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
   }
+  // Pads present now arrive as device-added events at the first pump.
+  padsReady_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   audio_ = std::make_unique<SdlAudio>();
   text_ = std::make_unique<TextRenderer>();
 }
@@ -42,6 +44,8 @@ SdlPlatform::~SdlPlatform() {
   if (window_) SDL_DestroyWindow(window_);  // leaves any display mode it set
   if (waitCursor_) SDL_FreeCursor(waitCursor_);
   FreeScaledCursors();
+  ClosePad();
+  if (padsReady_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   if (videoReady_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -199,6 +203,32 @@ void SdlPlatform::DrawPicture(const PictureView& v) {
   SDL_RenderCopy(renderer_, source, nullptr, &dest);
 }
 
+namespace {
+
+// Pixels compared a block at a time: a block of equal pixels is one memcmp.
+constexpr int kBlock = 16;
+
+// The first x below `limit` where rows a and b differ, else `limit`.
+int FirstDifference(const Pixel* a, const Pixel* b, int limit) {
+  int x = 0;
+  while (x + kBlock <= limit && std::memcmp(a + x, b + x, kBlock * sizeof(Pixel)) == 0) x += kBlock;
+  while (x < limit && a[x] == b[x]) ++x;
+  return x;
+}
+
+// The last x at or above `floor` where rows a and b (`width` pixels) differ,
+// else floor - 1.
+int LastDifference(const Pixel* a, const Pixel* b, int floor, int width) {
+  int end = width;  // pixels at end and beyond are known equal
+  while (end - kBlock >= floor && std::memcmp(a + end - kBlock, b + end - kBlock, kBlock * sizeof(Pixel)) == 0)
+    end -= kBlock;
+  int x = end - 1;
+  while (x >= floor && a[x] == b[x]) --x;
+  return x;
+}
+
+}  // namespace
+
 // Uploads the smallest rectangle holding every pixel that changed since the
 // last upload (everything after a new texture or a lost one).
 void SdlPlatform::Upload() {
@@ -212,20 +242,15 @@ void SdlPlatform::Upload() {
     left = w;
     right = -1;
     for (int y = top; y <= bottom; ++y) {
-      const Pixel* a = frame_.Row(y);
-      const Pixel* b = shown_.Row(y);
-      int l = 0;
-      while (l < left && a[l] == b[l]) ++l;
-      left = l;
-      int r = w - 1;
-      while (r > right && a[r] == b[r]) --r;
-      right = r;
+      left = FirstDifference(frame_.Row(y), shown_.Row(y), left);
+      right = LastDifference(frame_.Row(y), shown_.Row(y), right + 1, w);
     }
   }
   const SDL_Rect rect{left, top, right - left + 1, bottom - top + 1};
   SDL_UpdateTexture(texture_, &rect, frame_.Row(top) + left, w * static_cast<int>(sizeof(Pixel)));
-  const std::size_t span = static_cast<std::size_t>(rect.w) * sizeof(Pixel);
-  for (int y = top; y <= bottom; ++y) std::memcpy(shown_.Row(y) + left, frame_.Row(y) + left, span);
+  // What was uploaded is what the next paint is compared with; the client
+  // paints every pixel, so the older picture can take the next paint.
+  std::swap(frame_, shown_);
   uploadAll_ = false;
   sharpStale_ = true;
 }

@@ -14,6 +14,7 @@
 
 #include "platform/frame_pacer.h"
 #include "platform/launch.h"
+#include "platform/pad_input.h"
 #include "platform/platform.h"
 #include "platform/sdl_access.h"
 #include "platform/text.h"
@@ -54,6 +55,7 @@ class SdlPlatform : public Platform {
   bool PrintText(std::string_view text) override;
   bool StartProgram(const std::string& absolutePath, const std::vector<std::string>& args) override;
   bool OpenDocument(const std::string& absolutePath) override;
+  void RumblePad(double strength, double seconds) override;
 
   SDL_Window* Window() const { return window_; }
   SDL_Renderer* Renderer() const { return renderer_; }
@@ -74,6 +76,11 @@ class SdlPlatform : public Platform {
   Point ToPicture(Point window);         // a window position in picture pixels
   void ToggleWindowed();                 // Alt+Enter
   void ViewChanged();                    // after a resize or a new scaling
+  // sdl_pad.cpp
+  void TranslatePad(const SDL_Event& e);
+  void OpenFirstPad();                   // the first game controller not in use, if any
+  bool OpenPad(int deviceIndex);
+  void ClosePad();
   // sdl_cursors.cpp
   void MakeScaledCursors(int scale);
   void FreeScaledCursors();
@@ -126,6 +133,12 @@ class SdlPlatform : public Platform {
   int cursorScale_ = 0;
   SDL_Cursor* scaledArrow_ = nullptr;
   SDL_Cursor* scaledWait_ = nullptr;
+
+  // The game pad in use (one at a time) and its instance id; -1 for none.
+  bool padsReady_ = false;
+  SDL_GameController* pad_ = nullptr;
+  SDL_JoystickID padId_ = -1;
+  PadInput padInput_;
 
   std::unique_ptr<SdlAudio> audio_;
   std::unique_ptr<TextRenderer> text_;

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -423,6 +425,81 @@ TEST_F(SdlBackend, TextRendererDraws) {
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < 80; ++x) lit += s.Get(x, y) != kBlack;
   EXPECT_GT(lit, 20);
+}
+
+// A pad plugged in while the game runs (SDL's virtual joystick standing in
+// for one): its connection, stick, buttons and triggers reach the client as
+// pad calls, a trigger as a button past half its pull; a second pad is not
+// heard while the first is in use, and takes over when the first goes.
+TEST_F(SdlBackend, GameControllerEventsBecomePadCalls) {
+  // The dummy driver's window never has the keyboard focus, and SDL keeps a
+  // pad's input from a program without it.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  // A virtual pad's triggers are full-range axes: share 0..1 of the pull.
+  auto pull = [](SDL_Joystick* pad, SDL_GameControllerAxis trigger, double share) {
+    SDL_JoystickSetVirtualAxis(pad, trigger, static_cast<Sint16>(std::lround(share * 65535 - 32768)));
+  };
+  auto attach = [&pull] {
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    SDL_Joystick* pad = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
+    if (pad) pull(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0);
+    if (pad) pull(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
+    return pad;
+  };
+  SDL_Joystick* pad = attach();
+  ASSERT_NE(pad, nullptr) << SDL_GetError();
+  platform->DoEvents();
+  ASSERT_EQ(Log(), (std::vector<std::string>{"pad 1"}));
+  client.log.clear();
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 32767);
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, -32768);
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_RIGHTX, 20000);  // not the aiming stick
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_PRESSED);  // not used
+  pull(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.8);
+  platform->DoEvents();
+  std::vector<std::string> got = Log();
+  // SDL orders one update's events by axis and button number.
+  std::sort(got.begin(), got.end());
+  EXPECT_EQ(got, (std::vector<std::string>{"padbutton 0 1", "padbutton 7 1", "stick 100 -100", "stick 100 0"}));
+  client.log.clear();
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED);
+  platform->DoEvents();
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, SDL_PRESSED);
+  platform->DoEvents();
+  pull(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.4);  // eased off, still held
+  pull(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1);
+  platform->DoEvents();
+  pull(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
+  platform->DoEvents();
+  EXPECT_EQ(Log(), (std::vector<std::string>{"padbutton 0 0", "padbutton 5 1", "padbutton 6 1", "padbutton 7 0"}));
+
+  // A second pad waits while the first is in use, and takes over when it goes.
+  client.log.clear();
+  SDL_Joystick* other = attach();
+  ASSERT_NE(other, nullptr) << SDL_GetError();
+  platform->DoEvents();
+  SDL_JoystickSetVirtualButton(other, SDL_CONTROLLER_BUTTON_B, SDL_PRESSED);
+  platform->DoEvents();
+  EXPECT_EQ(Log(), (std::vector<std::string>{}));
+  platform->RumblePad(0.7, 0.1);  // the virtual pad has no motors: nothing happens, no harm
+  SDL_JoystickClose(pad);
+  SDL_JoystickDetachVirtual(0);
+  platform->DoEvents();
+  // The first pad is let go of (its stick and buttons at rest) before it goes.
+  got = Log();
+  ASSERT_GE(got.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(got.end() - 2, got.end()), (std::vector<std::string>{"pad 0", "pad 1"}));
+  EXPECT_EQ(std::count_if(got.begin(), got.end(), [](const std::string& l) { return l.ends_with(" 1"); }), 1);
+  client.log.clear();
+  SDL_JoystickSetVirtualButton(other, SDL_CONTROLLER_BUTTON_X, SDL_PRESSED);
+  platform->DoEvents();
+  EXPECT_EQ(Log(), (std::vector<std::string>{"padbutton 2 1"}));
+  SDL_JoystickClose(other);
+  SDL_JoystickDetachVirtual(0);
+  platform->DoEvents();
+  EXPECT_EQ(Log().back(), "pad 0");
 }
 
 }  // namespace

@@ -296,6 +296,18 @@ void Screen::OnCloseRequest() {
   if (onCloseRequest) onCloseRequest();
 }
 
+void Screen::OnPadConnection(bool connected) {
+  if (onPadConnection) onPadConnection(connected);
+}
+
+void Screen::OnPadStick(float x, float y) {
+  if (onPadStick) onPadStick(x, y);
+}
+
+void Screen::OnPadButton(PadButton button, bool down) {
+  if (!Modal() && onPadButton) onPadButton(button, down);
+}
+
 void Screen::PaintLayer(Surface& frame, Layer& layer) {
   if (layer.border)
     DrawRect(frame, Rect{layer.left - 1, layer.top - 1, layer.Width() + 2, layer.Height() + 2}, kBlack);
@@ -335,12 +347,35 @@ void Screen::PaintToolTip(Surface& frame) {
   TextRenderer::Blend(frame, box.x + 4, box.y + 2, toolTipRun_, kBlack);
 }
 
+namespace {
+
+bool Covers(const Layer& l, const Surface& frame) {
+  return l.left <= 0 && l.top <= 0 && l.left + l.Width() >= frame.Width() && l.top + l.Height() >= frame.Height();
+}
+
+}  // namespace
+
+// Layers paint bottom to top, the modal ones last. Whatever lies under the
+// topmost layer that covers the whole frame is never seen, so painting
+// starts there (in play: one copy of the play picture instead of a fill and
+// a copy).
 void Screen::OnPaint(Surface& frame) {
-  frame.Fill(background);
+  const auto isModal = [this](const Layer* l) { return std::find(modal_.begin(), modal_.end(), l) != modal_.end(); };
+  const Layer* from = nullptr;
   for (Layer* l : layers_)
-    if (l->visible && std::find(modal_.begin(), modal_.end(), l) == modal_.end()) PaintLayer(frame, *l);
+    if (l->visible && !isModal(l) && Covers(*l, frame)) from = l;
   for (Layer* l : modal_)
-    if (l->visible) PaintLayer(frame, *l);
+    if (l->visible && Covers(*l, frame)) from = l;
+  if (!from) frame.Fill(background);
+  bool painting = from == nullptr;
+  for (Layer* l : layers_) {
+    if (l == from) painting = true;
+    if (painting && l->visible && !isModal(l)) PaintLayer(frame, *l);
+  }
+  for (Layer* l : modal_) {
+    if (l == from) painting = true;
+    if (painting && l->visible) PaintLayer(frame, *l);
+  }
   PaintToolTip(frame);
 }
 

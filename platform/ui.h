@@ -18,6 +18,10 @@
 //   KeyDown/KeyPress), then to the focused control, which hears them only
 //   while it and its layer are visible and enabled (and, while a modal
 //   layer is up, only if it is on that layer).
+// - The game pad goes to the Screen's pad handlers alone; its buttons not
+//   while a modal layer is up (those windows are worked with the mouse and
+//   keys), its connections and stick always, so the aim never keeps a stick
+//   position it missed.
 // - A tool tip shows while the pointer rests on the control it belongs to,
 //   toolTipDelay seconds after it arrived there.
 // Handler positions are relative to the control (or the layer).
@@ -160,6 +164,9 @@ class Screen : public WindowClient {
   std::function<void(int keyCode, int shift)> onKeyUp;
   std::function<void(int character)> onKeyPress;
   std::function<void()> onCloseRequest;
+  std::function<void(bool connected)> onPadConnection;
+  std::function<void(float x, float y)> onPadStick;
+  std::function<void(PadButton button, bool down)> onPadButton;
 
   Pixel background = kBlack;
   // Seconds the pointer must rest on a control before its tool tip shows.
@@ -175,6 +182,9 @@ class Screen : public WindowClient {
   void OnKeyUp(int keyCode, int shift) override;
   void OnKeyPress(int character) override;
   void OnCloseRequest() override;
+  void OnPadConnection(bool connected) override;
+  void OnPadStick(float x, float y) override;
+  void OnPadButton(PadButton button, bool down) override;
   void OnPaint(Surface& frame) override;
 
   // Forget a pressed target (when its layer is hidden under it).

@@ -340,3 +340,49 @@ TEST(LabelWrap, LongCaptionBreaksAtBlanksOnlyWhenAsked) {
 
 }  // namespace
 }  // namespace plat
+
+namespace plat {
+namespace {
+
+// Composing starts at the topmost layer that covers the whole frame; what
+// shows must be what painting every layer bottom to top would show, with
+// modal layers last whatever their place in the list.
+TEST(ScreenCompose, ShowsWhatPaintingEveryLayerInOrderWouldShow) {
+  struct Case {
+    const char* name;
+    bool fullVisible, smallVisible, modalFull;
+    Pixel atCorner, atSmall;  // at (0, 0) and inside the small layer
+  };
+  const Pixel bg = Rgb(1, 2, 3), full = Rgb(200, 0, 0), small = Rgb(0, 200, 0), modal = Rgb(0, 0, 200);
+  const Case cases[] = {
+      {"small over a covering layer", true, true, false, full, small},
+      {"covering layer hidden", false, true, false, bg, small},
+      {"nothing but the background", false, false, false, bg, bg},
+      {"a covering modal hides all", true, true, true, modal, modal},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessPlatform platform;
+    Screen screen(platform);
+    screen.background = bg;
+    Layer smallLayer("small", 50, 50), fullLayer("full", 640, 480), modalLayer("modal", 640, 480);
+    smallLayer.canvas.Fill(small);
+    fullLayer.canvas.Fill(full);
+    modalLayer.canvas.Fill(modal);
+    smallLayer.left = smallLayer.top = 100;
+    smallLayer.visible = c.smallVisible;
+    fullLayer.visible = c.fullVisible;
+    modalLayer.visible = c.modalFull;
+    screen.AddLayer(modalLayer);  // first in the list, yet painted last when pushed
+    screen.AddLayer(fullLayer);
+    screen.AddLayer(smallLayer);
+    if (c.modalFull) screen.PushModal(modalLayer);
+    Surface frame(640, 480, Rgb(9, 9, 9));  // stale content must not show
+    screen.OnPaint(frame);
+    EXPECT_EQ(frame.Get(0, 0), c.atCorner);
+    EXPECT_EQ(frame.Get(120, 120), c.atSmall);
+  }
+}
+
+}  // namespace
+}  // namespace plat

@@ -168,6 +168,16 @@ class Engine {
   // Hint lines to both traps and the choke circle at the bead.
   void DrawHintLines();
 
+  // --- the game pad (play/pad.cpp) ------------------------------------------
+  // Wired by the shell to the Screen's pad handlers, as the keys are. The
+  // stick aims (whichever of it and the mouse moved last); right trigger or
+  // A fires and left trigger or X calls and mounts, as the mouse buttons do,
+  // on the play view only; A answers the reload and the banners as a click
+  // does; Start or B is Escape anywhere.
+  void Pad_Connection(bool connected);
+  void Pad_Stick(float x, float y);
+  void Pad_Button(plat::PadButton button, bool down);
+
   // --- reload, calibration, practice -------------------------------------
   void SetTraps();
   void CalibrateSpeed();

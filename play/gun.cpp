@@ -5,6 +5,7 @@
 #include "field/asset_names.h"
 #include "field/sheet_layout.h"
 #include "play/engine.h"
+#include "play/pad.h"
 #include "play/play_math.h"
 
 namespace play {
@@ -25,8 +26,10 @@ constexpr plat::Pixel kRed = plat::Rgb(255, 0, 0);
 
 void Engine::picMain_MouseMove(int, int, float x, float y) {
   const ShooterSlot& s = ps_.Shooter();
-  ps_.aimDX = (x - 300.0f) / static_cast<float>(s.gunSens);
-  ps_.aimDY = (y - 170.0f) / static_cast<float>(s.gunSens) * static_cast<float>(s.invertY);
+  const AimRates rates = PointerAimRates(x, y, s.gunSens, s.invertY);
+  ps_.aimDX = rates.dx;
+  ps_.aimDY = rates.dy;
+  ps_.stickAims = kFalse;  // the mouse moved last
 }
 
 void Engine::picMain_MouseDown(int button, int, float, float) {

@@ -18,6 +18,7 @@
 #include "field/field_file.h"
 #include "field/screen_layout.h"
 #include "play/coach.h"
+#include "play/pad.h"
 
 namespace play {
 
@@ -127,12 +128,17 @@ struct ShooterSlot {
 struct PlayState {
   // View and aim.
   float scrollX = 0, scrollY = 0;  // view origin, 0..1000 and 0..460
-  float aimDX = 0;                 // pan per frame: (mouse x - 300) / gunSens
-  float aimDY = 0;                 // (mouse y - 170) / gunSens * invertY
+  float aimDX = 0;                 // pan per frame: (mouse x - 300) / gunSens, or the stick's
+  float aimDY = 0;                 // (mouse y - 170) / gunSens * invertY, or the stick's
   float kickX = 0;                 // follow-through after a shot, decays by kickXStep
   std::int16_t kickXStep = 0;
   std::int16_t kickY = 0;          // recoil, decays by kickYStep
   std::int16_t kickYStep = 0;
+
+  // The game pad.
+  std::int16_t padConnected = 0;  // -1 while a pad is connected
+  std::int16_t stickAims = 0;     // -1: the stick moved after the mouse; aimDX/aimDY are its
+  AimRates stickAim;              // the stick's aim at its last reading, px per frame
 
   // Gun and shot.
   std::int16_t gunHeight = 0;   // gun sprite y before the aim offset

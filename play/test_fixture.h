@@ -80,6 +80,9 @@ class EngineTest : public ::testing::Test {
     platform_.SetClient(&screen_);
     screen_.onKeyPress = [this](int c) { engine_.Form_KeyPress(c); };
     screen_.onKeyDown = [this](int k, int s) { engine_.Form_KeyDown(k, s); };
+    screen_.onPadConnection = [this](bool connected) { engine_.Pad_Connection(connected); };
+    screen_.onPadStick = [this](float x, float y) { engine_.Pad_Stick(x, y); };
+    screen_.onPadButton = [this](plat::PadButton b, bool down) { engine_.Pad_Button(b, down); };
     screen_.AddLayer(menu_);
     menu_.visible = true;
     screen_.Center(engine_.picMain());

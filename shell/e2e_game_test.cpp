@@ -145,6 +145,41 @@ TEST_F(GameTest, PracticeFromTheMenuEndsOnTheSheetAndDoneAddsToTheLifetimeTotals
   EXPECT_FALSE(platform_->Cursor().confined);
 }
 
+// Once the practice has begun, the pad alone: call, mount and fire, Start
+// to stop, Start again for the sheet's Done. On the menu its buttons do
+// nothing: the menus are the mouse's.
+TEST_F(GameTest, APracticeShotWithThePadAloneAndItsSheetClosedWithStart) {
+  WriteReadyPlayer("Thrown=1\nHit=1\n");
+  Start();
+  using plat::PadButton;
+  bool menuStillShown = false;
+  script_.Add("menu", [this] { return AtMenu(); }, [this] {
+    platform_->QueuePadConnect();
+    for (PadButton b : {PadButton::A, PadButton::RightTrigger, PadButton::X, PadButton::B})
+      platform_->QueuePadPress(b);
+  });
+  script_.Add("still the menu", [this] { return AtMenu(); }, [&] {
+    menuStillShown = !picMain().visible && !frm_->sheet.picStats().visible;
+    MenuClick(0);
+  });
+  script_.Add("call", [this] { return ReadyForCall(); }, [this] { platform_->QueuePadPress(PadButton::LeftTrigger); });
+  script_.Add("mount", [this] { return ps().clay[0].state == kInFlight; },
+              [this] { platform_->QueuePadPress(PadButton::X); });
+  script_.Add("fire", [this] { return ps().gunDown == 0 && ClayNearShot(); },
+              [this] { platform_->QueuePadPress(PadButton::A); });
+  script_.Add("stop", [this] { return ReadyForCall() && ps().Shooter().hit == 1; },
+              [this] { platform_->QueuePadPress(PadButton::Start); });
+  script_.Add("sheet", [this] { return frm_->sheet.picStats().visible; },
+              [this] { platform_->QueuePadPress(PadButton::Start); });
+  script_.Add("menu again", [this] { return AtMenu(); }, [this] { Exit(); });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  EXPECT_TRUE(menuStillShown);
+  EXPECT_FALSE(frm_->sheet.picStats().visible);
+  EXPECT_EQ(Stored("Player0", "Thrown"), "2");
+  EXPECT_EQ(Stored("Player0", "Hit"), "2");
+  EXPECT_EQ(platform_->Rumbles().size(), 1u);
+}
+
 TEST_F(GameTest, EscapeAtOnceStillShowsThePracticeSheetAndTheMenuPictureReturns) {
   WriteReadyPlayer();
   Start();

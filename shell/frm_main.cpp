@@ -87,6 +87,9 @@ scoring::SheetHooks FrmMain::MakeSheetHooks() {
 void FrmMain::WireKeys() {
   screen.onKeyDown = [this](int keyCode, int shift) { Form_KeyDown(keyCode, shift); };
   screen.onKeyPress = [this](int keyAscii) { Form_KeyPress(keyAscii); };
+  screen.onPadConnection = [this](bool connected) { engine.Pad_Connection(connected); };
+  screen.onPadStick = [this](float x, float y) { engine.Pad_Stick(x, y); };
+  screen.onPadButton = [this](plat::PadButton button, bool down) { Form_PadButton(button, down); };
   screen.onCloseRequest = [this] {
     // Every loop ends at its next check: the play loops on Escape's flags,
     // the modal windows and the idle loop on `closing`.
@@ -136,6 +139,15 @@ void FrmMain::Form_KeyDown(int keyCode, int shift) {
 }
 
 void FrmMain::Form_KeyPress(int keyAscii) { engine.Form_KeyPress(keyAscii); }
+
+void FrmMain::Form_PadButton(plat::PadButton button, bool down) {
+  plat::Layer& card = sheet.picStats();
+  if (down && button == plat::PadButton::Start && card.visible && card.enabled) {
+    sheet.lblStatsDone_Click();
+    return;
+  }
+  engine.Pad_Button(button, down);
+}
 
 plat::MsgAnswer FrmMain::Message(std::string_view text, plat::MsgIcon icon, plat::MsgButtons buttons) {
   plat::MessageBox box;

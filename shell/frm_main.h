@@ -168,6 +168,9 @@ class FrmMain {
   // --- the main window's keys and the help and editor -----------------------------
   void Form_KeyDown(int keyCode, int shift);
   void Form_KeyPress(int keyAscii);
+  // The pad's buttons: Start closes a score card as its Done does; the rest
+  // is the play engine's (Engine::Pad_Button).
+  void Form_PadButton(plat::PadButton button, bool down);
   void OpenHelp();
   void StartEditor();
 

@@ -3,6 +3,7 @@
 // comparing what reached a window with what was sent.
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ class EventRecorder : public WindowClient {
   void OnKeyUp(int keyCode, int shift) override { Add("keyup", keyCode, shift); }
   void OnKeyPress(int character) override { Add("press", character); }
   void OnCloseRequest() override { log.push_back("close"); }
+  void OnPadConnection(bool connected) override { Add("pad", connected); }
+  void OnPadStick(float x, float y) override { Add("stick", std::lround(x * 100), std::lround(y * 100)); }
+  void OnPadButton(PadButton button, bool down) override { Add("padbutton", static_cast<int>(button), down); }
   void OnPaint(Surface& frame) override {
     ++paints;
     lastFrame = {frame.Width(), frame.Height()};

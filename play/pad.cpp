@@ -1,0 +1,85 @@
+// The pad's handlers: the left stick aims, the triggers and face buttons do
+// what the mouse buttons and Escape do in play, A answers the banners.
+#include "play/pad.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "play/engine.h"
+
+namespace play {
+
+namespace {
+
+// The pointer's reach from the aim centre inside the play view, px.
+constexpr float kReachLeft = kAimCentreX - kViewLeft;
+constexpr float kReachRight = kViewLeft + kViewWidth - 1 - kAimCentreX;
+constexpr float kReachUp = kAimCentreY - kViewTop;
+constexpr float kReachDown = kViewTop + kViewHeight - 1 - kAimCentreY;
+
+float Reading(float v) { return std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f; }
+
+}  // namespace
+
+AimRates PointerAimRates(float x, float y, int gunSens, int invertY) {
+  return {(x - kAimCentreX) / static_cast<float>(gunSens),
+          (y - kAimCentreY) / static_cast<float>(gunSens) * static_cast<float>(invertY)};
+}
+
+AimRates StickAimRates(float x, float y, int gunSens, int invertY) {
+  x = Reading(x);
+  y = Reading(y);
+  const float length = std::hypot(x, y);
+  if (length <= kStickDeadZone) return {0, 0};
+  // Out of the dead zone the deflection rises from 0, so the aim never jumps.
+  const float scale = (std::min(length, 1.0f) - kStickDeadZone) / (1 - kStickDeadZone) / length;
+  x *= scale;
+  y *= scale;
+  const float px = kAimCentreX + x * (x < 0 ? kReachLeft : kReachRight);
+  const float py = kAimCentreY + y * (y < 0 ? kReachUp : kReachDown);
+  return PointerAimRates(px, py, gunSens, invertY);
+}
+
+void Engine::Pad_Connection(bool connected) {
+  ps_.padConnected = connected ? kTrue : kFalse;
+  if (connected) return;
+  // The pad went mid-swing: an aim it was setting stops there.
+  if (ps_.stickAims != 0) ps_.aimDX = ps_.aimDY = 0;
+  ps_.stickAims = 0;
+  ps_.stickAim = {};
+}
+
+void Engine::Pad_Stick(float x, float y) {
+  const ShooterSlot& s = ps_.Shooter();
+  const AimRates rates = StickAimRates(x, y, s.gunSens, s.invertY);
+  // A stick resting (or trembling) in its dead zone leaves the mouse's aim.
+  if (rates.dx == ps_.stickAim.dx && rates.dy == ps_.stickAim.dy) return;
+  ps_.stickAim = rates;
+  ps_.stickAims = kTrue;
+  ps_.aimDX = rates.dx;
+  ps_.aimDY = rates.dy;
+}
+
+void Engine::Pad_Button(plat::PadButton button, bool down) {
+  using plat::PadButton;
+  if (!down) return;
+  if (button == PadButton::Start || button == PadButton::B) {
+    Form_KeyDown(plat::key::kEscape, 0);
+    return;
+  }
+  if (!picMain_.visible || !picMain_.enabled) return;  // the menus stay the mouse's
+  const bool fire = button == PadButton::RightTrigger || button == PadButton::A;
+  const bool call = button == PadButton::LeftTrigger || button == PadButton::X;
+  if (ps_.playActive == 0) {
+    // The reload and the banners: A is the click that answers them.
+    if (button == PadButton::A) picMain_MouseDown(plat::kLeftButton, 0, 0, 0);
+  } else if (fire) {
+    const std::int16_t shells = ps_.shellsLeft;
+    picMain_MouseDown(plat::kLeftButton, 0, 0, 0);
+    if (ps_.shellsLeft < shells) platform_.RumblePad(kShotRumbleStrength, kShotRumbleSeconds);
+  } else if (call) {
+    picMain_MouseDown(plat::kRightButton, 0, 0, 0);
+  }
+}
+
+}  // namespace play
