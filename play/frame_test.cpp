@@ -3,7 +3,6 @@
 // the kick and the pan.
 #include <set>
 
-#include "play/engine_test_access.h"
 #include "play/play_math.h"
 #include "play/test_fixture.h"
 
@@ -106,9 +105,9 @@ TEST_F(FrameTest, PhysicsTickOverManyTicksForEachFlightStyle) {
     ps().tickCount[0] = 0;
     for (int i = 0; i < c.ticks; ++i) {
       platform_.SetClock(now += 0.0625);
-      EngineTestAccess::PhysicsTick(engine_, 0);  // under a tenth of a second: no tick
+      engine_.PhysicsTick(0);  // under a tenth of a second: no tick
       platform_.SetClock(now += 0.0625);
-      EngineTestAccess::PhysicsTick(engine_, 0);
+      engine_.PhysicsTick(0);
     }
     const ClayState& clay = ps().clay[0];
     EXPECT_NEAR(clay.vx, c.vxAfter, 1e-3);

@@ -21,7 +21,7 @@
 #include "platform/testing/step_script.h"
 #include "platform/testing/test_files.h"
 #include "platform/ui.h"
-#include "play/engine.h"
+#include "play/engine_test_access.h"
 
 namespace play::testing {
 
@@ -170,7 +170,7 @@ class EngineTest : public ::testing::Test {
   plat::IniStore ini_;
   plat::Screen screen_;
   plat::Layer menu_{"picSelect", 640, 480};
-  Engine engine_;
+  TestEngine engine_;
   Script script_;
 };
 
