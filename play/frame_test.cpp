@@ -5,6 +5,7 @@
 
 #include "play/play_math.h"
 #include "play/test_fixture.h"
+#include "field/sheet_layout.h"
 
 namespace play::testing {
 namespace {
@@ -246,8 +247,10 @@ TEST_F(FrameTest, TournamentFirstTargetVariesByOneUnitAcross) {
 
 TEST_F(FrameTest, SpentShellFliesFromTheFourthFrameAfterTheShot) {
   plat::Surface sheet = PlainSheet();
-  plat::FillRect(sheet, {80, 0, 560, 62}, plat::Rgb(200, 150, 0));  // shell images
-  plat::FillRect(sheet, {80, 62, 560, 62}, plat::kBlack);           // and masks
+  const plat::Rect first = fld::sheet::ShellImage(0);
+  const plat::Rect images{first.x, first.y, first.w * fld::sheet::kShellFrames, first.h};
+  plat::FillRect(sheet, images, plat::Rgb(200, 150, 0));  // shell images
+  plat::FillRect(sheet, {images.x, fld::sheet::ShellMask(0).y, images.w, images.h}, plat::kBlack);  // and masks
   engine_.SetArt(sheet, plat::Surface(640, 480));
   ps().gunDown = 0;
   ps().shellsLeft = 2;
@@ -268,7 +271,8 @@ TEST_F(FrameTest, SpentShellFliesFromTheFourthFrameAfterTheShot) {
 
 TEST_F(FrameTest, LocatorsShrinkAndSignsStayInsideTheWorld) {
   plat::Surface sheet = PlainSheet();
-  plat::FillRect(sheet, {80, 594, 180, 24}, plat::Rgb(0, 0, 150));
+  const plat::Rect sign = fld::sheet::TrapSign(0);
+  plat::FillRect(sheet, {sign.x, sign.y, 4 * sign.w, sign.h}, plat::Rgb(0, 0, 150));
   engine_.SetArt(sheet, plat::Surface(640, 480));
   shooter().trapHint = 1;
   ps().presentationStage = 0;

@@ -1,6 +1,7 @@
 // The gun: the square pattern, breaks and their effects, penalties, the
 // early-mount holds, the buttons in each state of the gun.
 #include "play/test_fixture.h"
+#include "field/sheet_layout.h"
 
 namespace play::testing {
 namespace {
@@ -243,8 +244,8 @@ TEST_F(GunTest, ButtonsInEachStateOfTheGun) {
 
 TEST_F(GunTest, EarlyMountsWarnThreeTimesThenPenalise) {
   plat::Surface sheet = PlainSheet();
-  plat::FillRect(sheet, {270, 516, 190, 60}, plat::Rgb(200, 0, 0));  // warning banner
-  plat::FillRect(sheet, {270, 576, 190, 60}, plat::Rgb(0, 0, 200));  // penalty banner
+  plat::FillRect(sheet, fld::sheet::kWarningBanner, plat::Rgb(200, 0, 0));
+  plat::FillRect(sheet, fld::sheet::kPenaltyBanner, plat::Rgb(0, 0, 200));
   engine_.SetArt(sheet, plat::Surface(640, 480));
   shooter().gunSens = 10;
   std::vector<std::string> statuses;
