@@ -112,6 +112,10 @@ class FrmMain {
   // --practice), then the menu as usual.
   std::optional<PracticeRequest> practiceRequest;
 
+ protected:
+  // The window's procedures, screens and state below are its own; the shell
+  // tests reach them through shell/frm_main_test_access.h.
+
   // Starts a tournament from the setup screen; returns when its score sheet
   // shows.
   std::function<void()> runTournament;
