@@ -48,11 +48,11 @@ const char* IconGlyph(MsgIcon icon) {
 
 }  // namespace
 
-MessageBoxView::MessageBoxView(const MessageBox& box, TextRenderer& text, Size picture)
-    : text_(text), title_(ToValidUtf8(box.title)), icon_(box.icon) {
-  auto add = [this](MsgAnswer a, const char* label) {
-    answers_[count_] = a;
-    labels_[count_++] = label;
+MessageBoxButtons ButtonsOf(const MessageBox& box) {
+  MessageBoxButtons b;
+  auto add = [&b](MsgAnswer a, const char* caption) {
+    b.answers[b.count] = a;
+    b.captions[b.count++] = caption;
   };
   if (box.buttons == MsgButtons::Ok) {
     add(MsgAnswer::Ok, "OK");
@@ -61,11 +61,20 @@ MessageBoxView::MessageBoxView(const MessageBox& box, TextRenderer& text, Size p
     add(MsgAnswer::No, "No");
     if (box.buttons == MsgButtons::YesNoCancel) add(MsgAnswer::Cancel, "Cancel");
   }
-  focus_ = std::clamp(box.defaultButton, 0, count_ - 1);
+  b.defaultButton = std::clamp(box.defaultButton, 0, b.count - 1);
+  return b;
+}
+
+MessageBoxView::MessageBoxView(const MessageBox& box, TextRenderer& text, Size picture)
+    : text_(text),
+      title_(ToValidUtf8(box.title)),
+      icon_(box.icon),
+      buttonSet_(ButtonsOf(box)),
+      focus_(buttonSet_.defaultButton) {
 
   lineHeight_ = std::max(text_.LineHeight(kBodyStyle), 14);
   const int iconW = icon_ == MsgIcon::None ? 0 : kIconSize + kPad;
-  const int buttonsW = count_ * kButtonW + (count_ - 1) * kButtonGap;
+  const int buttonsW = buttonSet_.count * kButtonW + (buttonSet_.count - 1) * kButtonGap;
   const int maxW = picture.width - 2 * kPad;
   // The text's lines as long as the picture allows (a line the desktop's
   // narrower box would break stays whole where it fits).
@@ -88,7 +97,7 @@ MessageBoxView::MessageBoxView(const MessageBox& box, TextRenderer& text, Size p
   title_bar_ = {box_.x, box_.y, w, kTitleHeight};
   body_ = {box_.x + kPad, box_.y + kTitleHeight + kPad, w - 2 * kPad, bodyH};
   const int bx = box_.x + (w - buttonsW) / 2, by = box_.y + h - kPad - kButtonH;
-  for (int i = 0; i < count_; ++i) buttons_[i] = {bx + i * (kButtonW + kButtonGap), by, kButtonW, kButtonH};
+  for (int i = 0; i < buttonSet_.count; ++i) buttons_[i] = {bx + i * (kButtonW + kButtonGap), by, kButtonW, kButtonH};
 }
 
 void MessageBoxView::Paint(Surface& frame) {
@@ -116,19 +125,19 @@ void MessageBoxView::Paint(Surface& frame) {
     text_.Draw(frame, textX, body_.y + static_cast<int>(i) * lineHeight_, lines_[i], kBodyStyle,
                kMessageBoxColors.text);
 
-  for (int i = 0; i < count_; ++i) {
+  for (int i = 0; i < buttonSet_.count; ++i) {
     const Rect& b = buttons_[i];
     const bool lit = i == hover_ || (i == pressed_ && pressed_ == hover_);
     FillRect(frame, b, lit ? kMessageBoxColors.buttonSelected : kMessageBoxColors.buttonBackground);
     DrawRect(frame, b, kMessageBoxColors.border);
     if (i == focus_) DrawRect(frame, {b.x + 2, b.y + 2, b.w - 4, b.h - 4}, kMessageBoxColors.text);
-    const int lw = text_.MeasureWidth(labels_[i], kButtonStyle), lh = text_.LineHeight(kButtonStyle);
-    text_.Draw(frame, b.x + (b.w - lw) / 2, b.y + (b.h - lh) / 2, labels_[i], kButtonStyle, kMessageBoxColors.text);
+    const int lw = text_.MeasureWidth(buttonSet_.captions[i], kButtonStyle), lh = text_.LineHeight(kButtonStyle);
+    text_.Draw(frame, b.x + (b.w - lw) / 2, b.y + (b.h - lh) / 2, buttonSet_.captions[i], kButtonStyle, kMessageBoxColors.text);
   }
 }
 
 int MessageBoxView::ButtonAt(Point p) const {
-  for (int i = 0; i < count_; ++i)
+  for (int i = 0; i < buttonSet_.count; ++i)
     if (buttons_[i].Contains(p.x, p.y)) return i;
   return -1;
 }
@@ -152,21 +161,21 @@ void MessageBoxView::KeyDown(int keyCode) {
   switch (keyCode) {
     case key::kReturn:
     case key::kSpace: Choose(focus_); return;
-    case key::kEscape: Choose(count_ - 1); return;
-    case key::kLeft: focus_ = (focus_ + count_ - 1) % count_; return;
+    case key::kEscape: Choose(buttonSet_.count - 1); return;
+    case key::kLeft: focus_ = (focus_ + buttonSet_.count - 1) % buttonSet_.count; return;
     case key::kRight:
-    case key::kTab: focus_ = (focus_ + 1) % count_; return;
+    case key::kTab: focus_ = (focus_ + 1) % buttonSet_.count; return;
     default: break;
   }
-  for (int i = 0; i < count_; ++i)
-    if (labels_[i][0] == keyCode) Choose(i);  // 'O', 'Y', 'N', 'C'
+  for (int i = 0; i < buttonSet_.count; ++i)
+    if (buttonSet_.captions[i][0] == keyCode) Choose(i);  // 'O', 'Y', 'N', 'C'
 }
 
 void MessageBoxView::PadButtonDown(PadButton button) {
   if (button == PadButton::A) Choose(focus_);
-  if (button == PadButton::B || button == PadButton::Start) Choose(count_ - 1);
+  if (button == PadButton::B || button == PadButton::Start) Choose(buttonSet_.count - 1);
 }
 
-void MessageBoxView::CloseRequested() { Choose(count_ - 1); }
+void MessageBoxView::CloseRequested() { Choose(buttonSet_.count - 1); }
 
 }  // namespace plat

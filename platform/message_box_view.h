@@ -30,6 +30,16 @@ struct MessageBoxColors {
 inline constexpr MessageBoxColors kMessageBoxColors{Rgb(43, 31, 22),  Rgb(240, 226, 196), Rgb(190, 150, 80),
                                                    Rgb(74, 54, 38),  Rgb(112, 82, 52),   Rgb(12, 8, 5)};
 
+// A box's buttons, left to right, with their captions and answers, and the
+// default among them (kept in range); the last is the one Escape takes.
+struct MessageBoxButtons {
+  const char* captions[3] = {};
+  MsgAnswer answers[3] = {};
+  int count = 0;
+  int defaultButton = 0;
+};
+MessageBoxButtons ButtonsOf(const MessageBox& box);
+
 class MessageBoxView {
  public:
   // Lays `box` out centred in a picture of `picture` size.
@@ -50,22 +60,20 @@ class MessageBoxView {
 
   Rect Box() const { return box_; }  // its edge is two pixels of `border`
   Rect TitleBar() const { return title_bar_; }  // `buttonBackground`, inside the edge
-  int ButtonCount() const { return count_; }
+  int ButtonCount() const { return buttonSet_.count; }
   Rect ButtonRect(int i) const { return buttons_[i]; }
   int Focus() const { return focus_; }
   const std::vector<std::string>& Lines() const { return lines_; }
 
  private:
   int ButtonAt(Point p) const;  // -1 for none
-  void Choose(int i) { answer_ = answers_[i]; }
+  void Choose(int i) { answer_ = buttonSet_.answers[i]; }
 
   TextRenderer& text_;
   std::string title_;
   std::vector<std::string> lines_;
   MsgIcon icon_;
-  MsgAnswer answers_[3] = {};
-  const char* labels_[3] = {};
-  int count_ = 0;
+  MessageBoxButtons buttonSet_;
   int focus_ = 0;
   int pressed_ = -1;  // the button a press began on
   int hover_ = -1;

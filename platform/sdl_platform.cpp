@@ -456,21 +456,11 @@ MsgAnswer SdlPlatform::PictureBox(const MessageBox& box) {
 
 // The desktop's own box (the editor's, and any shown before the window).
 MsgAnswer SdlPlatform::DesktopBox(const MessageBox& box) {
+  const MessageBoxButtons set = ButtonsOf(box);
+  const MsgAnswer* answers = set.answers;
+  const int count = set.count, def = set.defaultButton;
   SDL_MessageBoxButtonData buttons[3];
-  MsgAnswer answers[3];
-  int count = 0;
-  auto add = [&](MsgAnswer a, const char* text) {
-    buttons[count] = {0, count, text};
-    answers[count++] = a;
-  };
-  if (box.buttons == MsgButtons::Ok) {
-    add(MsgAnswer::Ok, "OK");
-  } else {
-    add(MsgAnswer::Yes, "Yes");
-    add(MsgAnswer::No, "No");
-    if (box.buttons == MsgButtons::YesNoCancel) add(MsgAnswer::Cancel, "Cancel");
-  }
-  const int def = std::clamp(box.defaultButton, 0, count - 1);
+  for (int i = 0; i < count; ++i) buttons[i] = {0, i, set.captions[i]};
   // Escape (and closing the box) takes the last button: OK, No or Cancel.
   buttons[def].flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
   buttons[count - 1].flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
