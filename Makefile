@@ -10,7 +10,7 @@ HEADLESS   = SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # What system libraries keep for the life of a process is not reported.
 LSAN       = LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/lsan.supp:print_suppressions=0
 
-.PHONY: all setup configure build run editor install test test-main test-fuzz bench fuzz test-asan clean
+.PHONY: all setup configure build run editor install package test test-main test-fuzz bench fuzz test-asan clean
 
 all: build
 
@@ -37,6 +37,10 @@ install: build
 	mkdir -p "$(APPS)"
 	cp "$(PREFIX)/pellory.desktop" "$(PREFIX)/fieldsmith.desktop" "$(APPS)/"
 
+# The Debian package, build/pellory_VERSION_ARCH.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
+
 test: test-main test-fuzz
 
 test-main: build
@@ -60,9 +64,11 @@ bench: build
 $(ASAN_BUILD)/build.ninja: | setup
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPEL_SANITIZE=ON
 
+# Every test but the fuzzers and the package's (a package of sanitized
+# programs is none anyone installs).
 test-asan: setup $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && $(HEADLESS) $(LSAN) ctest --output-on-failure -j $(JOBS) -LE fuzz
+	cd $(ASAN_BUILD) && $(HEADLESS) $(LSAN) ctest --output-on-failure -j $(JOBS) -LE "fuzz|package"
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD) $(ASAN_BUILD)

@@ -26,7 +26,8 @@ void WriteSeasons(const Context& ctx);
 void WriteSounds(const Context& ctx);
 // pellory.html and fieldsmith.html.
 void WriteHelpPages(const Context& ctx);
-// pellory.png and fieldsmith.png: the programs' desktop icons.
+// pellory.png and fieldsmith.png: the programs' desktop icons, 128 px, and
+// the icon theme's sizes under hicolor/.
 void WriteIcons(const Context& ctx);
 
 }  // namespace art

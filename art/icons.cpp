@@ -1,10 +1,13 @@
-// The desktop icons of both programs, 128 x 128 RGBA PNG with rounded
-// corners: pellory.png (a clay over the gun's barrels against a summer sky)
-// and fieldsmith.png (a field plan on a board with a trap, its launch vector
-// and a flight path). Painted at twice the size and averaged down.
+// The desktop icons of both programs, RGBA PNG with rounded corners:
+// pellory.png (a clay over the gun's barrels against a summer sky) and
+// fieldsmith.png (a field plan on a board with a trap, its launch vector and
+// a flight path), 128 x 128 in the program folder. The icon theme's sizes
+// (48, 64, 128 and 256 px) go to hicolor/<n>x<n>/apps/ under it. Painted at
+// 256 px and averaged down.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,19 +21,20 @@ using namespace art::paint;
 
 namespace {
 
-constexpr int kIcon = 128;         // written size
-constexpr int kBig = 2 * kIcon;    // painted size
+constexpr int kIcon = 128;         // size in the program folder
+constexpr int kBig = 256;          // painted size
+constexpr int kThemeSizes[] = {48, 64, 128, 256};
 constexpr float kCorner = 44.0f;   // corner radius of the painted tile
 
 // ------------------------------------------------------------ the tile
 
-// Coverage of the rounded tile at the written size, 4 x 4 samples a pixel,
-// as the icon's opacity bytes.
-std::vector<std::uint8_t> TileAlpha() {
-  std::vector<std::uint8_t> a(static_cast<std::size_t>(kIcon) * kIcon);
-  const float r = kCorner / 2, half = kIcon / 2.0f;
-  for (int y = 0; y < kIcon; ++y)
-    for (int x = 0; x < kIcon; ++x) {
+// Coverage of the rounded tile at `size` px, 4 x 4 samples a pixel, as the
+// icon's opacity bytes.
+std::vector<std::uint8_t> TileAlpha(int size) {
+  std::vector<std::uint8_t> a(static_cast<std::size_t>(size) * size);
+  const float r = kCorner * static_cast<float>(size) / kBig, half = static_cast<float>(size) / 2.0f;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
       int in = 0;
       for (int sy = 0; sy < 4; ++sy)
         for (int sx = 0; sx < 4; ++sx) {
@@ -39,23 +43,27 @@ std::vector<std::uint8_t> TileAlpha() {
           const float dx = std::max(0.0f, px - (half - r)), dy = std::max(0.0f, py - (half - r));
           if (dx * dx + dy * dy <= r * r) ++in;
         }
-      a[static_cast<std::size_t>(y) * kIcon + x] =
+      a[static_cast<std::size_t>(y) * size + x] =
           static_cast<std::uint8_t>(std::lround(255.0f * static_cast<float>(in) / 16.0f));
     }
   return a;
 }
 
-// The painted picture averaged 2 x 2 down to the written size.
-plat::Surface Shrink(const plat::Surface& big) {
-  plat::Surface out(kIcon, kIcon);
-  for (int y = 0; y < kIcon; ++y)
-    for (int x = 0; x < kIcon; ++x) {
+// The painted picture averaged down to `size` px: each pixel the mean of
+// the painted pixels in its share of the picture.
+plat::Surface Shrink(const plat::Surface& big, int size) {
+  plat::Surface out(size, size);
+  const auto edge = [size](int i) { return i * kBig / size; };
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
       Colour sum;
-      for (int k = 0; k < 4; ++k) {
-        const Colour c = FromPixel(big.Row(2 * y + k / 2)[2 * x + k % 2]);
-        sum = Colour{sum.r + c.r, sum.g + c.g, sum.b + c.b};
-      }
-      out.Set(x, y, ToPixel(Scale(sum, 0.25f)));
+      int count = 0;
+      for (int by = edge(y); by < edge(y + 1); ++by)
+        for (int bx = edge(x); bx < edge(x + 1); ++bx, ++count) {
+          const Colour c = FromPixel(big.Row(by)[bx]);
+          sum = Colour{sum.r + c.r, sum.g + c.g, sum.b + c.b};
+        }
+      out.Set(x, y, ToPixel(Scale(sum, 1.0f / static_cast<float>(count))));
     }
   return out;
 }
@@ -191,13 +199,20 @@ plat::Surface PaintFieldsmith() {
 }  // namespace
 
 void WriteIcons(const Context& ctx) {
-  const std::vector<std::uint8_t> alpha = TileAlpha();
-  const auto save = [&](const char* name, const plat::Surface& picture) {
-    if (!plat::SavePng(ctx.out + name, picture, alpha))
-      std::fprintf(stderr, "artgen: cannot write %s%s\n", ctx.out.c_str(), name);
+  const auto save = [&](const std::string& folder, const char* name, const plat::Surface& painted, int size) {
+    std::error_code ec;
+    std::filesystem::create_directories(ctx.out + folder, ec);
+    if (!plat::SavePng(ctx.out + folder + name, Shrink(painted, size), TileAlpha(size)))
+      std::fprintf(stderr, "artgen: cannot write %s%s%s\n", ctx.out.c_str(), folder.c_str(), name);
   };
-  save("pellory.png", Shrink(PaintPellory()));
-  save("fieldsmith.png", Shrink(PaintFieldsmith()));
+  const plat::Surface pellory = PaintPellory(), fieldsmith = PaintFieldsmith();
+  save("", "pellory.png", pellory, kIcon);
+  save("", "fieldsmith.png", fieldsmith, kIcon);
+  for (const int size : kThemeSizes) {
+    const std::string folder = "hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/";
+    save(folder, "pellory.png", pellory, size);
+    save(folder, "fieldsmith.png", fieldsmith, size);
+  }
 }
 
 }  // namespace art

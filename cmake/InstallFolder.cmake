@@ -1,4 +1,5 @@
-# Runs at install time, with PEL_BIN_DIR set to the build's program folder.
+# Runs at install time, with PEL_BIN_DIR set to the build's program folder
+# and PEL_SOURCE_DIR to the sources.
 #
 # Field files: the editor rewrites them in the program folder, so a field
 # file already there is the user's and is kept; only missing ones are
@@ -25,47 +26,14 @@ foreach(f ${fields})
   endif()
 endforeach()
 
-# A value of the desktop entry's string type: backslashes doubled.
-function(pel_desktop_string out text)
-  string(REPLACE "\\" "\\\\" text "${text}")
-  set(${out} "${text}" PARENT_SCOPE)
-endfunction()
+include("${PEL_SOURCE_DIR}/cmake/Desktop.cmake")
 
-# The Exec value that runs `program` with no arguments: one quoted argument
-# (", `, $ and \ escaped inside the quotes, % doubled), then a string.
-function(pel_desktop_exec out program)
-  string(REPLACE "\\" "\\\\" q "${program}")
-  string(REPLACE "\"" "\\\"" q "${q}")
-  string(REPLACE "`" "\\`" q "${q}")
-  string(REPLACE "$" "\\$" q "${q}")
-  string(REPLACE "%" "%%" q "${q}")
-  pel_desktop_string(q "\"${q}\"")
-  set(${out} "${q}" PARENT_SCOPE)
-endfunction()
-
-function(pel_desktop_entry program name generic comment)
-  pel_desktop_exec(exec "${folder}/${program}")
-  pel_desktop_string(try "${folder}/${program}")
-  pel_desktop_string(path "${folder}")
-  pel_desktop_string(icon "${folder}/${program}.png")
+function(pel_desktop_entry program)
+  pel_desktop_entry_text(text ${program} "${folder}/${program}" "${folder}/${program}.png" "${folder}")
   set(file "$ENV{DESTDIR}${folder}/${program}.desktop")
-  file(WRITE "${file}" "[Desktop Entry]
-Type=Application
-Version=1.0
-Name=${name}
-GenericName=${generic}
-Comment=${comment}
-TryExec=${try}
-Exec=${exec}
-Path=${path}
-Icon=${icon}
-Terminal=false
-Categories=Game;SportsGame;
-")
+  file(WRITE "${file}" "${text}")
   message(STATUS "Installing: ${file}")
 endfunction()
 
-pel_desktop_entry(pellory "Pellory" "Clay-target shooting"
-  "Shoot sporting clays on a painted course, in practice or a tournament")
-pel_desktop_entry(fieldsmith "Pellory Field Editor" "Shooting ground editor"
-  "Place the traps of Pellory's fields, set their flights and preview them")
+pel_desktop_entry(pellory)
+pel_desktop_entry(fieldsmith)

@@ -10,6 +10,7 @@
 #include "editor/window_layout.h"
 #include "platform/imgui_host.h"
 #include "platform/text.h"
+#include "platform/utf8.h"
 
 namespace editor {
 
@@ -50,7 +51,7 @@ Box SeasonListBox(int entries) {
 
 std::size_t CopyUtf8(std::array<char, 1024>& to, const std::string& text) {
   const std::string utf8 = plat::ToValidUtf8(text);
-  const std::size_t n = std::min(utf8.size(), to.size() - 1);
+  const std::size_t n = plat::Utf8FitBytes(utf8, to.size() - 1).size();  // never half a character
   std::memcpy(to.data(), utf8.data(), n);
   to[n] = '\0';
   return n;

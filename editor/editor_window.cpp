@@ -8,6 +8,7 @@
 #include "editor/window_layout.h"
 #include "platform/imgui_host.h"
 #include "platform/text.h"
+#include "platform/utf8.h"
 
 namespace editor {
 
@@ -18,22 +19,9 @@ std::string Latin1FromUtf8(std::string_view s) {
   std::string out;
   out.reserve(s.size());
   for (std::size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size()) {
-      out.push_back('?');
-      ++i;
-      continue;
-    }
-    unsigned code = extra == 0 ? c : c & (0x3Fu >> extra);
-    bool ok = true;
-    for (int k = 1; k <= extra; ++k) {
-      const auto cc = static_cast<unsigned char>(s[i + k]);
-      ok = ok && (cc & 0xC0) == 0x80;
-      code = (code << 6) | (cc & 0x3F);
-    }
-    out.push_back(ok && code <= 0xFF ? static_cast<char>(code) : '?');
-    i += ok ? extra + 1 : 1;
+    const plat::Utf8Char ch = plat::DecodeUtf8(s, i);
+    out.push_back(ch.code <= 0xFF ? static_cast<char>(ch.code) : '?');
+    i += ch.bytes;
   }
   return out;
 }

@@ -152,7 +152,8 @@ class EditorWindow : public plat::WindowClient {
 std::vector<int> EditorFontSizes();
 
 // Captions in the window are 8-bit (Latin-1) like the field file; the
-// widgets work in UTF-8.
+// widgets work in UTF-8. A character beyond Latin-1 becomes '?'; a byte that
+// is not UTF-8 (plat::DecodeUtf8) stays as it is.
 std::string Latin1FromUtf8(std::string_view utf8);
 
 }  // namespace editor

@@ -188,7 +188,9 @@ TEST(WindowEvents, CaptionsTurnBackInto8BitText) {
   EXPECT_EQ(Latin1FromUtf8("Oak Hollow"), "Oak Hollow");
   EXPECT_EQ(Latin1FromUtf8("Caf\xC3\xA9"), "Caf\xE9");
   EXPECT_EQ(Latin1FromUtf8("\xE2\x82\xAC 5"), "? 5");  // beyond Latin-1
-  EXPECT_EQ(Latin1FromUtf8("bad \xC3"), "bad ?");
+  // Bytes that are not UTF-8 were 8-bit already: kept as they are.
+  EXPECT_EQ(Latin1FromUtf8("bad \xC3"), "bad \xC3");
+  EXPECT_EQ(Latin1FromUtf8("\xC0\xAF"), "\xC0\xAF");  // an overlong '/' is not one
 }
 
 }  // namespace

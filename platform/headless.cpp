@@ -6,6 +6,7 @@
 #include "platform/frame_pacer.h"
 #include "platform/headless_audio.h"
 #include "platform/pad_input.h"
+#include "platform/typed_text.h"
 
 namespace plat {
 
@@ -194,23 +195,7 @@ void HeadlessPlatform::QueueKeyPress(int character) {
 }
 
 void HeadlessPlatform::QueueText(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    const int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    bool ok = len > 0 && i + len <= text.size();
-    for (int k = 1; ok && k < len; ++k) ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-    if (!ok) {
-      QueueKeyPress(c);  // a stray byte: Latin-1
-      ++i;
-      continue;
-    }
-    int code = len == 1 ? c : c & (0xFF >> (len + 1));
-    for (int k = 1; k < len; ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    const bool lineFeedOfCrLf = code == '\n' && i > 0 && text[i - 1] == '\r';
-    if (!lineFeedOfCrLf) QueueKeyPress(code == '\n' || code == '\r' ? key::kReturn : code);
-    i += len;
-  }
+  ForEachTypedCharacter(text, [this](int character) { QueueKeyPress(character); });
 }
 
 void HeadlessPlatform::QueueCloseRequest() { impl_->queue.push_back({Event::Kind::Close, 0, 0, 0, 0}); }

@@ -1,15 +1,10 @@
 #include "platform/message_wrap.h"
 
+#include "platform/utf8.h"
+
 namespace plat {
 
 namespace {
-
-// Characters, not bytes: a UTF-8 continuation byte adds none.
-std::size_t CharCount(std::string_view s) {
-  std::size_t n = 0;
-  for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
-}
 
 void WrapLine(std::string_view line, std::size_t width, std::string& out) {
   std::size_t used = 0;  // characters on the output line so far
@@ -20,7 +15,7 @@ void WrapLine(std::string_view line, std::size_t width, std::string& out) {
     std::size_t end = line.find(' ', wordAt);
     if (end == std::string_view::npos) end = line.size();
     const std::string_view blanks = line.substr(0, wordAt), word = line.substr(wordAt, end - wordAt);
-    const std::size_t wordChars = CharCount(word);
+    const std::size_t wordChars = static_cast<std::size_t>(Utf8Length(word));
     if (used > 0 && !word.empty() && used + blanks.size() + wordChars > width) {
       out.append("\r\n");
       used = 0;

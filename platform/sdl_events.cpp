@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/sdl_platform.h"
+#include "platform/typed_text.h"
 
 namespace plat {
 
@@ -151,21 +152,7 @@ void SdlPlatform::Translate(const SDL_Event& e) {
       break;
     }
     case SDL_TEXTINPUT: {
-      // UTF-8 to code points, one key press each.
-      const auto* s = reinterpret_cast<const unsigned char*>(e.text.text);
-      for (std::size_t i = 0; s[i] && client;) {
-        int len = s[i] < 0x80 ? 1 : (s[i] >> 5) == 6 ? 2 : (s[i] >> 4) == 14 ? 3 : (s[i] >> 3) == 30 ? 4 : 1;
-        int code = len == 1 ? s[i] : s[i] & (0xFF >> (len + 1));
-        for (int k = 1; k < len; ++k) {
-          if ((s[i + k] & 0xC0) != 0x80) {
-            len = k;
-            break;
-          }
-          code = (code << 6) | (s[i + k] & 0x3F);
-        }
-        client->OnKeyPress(code);
-        i += static_cast<std::size_t>(len);
-      }
+      if (client) ForEachTypedCharacter(e.text.text, [client](int character) { client->OnKeyPress(character); });
       break;
     }
     case SDL_MOUSEMOTION:

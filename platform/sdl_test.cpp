@@ -187,6 +187,32 @@ TEST_F(SdlBackend, KeysBecomeClassicCodesAndTypedCharacters) {
   EXPECT_EQ(Log(), expected);
 }
 
+// Typed bytes reach the client as the same characters whether SDL or a
+// test script typed them: both backends read text with the one decoder.
+TEST_F(SdlBackend, TypedBytesGiveTheSameCharactersAsTheHeadlessBackend) {
+  const char* const texts[] = {"Q\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "\xC3" "A", "a\xE2\x82", "\x80\xFF",
+                               "\xC0\xAF\xED\xA0\x80", "\xF4\x90\x80\x80", "x\r\ny\rz\n"};
+  for (const char* text : texts) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    e.text.windowID = SDL_GetWindowID(window);
+    std::strcpy(e.text.text, text);
+    Push(e);
+  }
+  platform->DoEvents();
+  HeadlessPlatform headless;
+  Recorder scripted;
+  headless.SetClient(&scripted);
+  for (const char* text : texts) headless.QueueText(text);
+  headless.DoEvents();
+  const std::vector<std::string> typed = Log();
+  EXPECT_EQ(typed, scripted.log);
+  const std::vector<std::string> start = {"press 81", "press 233", "press 8364", "press 128512", "press 195",
+                                          "press 65"};
+  ASSERT_GE(typed.size(), start.size());
+  EXPECT_EQ(std::vector<std::string>(typed.begin(), typed.begin() + 6), start);
+}
+
 TEST_F(SdlBackend, MouseButtonsCloseBoxAndTheRawEventHook) {
   platform->SetScaling(Scaling::Actual);
   PushMotion(kLeft + 100, kTop + 50, SDL_BUTTON_RMASK);

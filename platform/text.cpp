@@ -8,6 +8,7 @@
 
 #include "platform/file_reader.h"
 #include "platform/paths.h"
+#include "platform/utf8.h"
 
 namespace plat {
 
@@ -45,28 +46,6 @@ const std::string& TextRenderer::FontFile(FontFace face) {
   for (const auto& c : candidates)
     if (ReadWholeFile(c, it->second, kMaxFontFileBytes).Ok() && !it->second.empty()) break;
   return it->second;
-}
-
-std::string ToValidUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    bool ok = len > 0 && i + len <= text.size();
-    for (int k = 1; ok && k < len; ++k)
-      ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-    if (ok) {
-      out.append(text.substr(i, len));
-      i += len;
-    } else {
-      out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-      ++i;
-    }
-  }
-  return out;
 }
 
 TextRenderer::TextRenderer() {

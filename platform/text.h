@@ -60,8 +60,4 @@ class TextRenderer {
   std::string scratch_;
 };
 
-// Turns text that may not be valid UTF-8 into UTF-8, taking stray bytes as
-// Latin-1 characters.
-std::string ToValidUtf8(std::string_view text);
-
 }  // namespace plat

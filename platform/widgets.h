@@ -258,16 +258,4 @@ class Shape : public Control {
   void Paint(Surface& frame, int ox, int oy, TextRenderer& text) override;
 };
 
-// --- UTF-8 helpers shared with the screens -----------------------------------
-// Characters in `text` (a stray byte counts as one).
-int Utf8Length(std::string_view text);
-// The first `characters` characters of `text`, never cut inside one.
-std::string_view Utf8Prefix(std::string_view text, int characters);
-// The longest start of `text` of at most `bytes` bytes that ends on a
-// character boundary.
-std::string_view Utf8FitBytes(std::string_view text, std::size_t bytes);
-// Appends code point `code` as UTF-8; false (nothing appended) for a
-// surrogate or a value beyond U+10FFFF.
-bool AppendUtf8(std::string& out, int code);
-
 }  // namespace plat

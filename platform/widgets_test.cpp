@@ -329,32 +329,6 @@ TEST_F(WidgetTest, LongTextScrollsToKeepTheCaretInTheBox) {
   EXPECT_EQ(f.Get(131, 30), Rgb(200, 190, 160));  // nothing spills past the box
 }
 
-TEST(Utf8Test, PrefixesAndFitsNeverCutACharacter) {
-  struct Case {
-    std::string text;
-    int chars;
-    std::string prefix;
-  };
-  const Case cases[] = {
-      {"abcdef", 3, "abc"},
-      {"名前です", 2, "名前"},
-      {"añb", 2, "añ"},
-      {"a\xff" "b", 2, "a\xff"},  // a stray byte is one character
-      {"ab", 5, "ab"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(Utf8Prefix(c.text, c.chars), c.prefix) << c.text;
-    EXPECT_EQ(Utf8Length(c.prefix), std::min(c.chars, Utf8Length(c.text))) << c.text;
-  }
-  EXPECT_EQ(Utf8FitBytes("名前です", 7), "名前");
-  EXPECT_EQ(Utf8FitBytes("aé", 2), "a");
-  std::string s;
-  EXPECT_FALSE(AppendUtf8(s, 0xD800));
-  EXPECT_FALSE(AppendUtf8(s, 0x110000));
-  EXPECT_TRUE(AppendUtf8(s, 0x1F600));
-  EXPECT_EQ(s, "\xF0\x9F\x98\x80");
-}
-
 // A sampler of every widget, written for looking at.
 TEST_F(WidgetTest, SamplerPicture) {
   Toggle check(Toggle::Kind::Check), option(Toggle::Kind::Option), named(Toggle::Kind::Option);

@@ -1,7 +1,8 @@
-// The one-line text box, shapes, and the UTF-8 helpers.
+// The one-line text box and shapes.
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/utf8.h"
 #include "platform/widgets.h"
 #include "platform/widgets_draw.h"
 
@@ -11,73 +12,17 @@ namespace {
 
 constexpr int kPad = 3;  // text inset from the box's left and right edges
 
-// Bytes of the character starting at `i`: a well-formed sequence, or 1 for
-// a stray byte.
-std::size_t CharBytes(std::string_view s, std::size_t i) {
-  const auto c = static_cast<unsigned char>(s[i]);
-  const std::size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-  if (i + len > s.size()) return 1;
-  for (std::size_t k = 1; k < len; ++k)
-    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
-  return len;
-}
-
 // The character boundary before `at`.
 std::size_t PreviousBoundary(std::string_view s, std::size_t at) {
   std::size_t i = 0, previous = 0;
   while (i < at) {
     previous = i;
-    i += CharBytes(s, i);
+    i += DecodeUtf8(s, i).bytes;
   }
   return previous;
 }
 
 }  // namespace
-
-// --- UTF-8 -----------------------------------------------------------------------
-
-int Utf8Length(std::string_view text) {
-  int n = 0;
-  for (std::size_t i = 0; i < text.size(); i += CharBytes(text, i)) ++n;
-  return n;
-}
-
-std::string_view Utf8Prefix(std::string_view text, int characters) {
-  std::size_t i = 0;
-  for (int n = 0; n < characters && i < text.size(); ++n) i += CharBytes(text, i);
-  return text.substr(0, i);
-}
-
-std::string_view Utf8FitBytes(std::string_view text, std::size_t bytes) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const std::size_t next = i + CharBytes(text, i);
-    if (next > bytes) break;
-    i = next;
-  }
-  return text.substr(0, i);
-}
-
-bool AppendUtf8(std::string& out, int code) {
-  if (code < 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-  const auto c = static_cast<unsigned>(code);
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-  return true;
-}
 
 // --- TextBox -------------------------------------------------------------------
 
@@ -105,12 +50,12 @@ void TextBox::MouseDown(int button, int shift, float x, float y) {
 void TextBox::KeyDown(int keyCode, int) {
   switch (keyCode) {
     case key::kLeft: caret_ = PreviousBoundary(text_, caret_); break;
-    case key::kRight: if (caret_ < text_.size()) caret_ += CharBytes(text_, caret_); break;
+    case key::kRight: if (caret_ < text_.size()) caret_ += DecodeUtf8(text_, caret_).bytes; break;
     case key::kHome: caret_ = 0; break;
     case key::kEnd: caret_ = text_.size(); break;
     case key::kDelete:
       if (caret_ < text_.size()) {
-        text_.erase(caret_, CharBytes(text_, caret_));
+        text_.erase(caret_, DecodeUtf8(text_, caret_).bytes);
         Changed();
       }
       return;
@@ -145,7 +90,7 @@ void TextBox::Layout(TextRenderer& text) {
     std::size_t best = 0;
     int bestDistance = clickX_;
     for (std::size_t i = 0; i < text_.size();) {
-      i += CharBytes(text_, i);
+      i += DecodeUtf8(text_, i).bytes;
       const int d = std::abs(text.MeasureWidth(std::string_view(text_).substr(0, i), style) - clickX_);
       if (d < bestDistance) bestDistance = d, best = i;
     }

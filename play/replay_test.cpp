@@ -1,4 +1,8 @@
-// A recorded input script and a seed replay a practice to the same result.
+// A recorded input script and a seed replay a practice to the same result,
+// and that result is pinned.
+#include <iomanip>
+#include <ostream>
+
 #include "play/test_fixture.h"
 
 namespace play::testing {
@@ -34,8 +38,26 @@ struct Outcome {
   float scrollX, scrollY;
   std::size_t sounds;
   long yields;
+  std::uint64_t world;  // FNV-1a of the world picture's pixels at the end
   bool operator==(const Outcome&) const = default;
 };
+
+// Printed as the initializer of kGolden, ready to paste.
+std::ostream& operator<<(std::ostream& out, const Outcome& o) {
+  return out << std::setprecision(9) << "{" << o.thrown << ", " << o.hit << ", " << o.warnings << ", " << o.scrollX
+             << ", " << o.scrollY << ", " << o.sounds << ", " << o.yields << ", 0x" << std::hex << o.world << std::dec
+             << "ull}";
+}
+
+std::uint64_t PictureHash(const plat::Surface& s) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (int y = 0; y < s.Height(); ++y)
+    for (int x = 0; x < s.Width(); ++x) {
+      h ^= s.Row(y)[x];
+      h *= 1099511628211ull;
+    }
+  return h;
+}
 
 // The recorded session: input at fixed yields, swinging across the field,
 // calling, mounting (now and then too early) and firing both barrels.
@@ -57,7 +79,7 @@ Outcome Replay(const std::string& folder, std::uint64_t seed) {
   rig.engine.PlayPractice(1);
   const PlayState& ps = rig.engine.State();
   return {ps.Shooter().thrown, ps.Shooter().hit, ps.Shooter().warnings, ps.scrollX, ps.scrollY,
-          rig.platform.Sounds().size(), rig.platform.Yields()};
+          rig.platform.Sounds().size(), rig.platform.Yields(), PictureHash(rig.engine.picMask().Canvas())};
 }
 
 class ReplayTest : public EngineTest {};
@@ -70,6 +92,15 @@ TEST_F(ReplayTest, SameScriptAndSeedGiveTheSameRun) {
   EXPECT_GT(first.warnings, 0);
   const Outcome other = Replay(folder_, 8);
   EXPECT_FALSE(other == first);
+}
+
+// The outcome of seed 7 with the recorded script. A change that moves it
+// changes how a practice plays: when that is meant, run this test, check
+// the new counters are plausible, and paste the "Which is:" value printed
+// for Replay(folder_, 7) here.
+TEST_F(ReplayTest, SeedSevenPlaysTheRecordedOutcome) {
+  const Outcome golden = {18, 0, 5, 100.5, 0, 107, 4000, 0x67d17c9ed7fd5825ull};
+  EXPECT_EQ(Replay(folder_, 7), golden);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "field/asset_names.h"
 #include "field/screen_layout.h"
 #include "platform/image_io.h"
+#include "platform/utf8.h"
 #include "platform/widgets.h"
 #include "play/play_math.h"
 #include "scoring/printout.h"
