@@ -7,7 +7,7 @@
 # Its install rules form the component `system`, left out of a plain
 # `cmake --install`, which keeps making a program folder.
 
-set(PEL_MAINTAINER "Pellory maintainers <maintainers@users.noreply.c-seed-d4bfce35.example>"
+set(PEL_MAINTAINER "Pellory maintainers <maintainers@pellory.example>"
     CACHE STRING "The package's Maintainer field and the copyright file's contact")
 set(PEL_HOMEPAGE "" CACHE STRING
     "The project's web address (https://...). When set, the package names it, and the AppStream data names \
@@ -17,6 +17,10 @@ set(PEL_APP_ID "org.example.pellory" CACHE STRING "The game's AppStream id; the 
 # The AppStream licence of the programs (an SPDX expression); the copyright
 # file says the same in Debian's words.
 set(PEL_LICENSE "LicenseRef-proprietary")
+
+# Relocations read-only and resolved at start, as Debian hardens programs.
+target_link_options(pellory PRIVATE -Wl,-z,relro,-z,now)
+target_link_options(fieldsmith PRIVATE -Wl,-z,relro,-z,now)
 
 set(pkg ${CMAKE_BINARY_DIR}/package)
 set(data share/games/pellory)
@@ -30,9 +34,6 @@ install(DIRECTORY ${PEL_BIN_DIR}/ DESTINATION ${data} COMPONENT system EXCLUDE_F
         PATTERN "hicolor" EXCLUDE)
 install(DIRECTORY ${PEL_BIN_DIR}/hicolor DESTINATION share/icons COMPONENT system EXCLUDE_FROM_ALL)
 
-# Texts made at configure time: desktop entries, AppStream data, manual
-# pages, copyright and changelog (the last three compressed as Debian wants).
-include(${PROJECT_SOURCE_DIR}/cmake/Desktop.cmake)
 # pel_metainfo(program folder out): writes the AppStream file of `program`
 # into `folder` and gives its path. Its id is PEL_APP_ID (the game) or
 # PEL_APP_ID.fieldsmith; the web address and the screenshots kept there are
@@ -64,6 +65,10 @@ function(pel_metainfo program folder out)
   configure_file(${PROJECT_SOURCE_DIR}/packaging/${program}.metainfo.xml ${folder}/${id}.metainfo.xml @ONLY)
   set(${out} ${folder}/${id}.metainfo.xml PARENT_SCOPE)
 endfunction()
+
+# Texts made at configure time: desktop entries, AppStream data, manual
+# pages, copyright and changelog (the last three compressed as Debian wants).
+include(${PROJECT_SOURCE_DIR}/cmake/Desktop.cmake)
 foreach(program pellory fieldsmith)
   pel_desktop_entry_text(text ${program} "${CPACK_PACKAGING_INSTALL_PREFIX}/games/${program}" ${program})
   file(WRITE ${pkg}/${program}.desktop "${text}")

@@ -14,7 +14,8 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: fieldsmith [--help | --version]\n"
-    "  The field editor of pellory: opens its window on the program folder's fields.\n"
+    "  The field editor of pellory: opens its window on the game's fields and\n"
+    "  your own copies of them.\n"
     "  --help     this text\n"
     "  --version  the version\n";
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/message_box_view.h"
 #include "platform/message_wrap.h"
 #include "platform/printer.h"
 #include "platform/sdl_audio.h"
@@ -357,7 +358,100 @@ bool SdlPlatform::ApplyDisplayMode(const DisplayMode& mode) {
 
 // --- message boxes -------------------------------------------------------------
 
+namespace {
+
+// While a box is up in the game's picture it is the window's client: the
+// picture behind it is painted as usual and every input goes to the box.
+// The pad's stick and releases still reach the game, so nothing stays held.
+class BoxClient : public WindowClient {
+ public:
+  BoxClient(MessageBoxView& box, WindowClient* under) : box_(box), under_(under) {}
+  void OnMouseMove(int, int, int x, int y) override { box_.MouseMove({x, y}); }
+  void OnMouseDown(int button, int, int x, int y) override { box_.MouseDown(button, {x, y}); }
+  void OnMouseUp(int button, int, int x, int y) override { box_.MouseUp(button, {x, y}); }
+  void OnKeyDown(int keyCode, int) override { box_.KeyDown(keyCode); }
+  void OnPadConnection(bool connected) override {
+    if (under_) under_->OnPadConnection(connected);
+  }
+  void OnPadStick(float x, float y) override {
+    if (under_) under_->OnPadStick(x, y);
+  }
+  void OnPadButton(PadButton button, bool down) override {
+    if (down)
+      box_.PadButtonDown(button);
+    else if (under_)
+      under_->OnPadButton(button, false);
+  }
+  void OnCloseRequest() override {
+    closeRequested = true;
+    box_.CloseRequested();
+  }
+  void OnPaint(Surface& frame) override {
+    if (under_)
+      under_->OnPaint(frame);
+    else
+      frame.Fill(kBlack);
+    box_.Paint(frame);
+  }
+
+  bool closeRequested = false;
+
+ private:
+  MessageBoxView& box_;
+  WindowClient* under_;
+};
+
+// Where nobody can see a window (SDL's dummy and offscreen drivers) nobody
+// can answer a box: it gives its default answer at once, as a desktop box
+// that cannot be shown does.
+bool SomeoneCanSee() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
+}
+
+}  // namespace
+
 MsgAnswer SdlPlatform::ShowMessageBox(const MessageBox& box) {
+  // The box needs a free, visible pointer; play may have hidden and caught it.
+  if (confined_ && window_) {
+    SDL_SetWindowMouseRect(window_, nullptr);
+    SDL_SetWindowMouseGrab(window_, SDL_FALSE);
+  }
+  if (cursorCounter_ < 0) SDL_ShowCursor(SDL_ENABLE);
+  const MsgAnswer answer = IsGame() && renderer_ && SomeoneCanSee() ? PictureBox(box) : DesktopBox(box);
+  if (cursorCounter_ < 0) SDL_ShowCursor(SDL_DISABLE);
+  if (confined_) ConfineCursor(&confinement_);
+  // Paint over where the box was now: the program may go straight on to
+  // another box without yielding.
+  Paint(false);
+  return answer;
+}
+
+// The game's box, in its picture: scaled with it, in the game's colours.
+MsgAnswer SdlPlatform::PictureBox(const MessageBox& box) {
+  MessageBoxView view(box, Text(), kPictureSize);
+  WindowClient* under = client_;
+  BoxClient boxClient(view, under);
+  client_ = &boxClient;
+  Paint(false);
+  while (!view.Answer()) {
+    SDL_WaitEventTimeout(nullptr, 100);
+    Pump();
+    launcher_.Reap();
+    Paint(false);
+  }
+  client_ = under;
+  if (boxClient.closeRequested) {
+    // The close answered the box; the program still has to hear it.
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  }
+  return *view.Answer();
+}
+
+// The desktop's own box (the editor's, and any shown before the window).
+MsgAnswer SdlPlatform::DesktopBox(const MessageBox& box) {
   SDL_MessageBoxButtonData buttons[3];
   MsgAnswer answers[3];
   int count = 0;
@@ -391,32 +485,18 @@ MsgAnswer SdlPlatform::ShowMessageBox(const MessageBox& box) {
     if (!(wrapped[i] == '\r' && i + 1 < wrapped.size() && wrapped[i + 1] == '\n')) text.push_back(wrapped[i]);
   const std::string title = ToValidUtf8(box.title);
   text = ToValidUtf8(text);
-  // The game's own colours where the desktop draws the box itself (X11):
-  // cream lettering on dark walnut, brass-edged buttons.
-  static const SDL_MessageBoxColorScheme kScheme{{
-      {43, 31, 22},     // background
-      {240, 226, 196},  // text
-      {190, 150, 80},   // button border
-      {74, 54, 38},     // button background
-      {112, 82, 52},    // button selected
+  // Where the desktop draws the box itself (X11), the game's colours.
+  const auto rgb = [](Pixel p) { return SDL_MessageBoxColor{Uint8(p >> 16), Uint8(p >> 8), Uint8(p)}; };
+  const SDL_MessageBoxColorScheme scheme{{
+      rgb(kMessageBoxColors.background),
+      rgb(kMessageBoxColors.text),
+      rgb(kMessageBoxColors.border),
+      rgb(kMessageBoxColors.buttonBackground),
+      rgb(kMessageBoxColors.buttonSelected),
   }};
-  const SDL_MessageBoxData data{flags, window_, title.c_str(), text.c_str(), count, buttons, &kScheme};
-
-  // The box needs a free, visible pointer; play may have hidden and caught it.
-  if (confined_ && window_) {
-    SDL_SetWindowMouseRect(window_, nullptr);
-    SDL_SetWindowMouseGrab(window_, SDL_FALSE);
-  }
-  if (cursorCounter_ < 0) SDL_ShowCursor(SDL_ENABLE);
+  const SDL_MessageBoxData data{flags, window_, title.c_str(), text.c_str(), count, buttons, &scheme};
   int pressed = -1;
-  const bool shown = SDL_ShowMessageBox(&data, &pressed) == 0;
-  if (cursorCounter_ < 0) SDL_ShowCursor(SDL_DISABLE);
-  if (confined_) ConfineCursor(&confinement_);
-  // Paint over where the box was now: the program may go straight on to
-  // another box without yielding.
-  Paint(false);
-
-  if (!shown) return answers[def];
+  if (SDL_ShowMessageBox(&data, &pressed) != 0) return answers[def];
   return pressed >= 0 && pressed < count ? answers[pressed] : answers[count - 1];
 }
 

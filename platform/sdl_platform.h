@@ -95,6 +95,8 @@ class SdlPlatform : public Platform {
   double RefreshRate();                  // Hz; 0 when the display does not say
   int DisplayIndex() const;
   bool ApplyDisplayMode(const DisplayMode& mode);
+  MsgAnswer PictureBox(const MessageBox& box);
+  MsgAnswer DesktopBox(const MessageBox& box);
 
   bool videoReady_ = false;
   SDL_Window* window_ = nullptr;

@@ -50,7 +50,9 @@ data="$root/usr/share/games/pellory"
 for p in pellory fieldsmith; do
   [ -x "$root/usr/games/$p" ] || fail "$p is not in /usr/games"
   [ -s "$data/$p.html" ] || fail "help page $p.html missing"
-  desktop-file-validate "$root/usr/share/applications/$p.desktop" || fail "$p.desktop does not validate"
+  entry="$root/usr/share/applications/$p.desktop"
+  desktop-file-validate "$entry" || fail "$p.desktop does not validate"
+  grep -qx "Exec=\"/usr/games/$p\"" "$entry" && grep -qx "Icon=$p" "$entry" || fail "$p.desktop names another program or icon"
   gzip -t "$root/usr/share/man/man6/$p.6.gz" || fail "manual page $p.6.gz"
   for s in 48 64 128 256; do
     icon="$root/usr/share/icons/hicolor/${s}x${s}/apps/$p.png"
@@ -61,6 +63,7 @@ for f in 0s.txt 0m.bmp 0f1.fld 0f1.bmp 1f5.fld sprites.bmp playview.bmp s000.wav
   [ -s "$data/$f" ] || fail "$f missing from the data folder"
 done
 [ -z "$(find "$root" -name '*.ttf')" ] || fail "the package ships fonts"
+[ -z "$(dpkg-deb -c "$deb" | awk '$2 != "root/root"')" ] || fail "files not owned by root"
 [ -z "$(find "$root" -name pellory_bench)" ] || fail "the benchmark was packaged"
 head -1 "$root/usr/share/doc/pellory/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
   fail "copyright file is not machine-readable"

@@ -2,7 +2,8 @@
 // server of its own (Xvfb, at 1024 x 768 and at 3840 x 2160), with a fresh
 // settings folder, driven as a user would with xdotool at the scaled
 // picture's positions and checked with screenshots of the whole screen. A
-// first run: the first-run message, the name question, typing a name, the
+// first run: the first-run message, the name question (boxes in the
+// picture, answered with Enter), typing a name, the
 // options screen (and its message when no kind of target is allowed), then
 // the menu and Exit. Every wait polls for the state it expects, with a
 // generous limit, so a loaded machine only makes it slower.
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "platform/image_io.h"
+#include "platform/message_box_view.h"
 #include "platform/ini_store.h"
 #include "platform/picture_view.h"
 #include "platform/platform.h"
@@ -255,6 +257,13 @@ bool ParseXwd(const std::string& b, plat::Surface& out) {
   return true;
 }
 
+// Whether each channel of a and b is within `tolerance`.
+bool Near(plat::Pixel a, plat::Pixel b, int tolerance) {
+  for (int s = 0; s < 24; s += 8)
+    if (std::abs(static_cast<int>((a >> s) & 255) - static_cast<int>((b >> s) & 255)) > tolerance) return false;
+  return true;
+}
+
 // The share of the pixels of `reference`, placed at `at` in the 640 x 480
 // picture shown as `view`, that `shot` shows within a small distance, 0..1.
 double Likeness(const plat::Surface& shot, const plat::PictureView& view, plat::Point at,
@@ -265,9 +274,7 @@ double Likeness(const plat::Surface& shot, const plat::PictureView& view, plat::
     for (int x = 0; x < reference.Width(); x += 2) {
       const plat::Point s = plat::PictureToScreen(view, {at.x + x, at.y + y});
       const plat::Pixel a = shot.Get(s.x, s.y), b = reference.Row(y)[x];
-      bool close = true;
-      for (int s = 0; s < 24; s += 8) close = close && std::abs(static_cast<int>((a >> s) & 255) - static_cast<int>((b >> s) & 255)) <= 40;
-      near += close;
+      near += Near(a, b, 40);
       ++all;
     }
   return all ? static_cast<double>(near) / static_cast<double>(all) : 0;
@@ -362,27 +369,52 @@ class RealWindow : public ::testing::TestWithParam<plat::Size> {
       if (w.name == "Pellory" && w.wmClass.find("pellory") != std::string::npos) return w;
     return std::nullopt;
   }
-  // A message box of the game: another window titled as the game.
+  // A message box of the game: drawn in the middle of its picture, found by
+  // its brass edge with the title strip under its top and the shadow under
+  // its bottom; its size in picture pixels.
   std::optional<Window> MessageBox() {
-    for (const Window& w : TopWindows(xenv_))
-      if (w.name == "Pellory" && w.wmClass.find("pellory") == std::string::npos) return w;
-    return std::nullopt;
+    const plat::Surface& shot = Screen();
+    const plat::MessageBoxColors& c = plat::kMessageBoxColors;
+    int top = -1, bottom = -1;
+    for (int y = 0; y + 4 < 480; ++y) {
+      if (!RowIs(shot, y, 230, c.border)) continue;
+      if (top < 0 && RowIs(shot, y + 4, 300, c.buttonBackground)) top = y;
+      if (RowIs(shot, y + 3, 230, c.shadow)) bottom = y;
+    }
+    if (top < 0 || bottom - top < 40) return std::nullopt;
+    Window box;
+    box.name = "message box";
+    box.width = 180;  // at least what is looked at
+    box.height = bottom - top + 1;
+    return box;
+  }
+  // Whether row y of the picture is `colour` from x = from to 410.
+  bool RowIs(const plat::Surface& shot, int y, int from, plat::Pixel colour) const {
+    for (int x = from; x <= 410; x += 10) {
+      const plat::Point at = plat::PictureToScreen(view_, {x, y});
+      if (!Near(shot.Get(at.x, at.y), colour, 24)) return false;
+    }
+    return true;
   }
 
-  // A box that is not `previous` (a closed box's number may come back for
-  // the next one, so its size tells them apart).
+  // A box that is not `previous` (told apart by its height).
   Window WaitForBox(const std::string& what, const std::optional<Window>& previous = std::nullopt) {
     Window box;
     WaitFor(what, [&] {
       const std::optional<Window> b = MessageBox();
-      if (!b || (previous && b->width == previous->width && b->height == previous->height)) return false;
+      if (!b || (previous && b->height == previous->height)) return false;
       box = *b;
       return true;
     });
     return box;
   }
 
-  void Answer(const Window& box) { Command({"/usr/bin/xdotool", "key", "--window", box.id, "Return"}, xenv_); }
+  // Enter answers a box with its default button.
+  void Answer(const Window&) {
+    const std::optional<Window> game = MainWindow();
+    ASSERT_TRUE(game.has_value());
+    Command({"/usr/bin/xdotool", "windowfocus", "--sync", game->id, "key", "Return"}, xenv_);
+  }
 
   // The screens are centred in the 640 x 480 picture, which is scaled to
   // the screen.
@@ -421,12 +453,12 @@ TEST_P(RealWindow, FirstRunFromTheMessageToTheMenu) {
 
   // The first-run message (five lines), then the name question (one line).
   const Window firstRun = WaitForBox("first-run message");
-  ASSERT_FALSE(firstRun.id.empty());
+  ASSERT_GT(firstRun.height, 0);
   Shot("1_first_run_message");
   EXPECT_GT(LooksLike(kMenu), 0.5) << "the menu is behind the first message";
   Answer(firstRun);
   const Window question = WaitForBox("name question", firstRun);
-  ASSERT_FALSE(question.id.empty());
+  ASSERT_GT(question.height, 0);
   EXPECT_LT(question.height, firstRun.height);
   Answer(question);
 
@@ -446,7 +478,7 @@ TEST_P(RealWindow, FirstRunFromTheMessageToTheMenu) {
   Shot("3_options");
   Click(518, 462);
   const Window refused = WaitForBox("message about the targets allowed");
-  ASSERT_FALSE(refused.id.empty());
+  ASSERT_GT(refused.height, 0);
   Shot("4_no_targets_allowed");
   Answer(refused);
   ASSERT_TRUE(WaitFor("the message to close", [&] { return !MessageBox(); }));
