@@ -139,6 +139,7 @@ Surface PaintOptions(plat::TextRenderer& text) {
   Heading(s, text, 378, 292, "Voice");
   Heading(s, text, 42, 350, "Artwork Season");
   Heading(s, text, 226, 350, "Player");
+  Heading(s, text, fld::screen::kScalingList.x, 350, "Scaling");
   for (const OptionToggle& t : kOptionToggles) Label(s, text, t.x + kToggle22 + 6, t.y + 3, t.caption);
   ChokeFrame(s, text);
   DrawCaption(s, text, kChokeScroll.x - 24, kChokeScroll.y, "open", Caption{FontFace::SerifItalic, 10, kPrint});

@@ -98,6 +98,8 @@ constexpr Rect kGunSensScroll{248, 274, 33, 17};
 constexpr Rect kGunSensLabel{284, 274, 31, 17};
 constexpr Rect kSeasonList{42, 368, 159, 21};
 constexpr Rect kPlayerList{226, 368, 193, 21};
+// How the picture fills the screen: Sharp, Integer or Actual.
+constexpr Rect kScalingList{430, 368, 80, 21};
 // lblOptions(0..2): Done, Field Editor, Help.
 constexpr Rect kOptionButtons[3] = {{484, 444, 69, 37}, {162, 444, 139, 37}, {406, 444, 65, 37}};
 

@@ -377,8 +377,10 @@ void HeadlessPlatform::ConfineCursor(const Rect* rect) {
   CursorState& c = impl_->cursor;
   c.confined = rect != nullptr;
   c.confinement = rect ? *rect : Rect{};
-  // Confining moves the pointer inside, silently.
-  c.position = impl_->Clamp(c.position);
+  // Confining moves a pointer outside inside by a warp, which arrives as a
+  // move, as on the real backend.
+  const Point inside = impl_->Clamp(c.position);
+  if (inside.x != c.position.x || inside.y != c.position.y) SetCursorPos(inside.x, inside.y);
 }
 
 void HeadlessPlatform::SetCursorPos(int x, int y) {

@@ -13,45 +13,15 @@
 #include <vector>
 
 #include "platform/headless_wave.h"
+#include "platform/testing/event_recorder.h"
 #include "platform/testing/test_files.h"
 
 namespace plat {
 namespace {
 
-// A client that writes every event it hears as one line.
-class Recorder : public WindowClient {
- public:
-  std::vector<std::string> log;
-  int paints = 0;
-  std::function<void(int)> onDown;
-
-  void OnMouseMove(int buttons, int shift, int x, int y) override {
-    Add("move", buttons, shift, x, y);
-  }
-  void OnMouseDown(int button, int shift, int x, int y) override {
-    Add("down", button, shift, x, y);
-    if (onDown) onDown(button);
-  }
-  void OnMouseUp(int button, int shift, int x, int y) override { Add("up", button, shift, x, y); }
-  void OnKeyDown(int keyCode, int shift) override { Add("keydown", keyCode, shift); }
-  void OnKeyUp(int keyCode, int shift) override { Add("keyup", keyCode, shift); }
-  void OnKeyPress(int character) override { Add("press", character); }
-  void OnCloseRequest() override { log.push_back("close"); }
-  void OnPadConnection(bool connected) override { Add("pad", connected); }
-  void OnPadStick(float x, float y) override { Add("stick", std::lround(x * 100), std::lround(y * 100)); }
-  void OnPadButton(PadButton button, bool down) override { Add("padbutton", static_cast<int>(button), down); }
-  void OnPaint(Surface& frame) override {
-    ++paints;
-    frame.Fill(Rgb(10, 20, 30));
-  }
-
- private:
-  template <typename... Args>
-  void Add(const char* what, Args... args) {
-    std::string line = what;
-    ((line += " " + std::to_string(args)), ...);
-    log.push_back(line);
-  }
+// Every event as one line; the frame filled with a colour of its own.
+struct Recorder : testing::EventRecorder {
+  Recorder() { background = Rgb(10, 20, 30); }
 };
 
 // A PCM wave of `seconds` at 8000 bytes a second (8 kHz, 8-bit, mono).
@@ -388,14 +358,12 @@ TEST(HeadlessMessageBox, AnswersFromTheQueueElseTheDefaultButton) {
   EXPECT_TRUE(p.MessageBoxes().empty());
 }
 
-TEST(HeadlessCursor, DisplayCounterGoesBothWays) {
+// The counter's rule is in backend_contract_test.cpp; here, its record.
+TEST(HeadlessCursor, CounterAndBusyCursorAreRecorded) {
   HeadlessPlatform p;
-  EXPECT_EQ(p.ShowCursorRequest(false), -1);
-  EXPECT_EQ(p.ShowCursorRequest(false), -2);
-  EXPECT_EQ(p.ShowCursorRequest(true), -1);
-  EXPECT_EQ(p.ShowCursorRequest(true), 0);
-  EXPECT_EQ(p.ShowCursorRequest(true), 1);
-  EXPECT_EQ(p.Cursor().counter, 1);
+  p.ShowCursorRequest(false);
+  p.ShowCursorRequest(false);
+  EXPECT_EQ(p.Cursor().counter, -2);
   p.SetBusyCursor(true);
   EXPECT_TRUE(p.Cursor().busy);
 }
@@ -415,16 +383,17 @@ TEST(HeadlessCursor, ConfinementClampsScriptedPointerAndWarps) {
   p.QueueMouseMove(2000, -50);
   p.QueueClick(kLeftButton, 900, 600);
   p.DoEvents();
-  const std::vector<std::string> expected = {"move 0 0 811 174", "move 0 0 811 513", "down 1 0 811 513",
-                                             "up 1 0 811 513"};
+  const std::vector<std::string> expected = {"move 0 0 212 174", "move 0 0 811 174", "move 0 0 811 513",
+                                             "down 1 0 811 513", "up 1 0 811 513"};  // the confining warp first
   EXPECT_EQ(r.log, expected);
   r.log.clear();
   p.SetCursorPos(0, 400);
   EXPECT_EQ(p.GetCursorPos().x, 212);
   p.DoEvents();  // a warp arrives as a move, as a real warp does
   EXPECT_EQ(r.log, std::vector<std::string>{"move 0 0 212 400"});
-  ASSERT_EQ(p.Cursor().warps.size(), 1u);
-  EXPECT_EQ(p.Cursor().warps[0].x, 0);
+  ASSERT_EQ(p.Cursor().warps.size(), 2u);
+  EXPECT_EQ(p.Cursor().warps[0].x, 212);
+  EXPECT_EQ(p.Cursor().warps[1].x, 0);
   p.ConfineCursor(nullptr);
   EXPECT_FALSE(p.Cursor().confined);
   p.QueueMouseMove(2000, -50);

@@ -1,6 +1,7 @@
 #include "platform/sdl_platform.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/message_box_view.h"
@@ -403,7 +404,8 @@ class BoxClient : public WindowClient {
 
 // Where nobody can see a window (SDL's dummy and offscreen drivers) nobody
 // can answer a box: it gives its default answer at once, as a desktop box
-// that cannot be shown does.
+// that cannot be shown does, and its words go to the standard error so
+// they are not lost.
 bool SomeoneCanSee() {
   const char* driver = SDL_GetCurrentVideoDriver();
   return driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
@@ -418,7 +420,9 @@ MsgAnswer SdlPlatform::ShowMessageBox(const MessageBox& box) {
     SDL_SetWindowMouseGrab(window_, SDL_FALSE);
   }
   if (cursorCounter_ < 0) SDL_ShowCursor(SDL_ENABLE);
-  const MsgAnswer answer = IsGame() && renderer_ && SomeoneCanSee() ? PictureBox(box) : DesktopBox(box);
+  const bool seen = SomeoneCanSee();
+  if (!seen) std::fprintf(stderr, "%s: %s\n", ToValidUtf8(box.title).c_str(), ToValidUtf8(box.text).c_str());
+  const MsgAnswer answer = IsGame() && renderer_ && seen ? PictureBox(box) : DesktopBox(box);
   if (cursorCounter_ < 0) SDL_ShowCursor(SDL_DISABLE);
   if (confined_) ConfineCursor(&confinement_);
   // Paint over where the box was now: the program may go straight on to

@@ -1,6 +1,7 @@
 // The SDL backend under SDL's dummy video and audio drivers: a game window
-// opens, events are translated, the painted frame reaches the window, the
-// cursor, clock, display and sound services answer. No message box is shown:
+// opens, keys are translated, the painted frame reaches the window, the
+// cursor, clock and display services answer. What both backends must do
+// alike is in backend_contract_test.cpp. No message box is shown:
 // the dummy driver has none.
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -16,10 +17,10 @@
 #include "platform/audio.h"
 #include "platform/failing_disk.h"
 #include "platform/headless.h"
-#include "platform/headless_wave.h"
 #include "platform/platform.h"
 #include "platform/sdl_access.h"
 #include "platform/ui.h"
+#include "platform/testing/event_recorder.h"
 #include "platform/testing/test_files.h"
 
 namespace plat {
@@ -29,38 +30,7 @@ namespace {
 // display.
 constexpr int kLeft = 192, kTop = 144;
 
-class Recorder : public WindowClient {
- public:
-  std::vector<std::string> log;
-  Surface picture;  // painted into the frame's top-left corner when set
-  int paints = 0;
-  Size lastFrame;
-
-  void OnMouseMove(int buttons, int, int x, int y) override { Add("move", buttons, x, y); }
-  void OnMouseDown(int button, int shift, int x, int y) override { Add("down", button, shift, x, y); }
-  void OnMouseUp(int button, int shift, int x, int y) override { Add("up", button, shift, x, y); }
-  void OnKeyDown(int keyCode, int shift) override { Add("keydown", keyCode, shift); }
-  void OnKeyUp(int keyCode, int shift) override { Add("keyup", keyCode, shift); }
-  void OnKeyPress(int character) override { Add("press", character); }
-  void OnCloseRequest() override { log.push_back("close"); }
-  void OnPadConnection(bool connected) override { Add("pad", connected); }
-  void OnPadStick(float x, float y) override { Add("stick", std::lround(x * 100), std::lround(y * 100)); }
-  void OnPadButton(PadButton button, bool down) override { Add("padbutton", static_cast<int>(button), down); }
-  void OnPaint(Surface& frame) override {
-    ++paints;
-    lastFrame = {frame.Width(), frame.Height()};
-    frame.Fill(kBlack);
-    if (!picture.Empty()) BlitCopy(frame, 0, 0, picture, Rect{0, 0, picture.Width(), picture.Height()});
-  }
-
- private:
-  template <typename... Args>
-  void Add(const char* what, Args... args) {
-    std::string line = what;
-    ((line += " " + std::to_string(args)), ...);
-    log.push_back(line);
-  }
-};
+using Recorder = testing::EventRecorder;
 
 class SdlBackend : public ::testing::Test {
  protected:
@@ -187,32 +157,6 @@ TEST_F(SdlBackend, KeysBecomeClassicCodesAndTypedCharacters) {
   EXPECT_EQ(Log(), expected);
 }
 
-// Typed bytes reach the client as the same characters whether SDL or a
-// test script typed them: both backends read text with the one decoder.
-TEST_F(SdlBackend, TypedBytesGiveTheSameCharactersAsTheHeadlessBackend) {
-  const char* const texts[] = {"Q\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "\xC3" "A", "a\xE2\x82", "\x80\xFF",
-                               "\xC0\xAF\xED\xA0\x80", "\xF4\x90\x80\x80", "x\r\ny\rz\n"};
-  for (const char* text : texts) {
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    e.text.windowID = SDL_GetWindowID(window);
-    std::strcpy(e.text.text, text);
-    Push(e);
-  }
-  platform->DoEvents();
-  HeadlessPlatform headless;
-  Recorder scripted;
-  headless.SetClient(&scripted);
-  for (const char* text : texts) headless.QueueText(text);
-  headless.DoEvents();
-  const std::vector<std::string> typed = Log();
-  EXPECT_EQ(typed, scripted.log);
-  const std::vector<std::string> start = {"press 81", "press 233", "press 8364", "press 128512", "press 195",
-                                          "press 65"};
-  ASSERT_GE(typed.size(), start.size());
-  EXPECT_EQ(std::vector<std::string>(typed.begin(), typed.begin() + 6), start);
-}
-
 TEST_F(SdlBackend, MouseButtonsCloseBoxAndTheRawEventHook) {
   platform->SetScaling(Scaling::Actual);
   PushMotion(kLeft + 100, kTop + 50, SDL_BUTTON_RMASK);
@@ -225,7 +169,7 @@ TEST_F(SdlBackend, MouseButtonsCloseBoxAndTheRawEventHook) {
   close.window.event = SDL_WINDOWEVENT_CLOSE;
   Push(close);
   platform->DoEvents();
-  const std::vector<std::string> expected = {"move 2 100 50", "down 2 0 100 50", "up 4 0 101 51", "close"};
+  const std::vector<std::string> expected = {"move 2 0 100 50", "down 2 0 100 50", "up 4 0 101 51", "close"};
   EXPECT_EQ(Log(), expected);
   EXPECT_EQ(platform->GetCursorPos().x, 101);
 
@@ -248,10 +192,13 @@ TEST_F(SdlBackend, MouseButtonsCloseBoxAndTheRawEventHook) {
   EXPECT_EQ(SdlWindowOf(headless), nullptr);
 }
 
-TEST_F(SdlBackend, CursorCounterConfinementAndWarp) {
+// The counter and the pointer's clamping are in backend_contract_test.cpp;
+// here, what SDL itself is told: the cursor shown or not, and the window's
+// mouse rectangle at each scaling.
+TEST_F(SdlBackend, CursorShownByTheCounterAndConfinedOnTheScreen) {
   EXPECT_EQ(platform->ShowCursorRequest(false), -1);
   EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
-  EXPECT_EQ(platform->ShowCursorRequest(false), -2);
+  platform->ShowCursorRequest(false);
   EXPECT_EQ(platform->ShowCursorRequest(true), -1);
   EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
   EXPECT_EQ(platform->ShowCursorRequest(true), 0);
@@ -260,19 +207,11 @@ TEST_F(SdlBackend, CursorCounterConfinementAndWarp) {
   platform->SetScaling(Scaling::Actual);
   const Rect view{20, 30, 600, 340};  // picture pixels
   platform->ConfineCursor(&view);
-  SDL_Rect r{};
   ASSERT_NE(SDL_GetWindowMouseRect(window), nullptr);
-  r = *SDL_GetWindowMouseRect(window);
+  SDL_Rect r = *SDL_GetWindowMouseRect(window);
   EXPECT_EQ(r.x, kLeft + 20);
+  EXPECT_EQ(r.y, kTop + 30);
   EXPECT_EQ(r.w, 600);
-  platform->SetCursorPos(0, 300);
-  EXPECT_EQ(platform->GetCursorPos().x, 20);
-  EXPECT_EQ(platform->GetCursorPos().y, 300);
-  client.log.clear();
-  PushMotion(900, 700);  // a pointer that got past the confinement is held in it
-  platform->DoEvents();
-  ASSERT_FALSE(client.log.empty());
-  EXPECT_EQ(client.log.back(), "move 0 619 369");
   // At the default scaling (1.6 on this display) the same picture rectangle
   // is confined, larger.
   platform->SetScaling(Scaling::Sharp);
@@ -312,32 +251,6 @@ TEST_F(SdlBackend, ClockPauseAndDisplayModes) {
   EXPECT_EQ(platform->ScreenSize().width, start.width);
   EXPECT_TRUE(platform->ChangeDisplayMode({start.width, start.height, 0, 0}));
   EXPECT_NE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
-}
-
-TEST_F(SdlBackend, OneVoiceForEverySound) {
-  Audio& audio = platform->Sound();
-  SoundBuffer beep{"beep", MakeBeepWave(), nullptr};
-  SoundBuffer empty{"empty", {}, nullptr};
-  if (!audio.Prepare(beep)) GTEST_SKIP() << "no audio device under the dummy driver";
-  EXPECT_FALSE(audio.Prepare(empty));
-  audio.PlayMemory(beep, IfPlaying::Interrupt);
-  EXPECT_TRUE(audio.IsPlaying());
-  audio.PlayMemory(empty, IfPlaying::Interrupt);  // silent: leaves the beep alone
-  EXPECT_TRUE(audio.IsPlaying());
-  audio.Stop();
-  EXPECT_FALSE(audio.IsPlaying());
-  // A missing file with the default sound, waited for: the beep's length.
-  const double t0 = platform->Clock();
-  audio.PlayFile("/nonexistent/r9.wav", IfPlaying::Interrupt, true, true);
-  EXPECT_GE(platform->Clock() - t0, 0.15);
-  EXPECT_FALSE(audio.IsPlaying());
-  audio.PlayFile("/nonexistent/r9.wav", IfPlaying::Interrupt, false, false);
-  EXPECT_FALSE(audio.IsPlaying());
-  // The buffer may be replaced while it plays: the voice keeps its own copy.
-  audio.PlayMemory(beep, IfPlaying::Interrupt);
-  beep = SoundBuffer{};
-  EXPECT_TRUE(audio.IsPlaying());
-  audio.Stop();
 }
 
 void PushClick(SDL_Window* window, Point at) {
@@ -503,6 +416,17 @@ TEST(SdlEditorWindow, OrdinaryWindowOfTheClientSizeAndNoModeSwitch) {
   EXPECT_EQ(rendered, 2);
   EXPECT_FALSE(lastWait);
   EXPECT_EQ(client.paints, 0);
+}
+
+// Where nobody can see the window a box answers its default at once and
+// its words go to the standard error instead of being lost.
+TEST_F(SdlBackend, ABoxNobodyCanSeeGivesItsDefaultAndIsWrittenOut) {
+  ::testing::internal::CaptureStderr();
+  const MsgAnswer answer = platform->ShowMessageBox(
+      MessageBox{"There is no season 9.", "Pellory", MsgButtons::YesNoCancel, MsgIcon::Warning, 1});
+  const std::string written = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(answer, MsgAnswer::No);
+  EXPECT_NE(written.find("Pellory: There is no season 9."), std::string::npos) << written;
 }
 
 TEST_F(SdlBackend, TextRendererDraws) {

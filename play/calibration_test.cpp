@@ -4,6 +4,7 @@
 
 #include "play/play_math.h"
 #include "play/test_fixture.h"
+#include "field/sheet_layout.h"
 
 namespace play::testing {
 namespace {
@@ -59,7 +60,7 @@ TEST_F(CalibrationTest, CapturesTheMouseAndCentresTheCursor) {
 
 TEST_F(CalibrationTest, LoadingBannerShowsOverTheView) {
   plat::Surface sheet = PlainSheet();
-  plat::FillRect(sheet, {80, 438, 190, 78}, plat::Rgb(0, 120, 0));
+  plat::FillRect(sheet, fld::sheet::kLoadingBanner, plat::Rgb(0, 120, 0));
   engine_.SetArt(sheet, plat::Surface(640, 480));
   engine_.CalibrateSpeed();
   const int x = 20 + Nearest(ps().aimDX + 190.0f) + 5, y = 30 + Nearest(ps().aimDY + 140.0f) + 5;

@@ -10,8 +10,10 @@
 // the key handlers (connected by the shell to Screen::onKeyPress/onKeyDown)
 // run and only set the flags the loops read.
 //
-// The per-frame pieces (presentation set-up, release, frame step, reload)
-// are public so that the tournament station loop can be built from them.
+// Public is what the shell and the score sheet drive; the per-frame pieces
+// (presentation set-up, release, frame step, reload) and the buffers are
+// the engine's own, shared by its practice and tournament loops, and reached
+// by the play tests through play/engine_test_access.h.
 #pragma once
 
 #include <array>
@@ -89,20 +91,12 @@ class Engine {
 
   PlayState& State() { return ps_; }
   const PlayState& State() const { return ps_; }
-  LoopState& Loop() { return loop_; }
   plat::Layer& picMain() { return picMain_; }
-  plat::SceneBuffer& picMask() { return picMask_; }
-  plat::Surface& picWork() { return picWork_; }
   const plat::Surface& picArt() const { return picArt_; }
   PlayLabels& Labels() { return labels_; }
-  EngineHooks& Hooks() { return hooks_; }
   const std::string& DataFolder() const { return folders_.data; }
 
-  // --- field and a practice run from the menu ------------------------------
-  // Reads the field file and picture of seasonNumber/fieldNumber into traps,
-  // trapCount and picMask; hides the menu layer and shows picMain first. A
-  // failure shows the field's message box; false then.
-  bool LoadField();
+  // --- what the shell and the score sheet drive ----------------------------
   // A practice on `field` (1..5) for the current shooter: sounds, the wipe of
   // the menu layer, LoadField, all counters and their labels to 0, the
   // calibration, RunPractice, ReleaseMouse. Returns when Escape ends it; the
@@ -110,10 +104,49 @@ class Engine {
   void PlayPractice(int field);
   // Leaving a play view: wipe picMain, hide it, remove the field picture.
   void LeavePlayView();
-
-  // --- shooters and labels -----------------------------------------------
   // Moves lblWhosUp to the row of shooter `index`.
   void MoveWhosUp(int index);
+  // Every ticked shooter in turn over the five fields of the season, each
+  // meeting the same planned presentations at a field; the between-shooter
+  // and between-field screens; Escape ends it after the step it is in. Single
+  // is not thrown meanwhile. Ends with the mouse released, the play view
+  // left and the score sheet shown through the hooks. False, and nothing
+  // happens, when no pair kind is allowed.
+  bool RunTournament(const TournamentHooks& hooks);
+  // The play keys, wired by the shell to the Screen's key handlers.
+  void Form_KeyPress(int keyAscii);
+  void Form_KeyDown(int keyCode, int shift);
+  // The venetian-blind wipe over `layer` (disabled meanwhile).
+  void BlindsWipe(plat::Layer& layer);
+
+  // --- the game pad (play/pad.cpp) ------------------------------------------
+  // Wired by the shell to the Screen's pad handlers, as the keys are. The
+  // stick aims (whichever of it and the mouse moved last); right trigger or
+  // A fires and left trigger or X calls and mounts, as the mouse buttons do,
+  // on the play view only; A answers the reload and the banners as a click
+  // does; Start or B is Escape anywhere.
+  void Pad_Connection(bool connected);
+  void Pad_Stick(float x, float y);
+  void Pad_Button(plat::PadButton button, bool down);
+
+  // The program's title, for message boxes.
+  static constexpr std::string_view kTitle = "Pellory";
+
+ protected:
+  // The pieces of play below are reached by the engine itself and, through
+  // play/engine_test_access.h, by the play tests and benchmarks alone.
+  LoopState& Loop() { return loop_; }
+  plat::SceneBuffer& picMask() { return picMask_; }
+  plat::Surface& picWork() { return picWork_; }
+  EngineHooks& Hooks() { return hooks_; }
+
+  // --- field and a practice run from the menu ------------------------------
+  // Reads the field file and picture of seasonNumber/fieldNumber into traps,
+  // trapCount and picMask; hides the menu layer and shows picMain first. A
+  // failure shows the field's message box; false then.
+  bool LoadField();
+
+  // --- shooters and labels -----------------------------------------------
   // lblClaysThrown(i) and lblClaysHit(i) show the shooter's counters.
   void ShowCounters(int index);
   // thrown, hit, warnings and penalty of all four shooters to 0, and their
@@ -168,29 +201,12 @@ class Engine {
   // Hint lines to both traps and the choke circle at the bead.
   void DrawHintLines();
 
-  // --- the game pad (play/pad.cpp) ------------------------------------------
-  // Wired by the shell to the Screen's pad handlers, as the keys are. The
-  // stick aims (whichever of it and the mouse moved last); right trigger or
-  // A fires and left trigger or X calls and mounts, as the mouse buttons do,
-  // on the play view only; A answers the reload and the banners as a click
-  // does; Start or B is Escape anywhere.
-  void Pad_Connection(bool connected);
-  void Pad_Stick(float x, float y);
-  void Pad_Button(plat::PadButton button, bool down);
-
   // --- reload, calibration, practice -------------------------------------
   void SetTraps();
   void CalibrateSpeed();
   void RunPractice();
 
   // --- tournament ---------------------------------------------------------------
-  // Every ticked shooter in turn over the five fields of the season, each
-  // meeting the same planned presentations at a field; the between-shooter
-  // and between-field screens; Escape ends it after the step it is in. Single
-  // is not thrown meanwhile. Ends with the mouse released, the play view
-  // left and the score sheet shown through the hooks. False, and nothing
-  // happens, when no pair kind is allowed.
-  bool RunTournament(const TournamentHooks& hooks);
   // One shooter's station: entries 1..count of tourneyList, the closing
   // second with the gun lowered, and the cheer for a station broken clean.
   // The caller has loaded the field, calibrated, loaded the shooter's sounds
@@ -218,8 +234,6 @@ class Engine {
   plat::SoundBuffer sndCall, sndShot, sndClick, sndThrow, sndLand, sndBump;
 
   // --- keys and the cursor -----------------------------------------------
-  void Form_KeyPress(int keyAscii);
-  void Form_KeyDown(int keyCode, int shift);
   void HideMouseCursor();
   void ShowMouseCursor();
   void CaptureMouse();
@@ -229,14 +243,9 @@ class Engine {
   // stick keeps the aim (a pad player's view does not drift off because the
   // game moved the hidden pointer).
   void SetCursorOnView(int x, int y);
-
-  // --- transitions -----------------------------------------------------------
-  // The venetian-blind wipe over `layer` (disabled meanwhile).
-  void BlindsWipe(plat::Layer& layer);
-
-  // The program's title, for message boxes.
-  static constexpr std::string_view kTitle = "Pellory";
+  // A message box titled kTitle.
   void ShowMessage(const std::string& text);
+  void PhysicsTick(int slot);  // ten times a second: drag, gravity, size row
 
  private:
   void SetUpLabels();
@@ -245,7 +254,6 @@ class Engine {
   void NewPracticePresentation();
   void LoadPracticeTargets();
   void ChoosePracticeKind();
-  void PhysicsTick(int slot);
   // One frame of a clay's flight; the trail dot only when `drawTrail` and
   // the shooter's trails aid is on (the calibration run draws none).
   void FlyClay(int slot, bool drawTrail);

@@ -12,7 +12,7 @@
 #include "platform/ini_store.h"
 #include "platform/sdl_access.h"
 #include "platform/ui.h"
-#include "play/engine.h"
+#include "play/engine_test_access.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ class BusyEngine {
  private:
   plat::IniStore ini_;
   plat::Screen screen_;
-  play::Engine engine_;
+  play::TestEngine engine_;
 };
 
 void BM_FrameStep(benchmark::State& state) {

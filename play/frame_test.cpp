@@ -5,6 +5,7 @@
 
 #include "play/play_math.h"
 #include "play/test_fixture.h"
+#include "field/sheet_layout.h"
 
 namespace play::testing {
 namespace {
@@ -72,6 +73,97 @@ TEST_F(FrameTest, ClayLaunchedFlatTicksAtOnceAndLandsWithItsSound) {
   EXPECT_GT(ps().clay[0].y, 610);
   EXPECT_EQ(ps().presentationStage, 2);
   EXPECT_EQ(Asked("l1.wav"), 1);
+}
+
+// Ten times a second the speed takes the drag, gravity grows by 5 % and
+// pulls the climb down, and every tenth tick the picture's size row steps
+// by its flight style's step, held within the sheet's sizes.
+TEST_F(FrameTest, PhysicsTickOverManyTicksForEachFlightStyle) {
+  struct Case {
+    std::int16_t flightStyle;
+    float speedFactor, vx, vy;  // the trap's speeds
+    int ticks;
+    float vxAfter, vyAfter, gravityAfter;
+    int sizeRowAfter;
+  };
+  const Case cases[] = {
+      {0, 1, 6, 10, 25, 5.5f, 4.9887f, 0.3386f, 18},        // size row 30 stepping by -6 (growing)
+      {0, 1, 6, 10, 60, 4.8f, -27.1263f, 1.8679f, 0},       // ... held at the largest picture, row 0
+      {1, 1.5f, -4, 12, 40, -4.8f, -1.026f, 1.056f, 24},    // row 0 stepping by +6; drag to the right
+      {1, 1.5f, -4, 12, 70, -3.9f, -74.6932f, 4.564f, 30},  // ... held at the smallest, row 30
+      {2, 1, 0, 9, 100, 0, -265.0526f, 13.1501f, 18},       // one size; no speed, no drag
+      {2, 2, 3, 5, 10, 5.6f, 7.3586f, 0.3258f, 18},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "style " << c.flightStyle << ", " << c.ticks << " ticks");
+    ps().speedFactor = c.speedFactor;
+    ps().traps[0] = {800, 600, c.vx, c.vy, 690, c.flightStyle, 0};
+    engine_.LoadFirstTarget(0, false);
+    engine_.SetSizeRow(0, 0);
+    double now = 100;
+    platform_.SetClock(now);
+    ps().tickTime[0] = now;
+    ps().tickCount[0] = 0;
+    for (int i = 0; i < c.ticks; ++i) {
+      platform_.SetClock(now += 0.0625);
+      engine_.PhysicsTick(0);  // under a tenth of a second: no tick
+      platform_.SetClock(now += 0.0625);
+      engine_.PhysicsTick(0);
+    }
+    const ClayState& clay = ps().clay[0];
+    EXPECT_NEAR(clay.vx, c.vxAfter, 1e-3);
+    EXPECT_NEAR(clay.vy, c.vyAfter, 1e-3 * (1 + std::abs(c.vyAfter)));
+    EXPECT_NEAR(clay.gravity, c.gravityAfter, 1e-3);
+    EXPECT_EQ(clay.sizeRow, c.sizeRowAfter);
+  }
+}
+
+// The second slot by presentation kind, from a trap of speed (5, 11) with
+// the first clay flying left, at speed factor 1.5: a Single's slot is set
+// but never thrown, a Simultaneous second rises beside the first, a
+// Trailing or Report second takes one of three speeds across; each thrown
+// one climbs up to one unit faster. Over many draws every allowed value
+// shows and nothing else.
+TEST_F(FrameTest, SecondTargetLoadsForEachKind) {
+  struct Case {
+    int kind;
+    std::int16_t state;
+    float y;
+    std::set<float> vx;
+    float vyLow, vyHigh;  // vy in [vyLow, vyHigh)
+    float dragX, gravity;
+  };
+  const Case cases[] = {
+      {kSingle, kFinished, 650, {7.5f}, 16.5f, 16.51f, 0, 0},
+      {kSimultaneous, kLoaded, 660, {6}, 16.5f, 18, -0.03f, 0.15f},
+      {kTrailing, kLoaded, 650, {6, 7.5f, 9}, 16.5f, 18, -0.03f, 0.15f},
+      {kReport, kLoaded, 650, {6, 7.5f, 9}, 16.5f, 18, -0.03f, 0.15f},
+      {kFurAndFeather, kIdle, 0, {0}, 0, 0.01f, 0, 0},  // the rabbit takes slot 0; nothing here
+  };
+  ps().speedFactor = 1.5f;
+  ps().traps[2] = {400, 650, 5, 11, 680, 0, 0};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "kind " << c.kind);
+    std::set<float> vxSeen;
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+      platform_.Rng().Seed(seed);
+      ps().clay[0].vx = -3;
+      ps().clay[1] = ClayState{};
+      engine_.LoadSecondTarget(2, c.kind);
+      const ClayState& second = ps().clay[1];
+      EXPECT_EQ(second.state, c.state);
+      EXPECT_EQ(second.x, c.state == kIdle ? 0 : 400);
+      EXPECT_EQ(second.y, c.y);
+      vxSeen.insert(second.vx);
+      EXPECT_GE(second.vy, c.vyLow);
+      EXPECT_LT(second.vy, c.vyHigh);
+      EXPECT_FLOAT_EQ(second.dragX, c.dragX);
+      EXPECT_FLOAT_EQ(second.gravity, c.gravity);
+      EXPECT_EQ(second.isRabbit, kFalse);
+      EXPECT_EQ(second.groundY, c.state == kLoaded ? 680 : 0);
+    }
+    EXPECT_EQ(vxSeen, c.vx);
+  }
 }
 
 TEST_F(FrameTest, SideExitIsPastTheWorldNotAtItsEdge) {
@@ -155,8 +247,10 @@ TEST_F(FrameTest, TournamentFirstTargetVariesByOneUnitAcross) {
 
 TEST_F(FrameTest, SpentShellFliesFromTheFourthFrameAfterTheShot) {
   plat::Surface sheet = PlainSheet();
-  plat::FillRect(sheet, {80, 0, 560, 62}, plat::Rgb(200, 150, 0));  // shell images
-  plat::FillRect(sheet, {80, 62, 560, 62}, plat::kBlack);           // and masks
+  const plat::Rect first = fld::sheet::ShellImage(0);
+  const plat::Rect images{first.x, first.y, first.w * fld::sheet::kShellFrames, first.h};
+  plat::FillRect(sheet, images, plat::Rgb(200, 150, 0));  // shell images
+  plat::FillRect(sheet, {images.x, fld::sheet::ShellMask(0).y, images.w, images.h}, plat::kBlack);  // and masks
   engine_.SetArt(sheet, plat::Surface(640, 480));
   ps().gunDown = 0;
   ps().shellsLeft = 2;
@@ -177,7 +271,8 @@ TEST_F(FrameTest, SpentShellFliesFromTheFourthFrameAfterTheShot) {
 
 TEST_F(FrameTest, LocatorsShrinkAndSignsStayInsideTheWorld) {
   plat::Surface sheet = PlainSheet();
-  plat::FillRect(sheet, {80, 594, 180, 24}, plat::Rgb(0, 0, 150));
+  const plat::Rect sign = fld::sheet::TrapSign(0);
+  plat::FillRect(sheet, {sign.x, sign.y, 4 * sign.w, sign.h}, plat::Rgb(0, 0, 150));
   engine_.SetArt(sheet, plat::Surface(640, 480));
   shooter().trapHint = 1;
   ps().presentationStage = 0;

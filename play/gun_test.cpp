@@ -1,6 +1,7 @@
 // The gun: the square pattern, breaks and their effects, penalties, the
 // early-mount holds, the buttons in each state of the gun.
 #include "play/test_fixture.h"
+#include "field/sheet_layout.h"
 
 namespace play::testing {
 namespace {
@@ -36,6 +37,42 @@ class GunTest : public EngineTest {
     ps().releasePending = 0;
   }
 };
+
+// The aim rates come from where the pointer is in the captured view:
+// (x - 300, y - 170) over the gun sensitivity, the climb turned over by
+// invert. The pointer cannot leave the view (20..619, 30..369), so the
+// fastest swing is at sensitivity 5 on its edges.
+TEST_F(GunTest, AimRatesFromThePointerTheGunSensitivityAndInvert) {
+  struct Case {
+    std::int16_t gunSens, invertY;
+    int x, y;  // where the pointer is sent, picMain px
+    float aimDX, aimDY;
+  };
+  const Case cases[] = {
+      {5, 1, 300, 170, 0, 0},           // the view's aiming point
+      {5, 1, -500, -500, -56, -28},     // held at the top-left corner
+      {5, 1, 2000, 2000, 63.8f, 39.8f}, // held at the bottom-right (619, 369)
+      {5, -1, 20, 30, -56, 28},
+      {5, -1, 619, 369, 63.8f, -39.8f},
+      {8, 1, 340, 130, 5, -5},
+      {8, -1, 340, 130, 5, 5},
+      {20, 1, 310, 175, 0.5f, 0.25f},
+      {80, 1, 619, 369, 3.9875f, 2.4875f},
+      {80, -1, 20, 30, -3.5f, 1.75f},
+  };
+  engine_.CaptureMouse();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "sens " << c.gunSens << " invert " << c.invertY << " at " << c.x << ","
+                                      << c.y);
+    shooter().gunSens = c.gunSens;
+    shooter().invertY = c.invertY;
+    Move(c.x, c.y);
+    platform_.DoEvents();
+    EXPECT_FLOAT_EQ(ps().aimDX, c.aimDX);
+    EXPECT_FLOAT_EQ(ps().aimDY, c.aimDY);
+  }
+  engine_.ReleaseMouse();
+}
 
 TEST_F(GunTest, PatternIsASquareOfHalfSideChokeStrictOnEverySide) {
   struct Case {
@@ -207,8 +244,8 @@ TEST_F(GunTest, ButtonsInEachStateOfTheGun) {
 
 TEST_F(GunTest, EarlyMountsWarnThreeTimesThenPenalise) {
   plat::Surface sheet = PlainSheet();
-  plat::FillRect(sheet, {270, 516, 190, 60}, plat::Rgb(200, 0, 0));  // warning banner
-  plat::FillRect(sheet, {270, 576, 190, 60}, plat::Rgb(0, 0, 200));  // penalty banner
+  plat::FillRect(sheet, fld::sheet::kWarningBanner, plat::Rgb(200, 0, 0));
+  plat::FillRect(sheet, fld::sheet::kPenaltyBanner, plat::Rgb(0, 0, 200));
   engine_.SetArt(sheet, plat::Surface(640, 480));
   shooter().gunSens = 10;
   std::vector<std::string> statuses;

@@ -16,7 +16,7 @@
 #include "platform/ini_store.h"
 #include "platform/testing/sanitizers.h"
 #include "platform/ui.h"
-#include "play/engine.h"
+#include "play/engine_test_access.h"
 
 namespace play {
 namespace {
@@ -31,7 +31,7 @@ int PlayInChild(const std::string& ini) {
   plat::HeadlessPlatform platform;
   plat::IniStore store(ini);
   plat::Screen screen(platform);
-  Engine engine(platform, screen, store, std::string(PEL_BIN_DIR) + "/");
+  TestEngine engine(platform, screen, store, std::string(PEL_BIN_DIR) + "/");
   platform.OpenWindow({plat::WindowKind::Game, "Pellory", 0, 0});
   platform.SetClient(&screen);
   screen.onKeyDown = [&](int k, int s) { engine.Form_KeyDown(k, s); };

@@ -29,7 +29,7 @@ struct Rig {
   plat::HeadlessPlatform platform;
   plat::IniStore ini;
   plat::Screen screen;
-  Engine engine;
+  TestEngine engine;
 };
 
 struct Outcome {

@@ -14,7 +14,7 @@
 #include "platform/image_io.h"
 #include "platform/ini_store.h"
 #include "platform/ui.h"
-#include "play/engine.h"
+#include "play/engine_test_access.h"
 
 namespace play {
 namespace {
@@ -117,7 +117,7 @@ class Showcase {
   plat::HeadlessPlatform platform_;
   plat::IniStore ini_;
   plat::Screen screen_;
-  Engine engine_;
+  TestEngine engine_;
   std::string framesDir_;
   int presentationsSeen_ = 0, calledFor_ = -1, waitFrames_ = 0, shots_ = 0;
   long shotYield_ = 0;

@@ -21,7 +21,8 @@
 #include "platform/testing/step_script.h"
 #include "platform/testing/test_files.h"
 #include "platform/ui.h"
-#include "play/engine.h"
+#include "play/engine_test_access.h"
+#include "field/sheet_layout.h"
 
 namespace play::testing {
 
@@ -46,11 +47,17 @@ inline plat::Surface SyntheticField() {
 // shadow) are black so they leave marks.
 inline plat::Surface PlainSheet() {
   plat::Surface s(712, 1100, plat::kWhite);
-  plat::FillRect(s, {0, 0, 40, 1100}, plat::Rgb(120, 80, 40));    // post texture
-  plat::FillRect(s, {80, 133, 194, 230}, plat::kBlack);           // gun image
-  plat::FillRect(s, {480, 172, 128, 108}, plat::kBlack);          // clay images and masks
-  plat::FillRect(s, {80, 640, 400, 20}, plat::kBlack);            // puff masks
-  plat::FillRect(s, {74, 2, 638, 1}, plat::Rgb(10, 20, 30));      // the blind row
+  namespace sheet = fld::sheet;
+  const int clayX = sheet::ClayColumn(0), clayY = sheet::ClayRow(0, 0);
+  const plat::Rect clays{clayX, clayY, sheet::ClayColumn(sheet::kClayColours) - clayX,
+                         sheet::ClayRow(sheet::kClaySpins, 0) - clayY};  // images and masks
+  const plat::Rect puffs{sheet::PuffFrame(0).x, sheet::PuffFrame(0).y,
+                         sheet::PuffFrame(sheet::kPuffFrames).x - sheet::PuffFrame(0).x, sheet::PuffFrame(0).h};
+  plat::FillRect(s, sheet::kPost, plat::Rgb(120, 80, 40));
+  plat::FillRect(s, sheet::kGun, plat::kBlack);
+  plat::FillRect(s, clays, plat::kBlack);
+  plat::FillRect(s, puffs, plat::kBlack);
+  plat::FillRect(s, sheet::kWipeRow, plat::Rgb(10, 20, 30));
   return s;
 }
 
@@ -170,7 +177,7 @@ class EngineTest : public ::testing::Test {
   plat::IniStore ini_;
   plat::Screen screen_;
   plat::Layer menu_{"picSelect", 640, 480};
-  Engine engine_;
+  TestEngine engine_;
   Script script_;
 };
 

@@ -15,7 +15,7 @@ TEST_F(AnnounceAllocationTest, BetweenScreensAllocateNothingWhileTheyWait) {
   engine_.LoadSounds();
   ASSERT_TRUE(engine_.LoadField());
   ps().playActive = 0;
-  for (auto announce : {&Engine::AnnounceNextPlayer, &Engine::AnnounceNextStation}) {
+  for (auto announce : {&TestEngine::AnnounceNextPlayer, &TestEngine::AnnounceNextStation}) {
     int frame = 0;
     long counted = -1;
     platform_.SetYieldHook([&] {

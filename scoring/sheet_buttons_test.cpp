@@ -9,6 +9,7 @@
 
 #include "scoring/score_sheet.h"
 #include "scoring/sheet_fixture.h"
+#include "field/screen_layout.h"
 
 namespace scoring {
 namespace {
@@ -224,11 +225,10 @@ TEST_F(Buttons, PrintWithoutAPrinterShowsTheMessageAndLeavesTheSheet) {
 }
 
 TEST_F(Buttons, PlacesAndToolTips) {
-  const plat::Rect resets[4] = {{540, 62, 39, 21}, {538, 132, 39, 21}, {540, 202, 39, 21}, {538, 272, 39, 21}};
   for (int i = 0; i < 4; ++i) {
     const plat::Label& l = sheet_.lblReset()[static_cast<std::size_t>(i)];
-    EXPECT_EQ(std::tie(l.rect.x, l.rect.y, l.rect.w, l.rect.h),
-              std::tie(resets[i].x, resets[i].y, resets[i].w, resets[i].h));
+    const plat::Rect want = fld::screen::ResetButton(i);
+    EXPECT_EQ(std::tie(l.rect.x, l.rect.y, l.rect.w, l.rect.h), std::tie(want.x, want.y, want.w, want.h));
     EXPECT_TRUE(l.transparent);
     EXPECT_EQ(l.Caption(), "");
   }

@@ -10,8 +10,9 @@
 #   loaded, its speed calibration writes the settings file;
 # - fieldsmith, on an X server of its own, opens field 1 by its menu keys:
 #   its title names the installed file, then the user's own copy;
-# - pellory there reports a damaged user's copy of field 1 in a message box
-#   instead of playing the installed one.
+# - pellory, headless, reports a damaged user's copy of field 1 (a message
+#   nobody can see goes to the standard error) instead of playing the
+#   installed one.
 set -eu
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
@@ -129,15 +130,14 @@ sed 's/^Field 1 - .*/Field 1 - Mine\r/' "$data/0f1.fld" >"$user/pellory/0f1.fld"
 # The title shows the home folder as "~".
 editor_shows "Field 1 - Mine  [~/my \"data\" \$HOME é/pellory/0f1.fld]"
 
-# A damaged user's copy of field 1: its message box, and no practice.
+# A damaged user's copy of field 1: its message, and no practice.
 printf 'Field 1 - Broken\r\n9\r\n' >"$user/pellory/0f1.fld"
 ready_player
-"$root/usr/games/pellory" --practice 1 1 >"$work/pellory.log" 2>&1 &
+SDL_VIDEODRIVER=dummy "$root/usr/games/pellory" --practice 1 1 >"$work/pellory.log" 2>&1 &
 pid=$!
 pids="$pids $pid"
-# The game's window and its message box, both titled "Pellory".
-message_box() { [ "$(xwininfo -root -children | grep -c '"Pellory": (')" -ge 2 ]; }
-wait_for 90 message_box || { cat "$work/pellory.log"; fail "pellory did not report the damaged field"; }
+reported() { grep -q 'There is no valid Data File for Field 1' "$work/pellory.log"; }
+wait_for 90 reported || { cat "$work/pellory.log"; fail "pellory did not report the damaged field"; }
 ! calibrated || fail "pellory played the installed field instead of the user's damaged copy"
 stop "$pid"
 

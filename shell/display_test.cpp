@@ -195,5 +195,26 @@ INSTANTIATE_TEST_SUITE_P(Values, ScalingSetting,
                                            ScalingCase{"blurry", plat::Scaling::Sharp},
                                            ScalingCase{"2", plat::Scaling::Sharp}));
 
+// The options screen's list shows the mode in use; a new choice applies at
+// once and is stored with the one-key write.
+TEST_F(DisplayTest, TheOptionsListChoosesTheScaling) {
+  WriteSettings("[Settings]\nPairs4=1\nScaling=blurry\n[Player0]\nName=Annie\nGun=8\n");
+  Start();
+  plat::ComboBox& list = frm_->options.cmbScaling;
+  script_.Add("menu", [this] { return AtMenu(); }, [this] { MenuClick(8); });
+  script_.Add("options", [this] { return AtOptions(); }, [&] {
+    EXPECT_EQ(list.Text(), "Sharp");
+    list.SetListIndex(2);
+    EXPECT_EQ(platform_->CurrentScaling(), plat::Scaling::Actual);
+    EXPECT_EQ(Stored("Settings", "Scaling"), "actual");
+    list.SetListIndex(1);
+    ClickOn(frm_->picOptions, frm_->options.lblOptions[0]);
+  });
+  script_.Add("menu again", [this] { return AtMenu(); }, [this] { Exit(); });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  EXPECT_EQ(platform_->CurrentScaling(), plat::Scaling::Integer);
+  EXPECT_EQ(Stored("Settings", "Scaling"), "integer");
+}
+
 }  // namespace
 }  // namespace shell::testing

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "platform/ini_store.h"
+#include "platform/picture_view.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
 #include "platform/surface.h"
@@ -66,6 +67,7 @@ struct OptionsControls {
                                       plat::Toggle(plat::Toggle::Kind::Option)};
   std::array<plat::Toggle, 2> optGender{plat::Toggle(plat::Toggle::Kind::Option), plat::Toggle(plat::Toggle::Kind::Option)};
   plat::ComboBox cmbSeason, cmbPlayer;
+  plat::ComboBox cmbScaling;  // Sharp, Integer, Actual: plat::Scaling's order
   std::array<plat::Label, 3> lblOptions;  // Done, field editor, help
   plat::ToggleGroup roundSizeGroup, skillGroup, wordGroup, genderGroup;
 };
@@ -110,6 +112,10 @@ class FrmMain {
   // --practice), then the menu as usual.
   std::optional<PracticeRequest> practiceRequest;
 
+ protected:
+  // The window's procedures, screens and state below are its own; the shell
+  // tests reach them through shell/frm_main_test_access.h.
+
   // Starts a tournament from the setup screen; returns when its score sheet
   // shows.
   std::function<void()> runTournament;
@@ -145,6 +151,7 @@ class FrmMain {
   void scrChoke_Change();
   void hscGunSens_Change();
   void cmbSeason_Click();
+  void cmbScaling_Click();
   void lblOptions_Click(int index);
   void LoadSeasonList();
   void RefillPlayerList();
@@ -192,6 +199,7 @@ class FrmMain {
 
   // Window-level state.
   std::int16_t fullScreen = 0;
+  plat::Scaling scaling_ = plat::Scaling::Sharp;  // as shown; "Scaling" in [Settings]
   std::int16_t shellReady = 0;
   std::int32_t twipsPerPixelX = 15, twipsPerPixelY = 15;
   std::int32_t startWidth = 0, startHeight = 0;

@@ -134,6 +134,10 @@ void FrmMain::SetUpOptions() {
   o.cmbPlayer.rect = screen::kPlayerList;
   o.cmbPlayer.toolTip = "Change Current Player";
   o.cmbPlayer.onClick = [this] { cmbPlayer_Click(); };
+  o.cmbScaling.rect = screen::kScalingList;
+  o.cmbScaling.toolTip = "How the Picture Fills the Screen";
+  for (const char* name : {"Sharp", "Integer", "Actual"}) o.cmbScaling.AddItem(name);
+  o.cmbScaling.onClick = [this] { cmbScaling_Click(); };
   for (int i = 0; i < 3; ++i) {
     PlaceArea(o.lblOptions[i], screen::kOptionButtons[i]);
     o.lblOptions[i].onClick = [this, i] { lblOptions_Click(i); };
@@ -143,7 +147,7 @@ void FrmMain::SetUpOptions() {
            &o.chkPairs[3], &o.chkPairs[4], &o.optSkill[0], &o.optSkill[1], &o.optSkill[2], &o.scrChoke, &o.shpChoke,
            &o.hscGunSens, &o.lblGunSens, &o.chkInvertY, &o.chkPatterning, &o.chkTracking, &o.chkHintLine,
            &o.chkTrapHint, &o.chkPatternClear, &o.optWord[0], &o.optWord[1], &o.optWord[2], &o.optGender[0],
-           &o.optGender[1], &o.lblOptions[0], &o.lblOptions[1], &o.lblOptions[2], &o.cmbSeason, &o.cmbPlayer})
+           &o.optGender[1], &o.lblOptions[0], &o.lblOptions[1], &o.lblOptions[2], &o.cmbSeason, &o.cmbPlayer, &o.cmbScaling})
     picOptions.Add(*c);  // the lists last: an open list lies over everything
 }
 

@@ -73,6 +73,7 @@ TEST_F(LayoutTest, OptionsControlsLieOnTheirPaintedPlaces) {
       {"lblGunSens", &o.lblGunSens, screen::kGunSensLabel, ""},
       {"cmbSeason", &o.cmbSeason, screen::kSeasonList, "Change Game Artwork"},
       {"cmbPlayer", &o.cmbPlayer, screen::kPlayerList, "Change Current Player"},
+      {"cmbScaling", &o.cmbScaling, screen::kScalingList, "How the Picture Fills the Screen"},
       {"Done", &o.lblOptions[0], screen::kOptionButtons[0], ""},
       {"Field Editor", &o.lblOptions[1], screen::kOptionButtons[1], ""},
       {"Help", &o.lblOptions[2], screen::kOptionButtons[2], ""},

@@ -1,5 +1,7 @@
 // The main menu: hover highlights and their sound, the press and release
 // rules, the seasons' highlight strips, and a missing menu picture.
+#include "field/screen_layout.h"
+#include "field/sheet_layout.h"
 #include "shell/shell_fixture.h"
 
 namespace shell::testing {
@@ -27,11 +29,11 @@ TEST_F(MenuTest, HoverDrawsOneHighlightAtATimeWithItsSound) {
   int oversAfterTwo = 0;
   script_.Add("menu", [this] { return AtMenu(); }, [this] { Over(0); });
   script_.Add("area 0", [this] { return frm_->hoverIndex == 0; }, [&] {
-    plate0 = Shows({284, 266, 82, 35}, {80, 368});
+    plate0 = Shows(fld::screen::kPlateSpot, {fld::sheet::NamePlate(0).x, fld::sheet::NamePlate(0).y});
     Over(3);
   });
   script_.Add("area 3", [this] { return frm_->hoverIndex == 3; }, [&] {
-    plate3 = Shows({284, 266, 82, 35}, {80 + 82 * 3, 368});
+    plate3 = Shows(fld::screen::kPlateSpot, {fld::sheet::NamePlate(3).x, fld::sheet::NamePlate(3).y});
     // Moving within the same area changes nothing.
     const plat::Rect r = frm_->menu.lblMain[3].rect;
     platform_->QueueMouseMove(frm_->picSelect.left + r.x + 5, frm_->picSelect.top + r.y + 5);
@@ -77,46 +79,49 @@ TEST_F(MenuTest, AReleaseWithoutAPressDoesNothingAndAPressClicksFirst) {
   EXPECT_EQ(frm_->menuPressed, 0);
 }
 
-TEST_F(MenuTest, WordHighlightsComeFromTheSeasonsStrip) {
-  WriteSettings("[Settings]\nSeason=1\nPairs4=1\n[Player0]\nName=Annie\nGun=8\n");
+// Hovering a word of the menu copies its highlight from the season's strip
+// on the sprite sheet; each season its own row of the strip. A field area
+// hovered after it gets its plate (pictures written for looking at).
+struct StripCase {
+  int season;
+  int word;        // 0..5: lblMain(5 + word)
+  int fieldArea;   // hovered next, or -1
+  const char* shot;
+};
+
+class SeasonStripTest : public MenuTest, public ::testing::WithParamInterface<StripCase> {};
+
+TEST_P(SeasonStripTest, WordHighlightComesFromTheSeasonsStrip) {
+  namespace sheet = fld::sheet;
+  const StripCase c = GetParam();
+  WriteSettings("[Settings]\nSeason=" + std::to_string(c.season) +
+                "\nPairs4=1\nRound Size=50\n[Player0]\nName=Annie\nGun=8\nSkill=0\nChoke=20\n");
   Start();
-  bool options = false, tournament = false;
-  script_.Add("menu", [this] { return AtMenu(); }, [this] { Over(8); });
-  script_.Add("options word", [this] { return frm_->hoverIndex == 8; }, [&] {
-    options = Shows({10, 370, 104, 50}, {228, 1050});
-    Over(5);
+  const fld::screen::MenuWord& word = fld::screen::kMenuWords[c.word];
+  const int area = 5 + c.word;
+  bool lit = false;
+  script_.Add("menu", [this] { return AtMenu(); }, [&] { Over(area); });
+  script_.Add("word", [&] { return frm_->hoverIndex == area; }, [&] {
+    lit = Shows(word.area, {word.stripX, sheet::kStripY + sheet::kStripH * c.season});
+    Shot(std::string("menu_season") + std::to_string(c.season) + "_" + c.shot, frm_->picSelect);
+    if (c.fieldArea < 0) return Exit();
+    Over(c.fieldArea);
   });
-  script_.Add("tournament word", [this] { return frm_->hoverIndex == 5; }, [&] {
-    tournament = Shows({377, 420, 254, 50}, {458, 1050});
-    Shot("menu_season1_tournament", frm_->picSelect);
-    Over(1);
-  });
-  script_.Add("field 2", [this] { return frm_->hoverIndex == 1; }, [this] {
-    Shot("menu_season1_field2", frm_->picSelect);
-    Exit();
-  });
+  if (c.fieldArea >= 0)
+    script_.Add("field", [&] { return frm_->hoverIndex == c.fieldArea; }, [&] {
+      Shot("menu_season" + std::to_string(c.season) + "_field" + std::to_string(c.fieldArea + 1), frm_->picSelect);
+      Exit();
+    });
   ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
-  EXPECT_TRUE(options);
-  EXPECT_TRUE(tournament);
+  EXPECT_TRUE(lit);
 }
 
-TEST_F(MenuTest, SeasonZeroHighlightsPicture) {
-  WriteReadyPlayer();
-  Start();
-  bool word = false;
-  script_.Add("menu", [this] { return AtMenu(); }, [this] { Over(10); });
-  script_.Add("editor word", [this] { return frm_->hoverIndex == 10; }, [&] {
-    word = Shows({10, 320, 146, 50}, {82, 1000});
-    Shot("menu_season0_editor", frm_->picSelect);
-    Over(4);
-  });
-  script_.Add("field 5", [this] { return frm_->hoverIndex == 4; }, [this] {
-    Shot("menu_season0_field5", frm_->picSelect);
-    Exit();
-  });
-  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
-  EXPECT_TRUE(word);
-}
+INSTANTIATE_TEST_SUITE_P(BothSeasons, SeasonStripTest,
+                         ::testing::Values(StripCase{0, 0, -1, "tournament"}, StripCase{0, 3, -1, "options"},
+                                           StripCase{0, 5, 4, "editor"}, StripCase{1, 0, 1, "tournament"},
+                                           StripCase{1, 1, -1, "exit"}, StripCase{1, 2, -1, "help"},
+                                           StripCase{1, 3, -1, "options"}, StripCase{1, 4, -1, "scores"},
+                                           StripCase{1, 5, -1, "editor"}));
 
 TEST_F(MenuTest, ALaterSeasonWithoutAStripOutlinesTheWord) {
   WriteSettings("[Settings]\nSeason=2\nPairs4=1\n[Player0]\nName=Annie\nGun=8\n");
@@ -125,7 +130,8 @@ TEST_F(MenuTest, ALaterSeasonWithoutAStripOutlinesTheWord) {
   plat::Pixel corner = 0;
   script_.Add("menu", [this] { return AtMenu(); }, [this] { Over(7); });
   script_.Add("help word", [this] { return frm_->hoverIndex == 7; }, [&] {
-    corner = frm_->picSelect.canvas.Get(10, 420);
+    const plat::Rect help = fld::screen::kMenuWords[2].area;
+    corner = frm_->picSelect.canvas.Get(help.x, help.y);
     Exit();
   });
   ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();

@@ -97,6 +97,16 @@ void FrmMain::cmbSeason_Click() {
   if (options.cmbSeason.ListIndex() >= 0) ps().seasonNumber = static_cast<std::int16_t>(options.cmbSeason.ListIndex());
 }
 
+// A new choice applies at once and is stored; choosing the mode already
+// in use writes nothing (so an unknown stored value stays as it was).
+void FrmMain::cmbScaling_Click() {
+  const int index = options.cmbScaling.ListIndex();
+  if (index < 0 || index == static_cast<int>(scaling_)) return;
+  scaling_ = static_cast<plat::Scaling>(index);
+  platform.SetScaling(scaling_);
+  plat::WriteSetting(ini, kSettings, kScalingKey, plat::ScalingName(scaling_));
+}
+
 void FrmMain::LoadSeasonList() {
   const fld::SeasonList list = fld::LoadSeasonList(folders_, ps().seasonNumber);
   options.cmbSeason.Clear();

@@ -23,7 +23,7 @@
 #include "platform/image_io.h"
 #include "platform/testing/step_script.h"
 #include "platform/testing/test_files.h"
-#include "shell/frm_main.h"
+#include "shell/frm_main_test_access.h"
 
 namespace shell::testing {
 
@@ -67,7 +67,7 @@ class ShellTest : public ::testing::Test {
   // writing any settings.
   void Start(plat::HeadlessPlatform::Options options = {}) {
     platform_ = std::make_unique<plat::HeadlessPlatform>(options);
-    frm_ = std::make_unique<FrmMain>(*platform_, plat::Folders(folder_, folder_, UserFolder()), SettingsPath(),
+    frm_ = std::make_unique<TestFrmMain>(*platform_, plat::Folders(folder_, folder_, UserFolder()), SettingsPath(),
                                      12345);
     platform_->SetYieldHook([this] { script_.Run(); });
     platform_->SetYieldLimit(40000);
@@ -151,7 +151,7 @@ class ShellTest : public ::testing::Test {
   std::string root_;
   std::string folder_;
   std::unique_ptr<plat::HeadlessPlatform> platform_;
-  std::unique_ptr<FrmMain> frm_;
+  std::unique_ptr<TestFrmMain> frm_;
   Script script_;
 
  private:

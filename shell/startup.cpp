@@ -26,7 +26,9 @@ void FrmMain::Form_Load() {
   startWidth = screenSize.width;
   startHeight = screenSize.height;
   // Read only: an unknown value shows sharp and stays as the user wrote it.
-  platform.SetScaling(plat::ScalingFromName(ini.ReadString(kSettings, kScalingKey, "")));
+  scaling_ = plat::ScalingFromName(ini.ReadString(kSettings, kScalingKey, ""));
+  platform.SetScaling(scaling_);
+  options.cmbScaling.SetListIndex(static_cast<int>(scaling_));  // the mode in use: nothing is written
   fullScreen = ToInt16(ini.ReadInt(kSettings, kFullScreenKey, 0));
   if (fullScreen != 0) {
     options.chkFullScreen.SetValue(1);

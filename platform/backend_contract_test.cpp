@@ -1,0 +1,268 @@
+// One set of assertions run against both backends, so that the headless
+// backend the tests drive cannot drift from the SDL one players get: the
+// events a window hears, the cursor's display counter, confinement, and the
+// rules of the one sound voice. SDL runs on its dummy drivers.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/headless.h"
+#include "platform/headless_wave.h"
+#include "platform/platform.h"
+#include "platform/sdl_access.h"
+#include "platform/testing/event_recorder.h"
+
+namespace plat {
+namespace {
+
+// Raw input as each backend receives it, at picture px.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual Platform& P() = 0;
+  virtual void Move(int x, int y, int buttons) = 0;
+  virtual void Button(bool down, int button, int x, int y) = 0;
+  virtual void Letter(bool down, char upper, int shift) = 0;  // 'A'..'Z'
+  virtual void Text(const char* bytes) = 0;                   // at most 31 bytes, no NUL
+  virtual void Close() = 0;
+};
+
+class Headless : public Backend {
+ public:
+  Headless() { p_.OpenWindow({WindowKind::Game, "Pellory", 0, 0}); }
+  Platform& P() override { return p_; }
+  void Move(int x, int y, int buttons) override { p_.QueueMouseMove(x, y, buttons); }
+  void Button(bool down, int button, int x, int y) override {
+    down ? p_.QueueMouseDown(button, x, y) : p_.QueueMouseUp(button, x, y);
+  }
+  void Letter(bool down, char upper, int shift) override {
+    down ? p_.QueueKeyDown(upper, shift) : p_.QueueKeyUp(upper, shift);
+  }
+  void Text(const char* bytes) override { p_.QueueText(bytes); }
+  void Close() override { p_.QueueCloseRequest(); }
+
+ private:
+  HeadlessPlatform p_;
+};
+
+// The game window with the picture at its actual size, centred.
+class Sdl : public Backend {
+ public:
+  Sdl() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    p_ = CreateSdlPlatform();
+    p_->OpenWindow({WindowKind::Game, "Pellory", 0, 0});
+    p_->SetScaling(Scaling::Actual);
+    window_ = SdlWindowOf(*p_);
+    const Size s = p_->ScreenSize();
+    view_ = FitPicture(s.width, s.height, 640, 480, Scaling::Actual);
+  }
+  Platform& P() override { return *p_; }
+  void Move(int x, int y, int buttons) override {
+    SDL_Event e = Event(SDL_MOUSEMOTION);
+    const Point at = PictureToScreen(view_, {x, y});
+    e.motion.x = at.x;
+    e.motion.y = at.y;
+    e.motion.state = (buttons & kLeftButton ? SDL_BUTTON_LMASK : 0) | (buttons & kRightButton ? SDL_BUTTON_RMASK : 0) |
+                     (buttons & kMiddleButton ? SDL_BUTTON_MMASK : 0);
+    Push(e);
+  }
+  void Button(bool down, int button, int x, int y) override {
+    SDL_Event e = Event(down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP);
+    const Point at = PictureToScreen(view_, {x, y});
+    e.button.button = button == kLeftButton ? SDL_BUTTON_LEFT : button == kRightButton ? SDL_BUTTON_RIGHT : SDL_BUTTON_MIDDLE;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = at.x;
+    e.button.y = at.y;
+    Push(e);
+  }
+  void Letter(bool down, char upper, int shift) override {
+    SDL_Event e = Event(down ? SDL_KEYDOWN : SDL_KEYUP);
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    const int k = upper - 'A';
+    e.key.keysym = SDL_Keysym{static_cast<SDL_Scancode>(SDL_SCANCODE_A + k), SDLK_a + k,
+                              static_cast<Uint16>(shift & kShiftMask ? KMOD_LSHIFT : 0), 0};
+    Push(e);
+  }
+  void Text(const char* bytes) override {
+    SDL_Event e = Event(SDL_TEXTINPUT);
+    std::strcpy(e.text.text, bytes);
+    Push(e);
+  }
+  void Close() override {
+    SDL_Event e = Event(SDL_WINDOWEVENT);
+    e.window.event = SDL_WINDOWEVENT_CLOSE;
+    Push(e);
+  }
+
+ private:
+  SDL_Event Event(Uint32 type) const {
+    SDL_Event e{};
+    e.type = type;
+    e.window.windowID = SDL_GetWindowID(window_);  // the same place in every event kind
+    return e;
+  }
+  static void Push(SDL_Event e) {
+    e.common.timestamp = SDL_GetTicks();
+    SDL_PushEvent(&e);
+  }
+  std::unique_ptr<Platform> p_;
+  SDL_Window* window_ = nullptr;
+  PictureView view_;
+};
+
+using MakeBackend = std::unique_ptr<Backend> (*)();
+
+class BothBackends : public ::testing::TestWithParam<MakeBackend> {
+ protected:
+  void SetUp() override {
+    backend = GetParam()();
+    backend->P().SetClient(&client);
+    backend->P().DoEvents();  // whatever opening the window sent
+    client.log.clear();
+  }
+  Platform& P() { return backend->P(); }
+  std::unique_ptr<Backend> backend;
+  testing::EventRecorder client;
+};
+
+TEST_P(BothBackends, EventsReachTheClientInOrderAtTheNextYield) {
+  Backend& b = *backend;
+  b.Move(100, 50, 0);
+  b.Button(true, kRightButton, 100, 50);
+  b.Move(120, 60, kRightButton);
+  b.Button(false, kRightButton, 120, 60);
+  b.Button(true, kMiddleButton, 120, 60);
+  b.Button(false, kMiddleButton, 120, 60);
+  b.Letter(true, 'Q', kShiftMask);
+  b.Letter(false, 'Q', kShiftMask);
+  b.Close();
+  EXPECT_TRUE(client.log.empty());
+  P().DoEvents();
+  const std::vector<std::string> expected = {"move 0 0 100 50", "down 2 0 100 50", "move 2 0 120 60", "up 2 0 120 60",
+                                             "down 4 0 120 60", "up 4 0 120 60",   "keydown 81 1",    "keyup 81 1",
+                                             "close"};
+  EXPECT_EQ(client.log, expected);
+  client.log.clear();
+  P().DoEvents();
+  EXPECT_TRUE(client.log.empty());
+}
+
+// Typed bytes become the same characters whoever typed them: one key press
+// per character as the one decoder reads it, a stray byte as Latin-1, each
+// line break one Enter.
+TEST_P(BothBackends, TypedBytesBecomeTheSameCharacters) {
+  struct Case {
+    const char* bytes;
+    std::vector<int> characters;
+  };
+  const Case cases[] = {
+      {"Q\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", {'Q', 0xE9, 0x20AC, 0x1F600}},
+      {"\xC3" "A", {0xC3, 'A'}},                       // broken sequence
+      {"a\xE2\x82", {'a', 0xE2, 0x82}},                // truncated
+      {"\x80\xFF", {0x80, 0xFF}},                      // stray bytes
+      {"\xC0\xAF\xED\xA0\x80", {0xC0, 0xAF, 0xED, 0xA0, 0x80}},  // overlong, surrogate
+      {"\xF4\x90\x80\x80", {0xF4, 0x90, 0x80, 0x80}},  // beyond U+10FFFF
+      {"x\r\ny\rz\n", {'x', 13, 'y', 13, 'z', 13}},
+  };
+  for (const Case& c : cases) {
+    client.log.clear();
+    backend->Text(c.bytes);
+    P().DoEvents();
+    std::vector<std::string> expected;
+    for (int ch : c.characters) expected.push_back("press " + std::to_string(ch));
+    EXPECT_EQ(client.log, expected) << c.bytes;
+  }
+}
+
+TEST_P(BothBackends, CursorDisplayCounterGoesBothWays) {
+  EXPECT_EQ(P().ShowCursorRequest(false), -1);
+  EXPECT_EQ(P().ShowCursorRequest(false), -2);
+  EXPECT_EQ(P().ShowCursorRequest(true), -1);
+  EXPECT_EQ(P().ShowCursorRequest(true), 0);
+  EXPECT_EQ(P().ShowCursorRequest(true), 1);
+  EXPECT_EQ(P().ShowCursorRequest(false), 0);
+}
+
+// Confining warps a pointer outside the rectangle into it (the warp is
+// heard as a move); right and bottom edges of the rectangle are outside it.
+TEST_P(BothBackends, ConfinementHoldsThePointerInsideUntilReleased) {
+  backend->Move(5, 5, 0);
+  P().DoEvents();
+  client.log.clear();
+  const Rect view{20, 30, 600, 340};
+  P().ConfineCursor(&view);
+  EXPECT_EQ(P().GetCursorPos().x, 20);
+  EXPECT_EQ(P().GetCursorPos().y, 30);
+  backend->Move(2000, -50, 0);
+  backend->Move(900, 600, 0);
+  backend->Button(true, kLeftButton, 900, 600);
+  backend->Button(false, kLeftButton, 900, 600);
+  P().DoEvents();
+  const std::vector<std::string> expected = {"move 0 0 20 30", "move 0 0 619 30", "move 0 0 619 369",
+                                             "down 1 0 619 369", "up 1 0 619 369"};
+  EXPECT_EQ(client.log, expected);
+  P().SetCursorPos(0, 300);
+  EXPECT_EQ(P().GetCursorPos().x, 20);
+  EXPECT_EQ(P().GetCursorPos().y, 300);
+  P().ConfineCursor(nullptr);
+  client.log.clear();
+  backend->Move(5, 5, 0);
+  P().DoEvents();
+  ASSERT_FALSE(client.log.empty());
+  EXPECT_EQ(client.log.back(), "move 0 0 5 5");
+  EXPECT_EQ(P().GetCursorPos().x, 5);
+}
+
+// One voice: a sound interrupts or gives way to the one playing; a silent
+// (empty) image leaves it alone; a missing file plays the default beep only
+// when allowed, and a waited-for sound holds the program for its length.
+TEST_P(BothBackends, OneVoiceForEverySound) {
+  Audio& audio = P().Sound();
+  SoundBuffer beep{"beep", MakeBeepWave(), nullptr};
+  SoundBuffer other{"other", MakeBeepWave(), nullptr};
+  SoundBuffer empty{"empty", {}, nullptr};
+  if (!audio.Prepare(beep)) GTEST_SKIP() << "no audio device";
+  ASSERT_TRUE(audio.Prepare(other));
+  EXPECT_FALSE(audio.Prepare(empty));
+  EXPECT_FALSE(audio.IsPlaying());
+  audio.PlayMemory(beep, IfPlaying::Interrupt);
+  EXPECT_TRUE(audio.IsPlaying());
+  audio.PlayMemory(empty, IfPlaying::Interrupt);
+  EXPECT_TRUE(audio.IsPlaying());
+  audio.PlayMemory(other, IfPlaying::Drop);
+  EXPECT_TRUE(audio.IsPlaying());
+  audio.PlayMemory(other, IfPlaying::Interrupt);
+  EXPECT_TRUE(audio.IsPlaying());
+  audio.Stop();
+  EXPECT_FALSE(audio.IsPlaying());
+  const double t0 = P().Clock();
+  audio.PlayFile("/nonexistent/r9.wav", IfPlaying::Interrupt, true, true);
+  EXPECT_GE(P().Clock() - t0, 0.15);
+  EXPECT_FALSE(audio.IsPlaying());
+  audio.PlayFile("/nonexistent/r9.wav", IfPlaying::Interrupt, false, false);
+  EXPECT_FALSE(audio.IsPlaying());
+  // The buffer may be replaced while it plays: the voice keeps its own copy.
+  audio.PlayMemory(beep, IfPlaying::Interrupt);
+  beep = SoundBuffer{};
+  EXPECT_TRUE(audio.IsPlaying());
+  audio.Stop();
+}
+
+std::unique_ptr<Backend> MakeHeadless() { return std::make_unique<Headless>(); }
+std::unique_ptr<Backend> MakeSdl() { return std::make_unique<Sdl>(); }
+
+INSTANTIATE_TEST_SUITE_P(Backends, BothBackends, ::testing::Values(&MakeHeadless, &MakeSdl),
+                         [](const ::testing::TestParamInfo<MakeBackend>& info) {
+                           return std::string(info.param == &MakeHeadless ? "Headless" : "Sdl");
+                         });
+
+}  // namespace
+}  // namespace plat
