@@ -1,8 +1,9 @@
 // The services both programs get from the machine: the window and its event
-// pump, the clock, random numbers, message boxes, the mouse cursor, display
-// modes, sound, the printer and starting other programs. Two backends
-// implement it: SDL (the real one) and headless (tests). Game code never sees
-// SDL, SDL_mixer, SDL_ttf or CUPS; it sees this.
+// pump (mouse, keys and the game pad), the clock, random numbers, message
+// boxes, the mouse cursor, display modes, sound, the pad's rumble, the
+// printer and starting other programs. Two backends implement it: SDL (the
+// real one) and headless (tests). Game code never sees SDL, SDL_mixer,
+// SDL_ttf or CUPS; it sees this.
 #pragma once
 
 #include <memory>

@@ -446,6 +446,8 @@ TEST_F(SdlBackend, GameControllerEventsBecomePadCalls) {
   // The dummy driver's window never has the keyboard focus, and SDL keeps a
   // pad's input from a program without it.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  platform->DoEvents();
+  if (SDL_NumJoysticks() > 0) GTEST_SKIP() << "a real pad is plugged in: it would be the one in use";
   // A virtual pad's triggers are full-range axes: share 0..1 of the pull.
   auto pull = [](SDL_Joystick* pad, SDL_GameControllerAxis trigger, double share) {
     SDL_JoystickSetVirtualAxis(pad, trigger, static_cast<Sint16>(std::lround(share * 65535 - 32768)));

@@ -193,6 +193,27 @@ TEST_F(ScreenRouting, ModalLayerTakesEveryEventUntilPopped) {
   EXPECT_EQ(after[1], "field press 99");
 }
 
+// The pad reaches the Screen's pad handlers only; a modal window keeps its
+// buttons from them but never a connection or the stick.
+TEST_F(ScreenRouting, PadGoesToItsHandlersAndAModalLayerHoldsOnlyItsButtons) {
+  screen.onPadConnection = [this](bool c) { log.push_back("form pad " + std::to_string(c)); };
+  screen.onPadStick = [this](float x, float) { log.push_back("form stick " + std::to_string(static_cast<int>(x))); };
+  screen.onPadButton = [this](PadButton b, bool) { log.push_back("form button " + std::to_string(static_cast<int>(b))); };
+  Layer dialog("dialog", 100, 50);
+  screen.SetFocus(&field);
+  platform.QueuePadConnect();
+  platform.QueuePadButton(PadButton::A, true);
+  platform.DoEvents();
+  EXPECT_EQ(Take(), (Log{"form pad 1", "form button 0"}));
+  screen.PushModal(dialog);
+  platform.QueuePadButton(PadButton::Start, true);
+  platform.QueuePadAxis(PadAxis::LeftX, 1);
+  platform.QueuePadDisconnect();
+  platform.DoEvents();
+  EXPECT_EQ(Take(), (Log{"form stick 1", "form pad 0"}));
+  screen.PopModal(dialog);
+}
+
 TEST_F(ScreenRouting, KeyPreviewComesFirstAndFocusOnAHiddenScreenHearsNothing) {
   platform.QueueClick(kLeftButton, 315, 215);  // focus to the text field
   platform.DoEvents();

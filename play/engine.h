@@ -238,7 +238,10 @@ class Engine {
   void ShowMouseCursor();
   void CaptureMouse();
   void ReleaseMouse();
-  // Puts the cursor at (x, y) of picMain.
+  // Puts the cursor at (x, y) of picMain. The mouse move that brings it
+  // there aims as any other, except while a pad is connected: then the
+  // stick keeps the aim (a pad player's view does not drift off because the
+  // game moved the hidden pointer).
   void SetCursorOnView(int x, int y);
   // A message box titled kTitle.
   void ShowMessage(const std::string& text);
@@ -287,6 +290,9 @@ class Engine {
   void EnterField(int field, const TournamentHooks& hooks);
   void Announce(const plat::Rect& banner);
   void ChangeGunSens(int delta);
+  // The move to a SetCursorOnView point arrived: true when a connected pad's
+  // stick keeps the aim, so the move sets nothing.
+  bool WarpLeavesStickAim(float x, float y);
   // Stores one profile field of the current shooter under its key.
   void WriteShooterSetting(std::int16_t ShooterSlot::*member);
   double Random();  // one draw of the platform generator, [0, 1)
@@ -305,6 +311,7 @@ class Engine {
   plat::Surface picArt_{712, 1100};
   PlayLabels labels_;
   std::string caption_;  // scratch for label texts, reused
+  plat::Point pendingWarp_{-1, -1};  // picMain point of a SetCursorOnView whose move has not come yet
   std::array<std::string, 2> ambiencePaths_;  // a1.wav, a2.wav
 };
 

@@ -25,6 +25,7 @@ constexpr plat::Pixel kRed = plat::Rgb(255, 0, 0);
 }  // namespace
 
 void Engine::picMain_MouseMove(int, int, float x, float y) {
+  if (WarpLeavesStickAim(x, y)) return;
   const ShooterSlot& s = ps_.Shooter();
   const AimRates rates = PointerAimRates(x, y, s.gunSens, s.invertY);
   ps_.aimDX = rates.dx;

@@ -82,6 +82,9 @@ void Engine::ReleaseMouse() {
   ShowMouseCursor();
 }
 
-void Engine::SetCursorOnView(int x, int y) { platform_.SetCursorPos(picMain_.left + x, picMain_.top + y); }
+void Engine::SetCursorOnView(int x, int y) {
+  pendingWarp_ = {x, y};
+  platform_.SetCursorPos(picMain_.left + x, picMain_.top + y);
+}
 
 }  // namespace play

@@ -40,6 +40,17 @@ AimRates StickAimRates(float x, float y, int gunSens, int invertY) {
   return PointerAimRates(px, py, gunSens, invertY);
 }
 
+bool Engine::WarpLeavesStickAim(float x, float y) {
+  if (static_cast<float>(pendingWarp_.x) != x || static_cast<float>(pendingWarp_.y) != y) return false;
+  pendingWarp_ = {-1, -1};
+  if (ps_.padConnected == 0) return false;
+  // The game moved the pointer, not the player.
+  ps_.stickAims = kTrue;
+  ps_.aimDX = ps_.stickAim.dx;
+  ps_.aimDY = ps_.stickAim.dy;
+  return true;
+}
+
 void Engine::Pad_Connection(bool connected) {
   ps_.padConnected = connected ? kTrue : kFalse;
   if (connected) return;

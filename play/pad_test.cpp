@@ -65,7 +65,7 @@ class PadPracticeTest : public EngineTest {
     // A Single drifting right: the stick has to swing with it.
     WriteField({{792, 700, 2, 12, 690, 2, 0}});
     AllowOnly(kSingle);
-    script_.Add("pad", [this] { return platform_.Cursor().confined; }, [this] { platform_.QueuePadConnect(); });
+    platform_.QueuePadConnect();
   }
   void Press(PadButton b) { platform_.QueuePadPress(b); }
   // Steers the stick so that the next frame's hit test meets the clay of
@@ -92,9 +92,18 @@ class PadPracticeTest : public EngineTest {
 TEST_F(PadPracticeTest, CalledMountedSwungFiredAndBrokenWithThePadAlone) {
   std::string statusAtMount;
   float swingAtShot = 0;
-  script_.Add("call", [this] { return ReadyForCall(); }, [this] { Press(PadButton::LeftTrigger); });
+  AimRates aimAtCall{-1, -1};
+  plat::Point warpAtCall;
+  script_.Add("call", [this] { return ReadyForCall(); }, [&] {
+    aimAtCall = {ps().aimDX, ps().aimDY};
+    warpAtCall = platform_.Cursor().warps.back();
+    Press(PadButton::LeftTrigger);
+  });
   script_.Add("mount", [this] { return ps().clay[0].state == kInFlight; }, [this] { Press(PadButton::X); });
-  script_.Add("swing and fire", [this] { return ps().gunDown == 0 && SteerStick() && ps().clay[0].y < 560; }, [&] {
+  // The stick follows the clay; once its swing has reached the gun, fire.
+  script_.Add("swing and fire", [this] {
+    return ps().gunDown == 0 && SteerStick() && ps().stickAims == kTrue && ps().aimDX > 0 && ps().clay[0].y < 560;
+  }, [&] {
     statusAtMount = labels().lblStatus.Caption();
     swingAtShot = ps().aimDX;
     Press(PadButton::RightTrigger);
@@ -104,6 +113,11 @@ TEST_F(PadPracticeTest, CalledMountedSwungFiredAndBrokenWithThePadAlone) {
   engine_.PlayPractice(1);
 
   ASSERT_TRUE(script_.Done()) << "stuck at " << script_.Waiting();
+  // The calibration put the hidden pointer off the aim centre; with a pad
+  // connected that did not swing the view.
+  EXPECT_EQ(warpAtCall.y, WinY(220));
+  EXPECT_EQ(aimAtCall.dx, 0);
+  EXPECT_EQ(aimAtCall.dy, 0);
   EXPECT_EQ(statusAtMount, "Gun Shouldered");
   EXPECT_EQ(ps().stickAims, kTrue);
   EXPECT_GT(swingAtShot, 0);  // the stick swung the gun right with the clay

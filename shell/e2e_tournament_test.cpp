@@ -1,6 +1,7 @@
 // A whole tournament from the menu: the setup screen, two shooters over the
 // season's five fields with the screens between them, the tournament sheet,
 // and its Done into the lifetime totals.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -34,7 +35,7 @@ class TournamentGameTest : public ShellTest {
 
   // The shooters: clicks through the screens between them, calls, mounts once
   // the targets are out; Annie fires when a clay crosses the pattern, Carla
-  // fires both barrels at once.
+  // fires both barrels at once. With pad_ they use the game pad alone.
   void Steer() {
     if (!picMain().visible || !picMain().enabled) return;
     const std::string& status = labels().lblStatus.Caption();
@@ -44,21 +45,23 @@ class TournamentGameTest : public ShellTest {
       // each kind of screen written to PNG.
       if (++screenFrames_ < 4) return;
       screenFrames_ = 0;
-      if (status == "Next Player" && nextPlayer_++ == 0) Shot("tournament_next_player", picMain());
-      if (status == "Next Station" && nextStation_++ == 0) Shot("tournament_next_station", picMain());
+      if (status == "Next Player" && nextPlayer_++ == 0 && !pad_) Shot("tournament_next_player", picMain());
+      if (status == "Next Station" && nextStation_++ == 0 && !pad_) Shot("tournament_next_station", picMain());
+      if (pad_) return platform_->QueuePadPress(plat::PadButton::A);
       Click(plat::kLeftButton);
       return;
     }
     if (!platform_->Cursor().confined) return;
     const plat::Point centre{picMain().left + 300, picMain().top + 170};
     const plat::Point at = platform_->GetCursorPos();
-    if (at.x != centre.x || at.y != centre.y) platform_->QueueMouseMove(centre.x, centre.y);
+    if (!pad_ && (at.x != centre.x || at.y != centre.y)) platform_->QueueMouseMove(centre.x, centre.y);
     const play::ClayState& first = ps().clay[0];
-    if (!stationShot_ && first.state == play::kInFlight && first.y < ps().scrollY + 150) {
+    if (!stationShot_ && !pad_ && first.state == play::kInFlight && first.y < ps().scrollY + 150) {
       stationShot_ = true;
       Shot("tournament_station", picMain());
     }
     if (ps().playActive != play::kTrue) return;
+    largestAim_ = std::max(largestAim_, std::abs(ps().aimDX) + std::abs(ps().aimDY));
     if (ps().presentationStage == 0) {
       if (ps().clay[0].state == play::kLoaded && labels().lblFieldInfo[0].Caption() != "Setting Traps...")
         Click(plat::kRightButton);
@@ -74,13 +77,21 @@ class TournamentGameTest : public ShellTest {
       if (c.state == play::kInFlight && std::abs(c.y + 3 - (ps().scrollY + 196)) < 12) return true;
     return false;
   }
+  // The left button fires, the right calls and mounts; on the pad the right
+  // and the left trigger.
   void Click(int button) {
+    if (pad_) {
+      platform_->QueuePadPress(button == plat::kLeftButton ? plat::PadButton::RightTrigger : plat::PadButton::LeftTrigger);
+      return;
+    }
     const plat::Point p = platform_->GetCursorPos();
     platform_->QueueClick(button, p.x, p.y);
   }
 
   int nextPlayer_ = 0, nextStation_ = 0, screenFrames_ = 0;
   bool stationShot_ = false;
+  bool pad_ = false;
+  float largestAim_ = 0;  // px per frame, while playing
 };
 
 TEST_F(TournamentGameTest, TwoShootersShootFiveFieldsAndDoneAddsTheirCountsToTheLifetimeTotals) {
@@ -146,6 +157,44 @@ TEST_F(TournamentGameTest, TwoShootersShootFiveFieldsAndDoneAddsTheirCountsToThe
   EXPECT_EQ(Stored("Settings", "Pairs4"), "1");
   EXPECT_FALSE(platform_->Cursor().confined);
   EXPECT_TRUE(BoxTexts().empty());
+}
+
+// Once started with the mouse, a whole tournament with the pad alone: A on
+// every board, the triggers at the stand, Start for the sheet's Done. The
+// game's own pointer moves at each station leave the aim still.
+TEST_F(TournamentGameTest, AWholeTournamentShotWithThePadAlone) {
+  WriteSettings(
+      "[Settings]\nPairs0=1\nPairs2=1\nRound Size=50\nSeason=0\n"
+      "[Player0]\nName=Annie\nGun=8\nChoke=20\n");
+  FiveFields();
+  Start();
+  pad_ = true;
+  platform_->SetYieldHook([this] {
+    script_.Run();
+    Steer();
+  });
+  platform_->SetYieldLimit(200000);
+  std::int32_t hit = -1, thrown = -1;
+  script_.Add("menu", [this] { return AtMenu(); }, [this] {
+    platform_->QueuePadConnect();
+    MenuClick(5);
+  });
+  script_.Add("setup", [this] { return AtTourney(); }, [this] { ClickOn(frm_->picTourney, t().lblDoTourney); });
+  script_.Add("sheet", [this] { return frm_->sheet.picStats().visible; }, [&] {
+    hit = ps().shooters[0].hit;
+    thrown = ps().shooters[0].thrown;
+    platform_->QueuePadPress(plat::PadButton::Start);
+  });
+  script_.Add("menu again", [this] { return AtMenu(); }, [this] { Exit(); });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  EXPECT_EQ(nextPlayer_, 5);
+  EXPECT_EQ(nextStation_, 4);
+  EXPECT_EQ(thrown, 50);
+  EXPECT_GT(hit, 25);  // the clays rise through the aim
+  EXPECT_EQ(largestAim_, 0);  // which stayed put: the stick was never touched
+  EXPECT_EQ(Stored("Player0", "Thrown"), "50");
+  EXPECT_EQ(Stored("Player0", "Hit"), std::to_string(hit));
+  EXPECT_GE(platform_->Rumbles().size() * 2, static_cast<std::size_t>(hit));  // a shot breaks one or two
 }
 
 TEST_F(TournamentGameTest, EscapeOnTheFirstNextPlayerScreenShowsAnEmptySheetAndAddsNothing) {
