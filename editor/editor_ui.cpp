@@ -42,7 +42,10 @@ constexpr const char* kTrapIds[] = {"optTrap0", "optTrap1", "optTrap2", "optTrap
 constexpr const char* kFlightIds[] = {"optFlight0", "optFlight1", "optFlight2"};
 constexpr const char* kStyleIds[] = {"optFF0", "optFF1"};
 
-const char* ShortcutOf(int menu, int item) { return menu == 2 && item == 0 ? "F1" : nullptr; }
+const char* ShortcutOf(int menu, int item) {
+  if (menu == 0 && item == kTryItem) return "F5";
+  return menu == 2 && item == 0 ? "F1" : nullptr;
+}
 
 Box SeasonListBox(int entries) {
   const float h = std::max(entries, 1) * kListItemHeight + 2;
