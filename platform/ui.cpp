@@ -41,14 +41,8 @@ void Label::RenderLines(TextRenderer& text) {
   std::string_view rest = caption_;
   while (!rest.empty()) {
     std::size_t cut = rest.size();
-    if (wordWrap && text.MeasureWidth(rest, style_) > rect.w) {
-      std::size_t fit = rest.find(' ');
-      for (std::size_t next = fit; next != std::string_view::npos; next = rest.find(' ', next + 1)) {
-        if (text.MeasureWidth(rest.substr(0, next), style_) > rect.w) break;
-        fit = next;
-      }
-      cut = fit;
-    }
+    if (wordWrap)
+      cut = WrapCut(rest, [&](std::string_view start) { return text.MeasureWidth(start, style_) <= rect.w; });
     if (lineCount_ == runs_.size()) runs_.emplace_back();
     text.Render(rest.substr(0, cut), style_, runs_[lineCount_++]);
     rest = cut < rest.size() ? rest.substr(cut + 1) : std::string_view{};

@@ -332,6 +332,28 @@ int LitRows(const Surface& s, int top, int bottom) {
   return rows;
 }
 
+// Lines of at most `width` characters, as a label wraps them.
+std::vector<std::string> WrapLines(std::string_view text, std::size_t width) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    const std::size_t cut = WrapCut(text, [width](std::string_view s) { return s.size() <= width; });
+    lines.emplace_back(text.substr(0, cut));
+    text = cut < text.size() ? text.substr(cut + 1) : std::string_view{};
+  }
+  return lines;
+}
+
+TEST(LabelWrap, BreaksAtTheLastBlankThatFitsAndKeepsANumberWithItsWord) {
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(WrapLines("Over 3", 14), (Lines{"Over 3"}));
+  EXPECT_EQ(WrapLines("Right on it: pattern too tight?", 14), (Lines{"Right on it:", "pattern too", "tight?"}));
+  EXPECT_EQ(WrapLines("Behind 27, low 22", 14), (Lines{"Behind 27,", "low 22"}));
+  EXPECT_EQ(WrapLines("Behind 2, low 1", 14), (Lines{"Behind 2,", "low 1"}));
+  EXPECT_EQ(WrapLines("Over 33", 5), (Lines{"Over", "33"})) << "the blank before the number is the only one";
+  EXPECT_EQ(WrapLines("In front 12", 8), (Lines{"In", "front 12"}));
+  EXPECT_EQ(WrapLines("Overlongword x", 5), (Lines{"Overlongword", "x"}));
+}
+
 TEST(LabelWrap, LongCaptionBreaksAtBlanksOnlyWhenAsked) {
   HeadlessPlatform platform;
   ASSERT_TRUE(platform.Text().Ok());
