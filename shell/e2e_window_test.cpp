@@ -46,7 +46,9 @@ namespace fs = std::filesystem;
 // Whether a sanitized game's output reports nothing but leaks made from a
 // module already unloaded at exit (the X server's GL driver now and then
 // leaves a few bytes there that no suppression can name): no memory or
-// undefined-behaviour error, and every leak's first caller "<unknown module>".
+// undefined-behaviour error, and every leak's first caller "<unknown module>"
+// or an address without a name that the symbolizer, the module gone, puts in
+// the sanitizer's own runtime.
 bool OnlyUnnamedLeaks(const std::string& log) {
   if (log.find("LeakSanitizer: detected memory leaks") == std::string::npos) return false;
   if (log.find("ERROR: AddressSanitizer") != std::string::npos || log.find("runtime error:") != std::string::npos)
@@ -57,7 +59,9 @@ bool OnlyUnnamedLeaks(const std::string& log) {
   while (std::getline(lines, line)) {
     if (line.find(" leak of ") != std::string::npos) inLeak = true;
     if (inLeak && line.find("#1 ") != std::string::npos) {
-      if (line.find("(<unknown module>)") == std::string::npos) return false;
+      const bool unknown = line.find("(<unknown module>)") != std::string::npos;
+      const bool unnamedInRuntime = line.find(" in ") == std::string::npos && line.find("/libasan.so") != std::string::npos;
+      if (!unknown && !unnamedInRuntime) return false;
       inLeak = false;
     }
   }
@@ -511,6 +515,10 @@ TEST(OnlyUnnamedLeaks, AcceptsOnlyLeaksFromAnUnloadedModule) {
   const std::string unnamed =
       "==1==ERROR: LeakSanitizer: detected memory leaks\n\nIndirect leak of 56 byte(s) in 1 object(s) allocated from:\n"
       "    #0 0x7e in __interceptor_calloc asan_malloc_linux.cpp:77\n    #1 0x7e  (<unknown module>)\n";
+  const std::string inRuntime =
+      "==1==ERROR: LeakSanitizer: detected memory leaks\n\nIndirect leak of 56 byte(s) in 1 object(s) allocated from:\n"
+      "    #0 0x7e in __interceptor_calloc asan_malloc_linux.cpp:77\n"
+      "    #1 0x7f  (/usr/lib/x86_64-linux-gnu/libasan.so.8.0.0+0x18edd3)\n";
   const std::string named =
       unnamed + "Direct leak of 8 byte(s) in 1 object(s) allocated from:\n    #0 0x7e in malloc\n"
                 "    #1 0x55 in shell::FrmMain::Run() frm_main.cpp:10\n";
@@ -519,7 +527,11 @@ TEST(OnlyUnnamedLeaks, AcceptsOnlyLeaksFromAnUnloadedModule) {
     bool accepted;
   } cases[] = {
       {unnamed, true},
+      {inRuntime, true},
       {named, false},
+      {unnamed + "Direct leak of 8 byte(s) in 1 object(s) allocated from:\n    #0 0x7e in malloc\n"
+                 "    #1 0x7f in __interceptor_strdup (/usr/lib/x86_64-linux-gnu/libasan.so.8+0x1)\n",
+       false},
       {"==1==ERROR: AddressSanitizer: heap-buffer-overflow\n" + unnamed, false},
       {"frm_main.cpp:3:1: runtime error: signed integer overflow\n" + unnamed, false},
       {"the game could not open its window\n", false},
