@@ -62,6 +62,15 @@ constexpr int kPadButtonCount = 8;
 // triggers 0..1.
 enum class PadAxis { LeftX, LeftY, LeftTrigger, RightTrigger };
 
+// The rectangles of a picture that a repaint changed, in picture pixels:
+// at most kMax; more are merged into one that holds them all.
+struct ChangedRects {
+  static constexpr int kMax = 32;
+  Rect rects[kMax];
+  int count = 0;
+  void Add(const Rect& r);
+};
+
 // What the window sends to its owner. The pump calls these only from inside
 // DoEvents() (or WaitEvents()), never from anywhere else. Positions are the
 // picture's pixels (see WindowSize()), whatever size it is shown at.
@@ -87,9 +96,16 @@ class WindowClient {
   // The window's close box (or the session asking the program to end).
   virtual void OnCloseRequest() {}
   // Compose everything visible into `frame`, which is WindowSize(): every
-  // pixel of it, since what it held before is not defined (the backend may
-  // hand over an older picture).
+  // pixel of it, since what it held before is not defined.
   virtual void OnPaint(Surface& /*frame*/) {}
+  // Repaints into `frame`, which holds this client's last paint, only what
+  // changed since, and lists in `changed` every rectangle where the picture
+  // may now differ (none when nothing did). Returns false when it could not
+  // tell and painted everything instead, as OnPaint. The default does that.
+  virtual bool OnRepaint(Surface& frame, ChangedRects& /*changed*/) {
+    OnPaint(frame);
+    return false;
+  }
 };
 
 enum class MsgButtons { Ok, YesNo, YesNoCancel };

@@ -26,7 +26,7 @@ TEST(PlatformSmoke, CentredLayerWithLabelIsPaintedIntoThePicture) {
   Screen screen(platform);
   platform.SetClient(&screen);
   Layer layer("picSelect", 480, 360);
-  layer.canvas.Fill(Rgb(20, 40, 30));
+  layer.Canvas().Fill(Rgb(20, 40, 30));
   Label title;
   title.rect = {40, 150, 400, 60};
   title.SetStyle(TextStyle{FontFace::SerifBold, 40});

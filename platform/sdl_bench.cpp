@@ -84,14 +84,15 @@ void BM_PresentFrame(benchmark::State& state) {
   picMain.visible = true;
   screen.AddLayer(picMain);
   screen.Center(picMain);
-  // Two pictures that differ in the view, swapped in each frame: the change
-  // costs nothing, so the figure is the present's alone.
-  plat::Surface other = picMain.canvas;
+  // Two pictures that differ in the view, swapped in each frame and said
+  // to change there, as play draws its view: the change costs nothing, so
+  // the figure is the present's alone.
+  plat::Surface other = picMain.Pixels();
   plat::FillRect(other, {20, 30, 600, 340}, plat::Rgb(200, 60, 90));
   platform->SetClient(&screen);
   platform->Repaint();
   for (auto _ : state) {
-    std::swap(picMain.canvas, other);
+    std::swap(picMain.CanvasFor({20, 30, 600, 340}), other);
     plat::SdlComposeAndUpload(*platform);
   }
 }

@@ -153,13 +153,24 @@ void SdlPlatform::PaintPicture() {
 
 // The CPU's share of a paint: the client's picture composed and what
 // changed uploaded. Nothing here is sized by the window for the game.
+// A client that painted the frame last time may repaint only what changed
+// and say where; that goes up as it is, and the copy kept for comparing is
+// out of date until the next whole paint uploads everything.
 bool SdlPlatform::ComposeAndUpload(Size output) {
   if (!EnsureTexture(IsGame() ? kPictureSize : output)) return false;
-  if (client_)
-    client_->OnPaint(frame_);
-  else
+  ChangedRects changed;
+  bool partial = false;
+  if (!client_)
     frame_.Fill(kBlack);
-  Upload();
+  else if (paintedBy_ == client_)
+    partial = client_->OnRepaint(frame_, changed);
+  else
+    client_->OnPaint(frame_);
+  paintedBy_ = client_;
+  if (partial && !uploadAll_)
+    UploadChanged(changed);
+  else
+    Upload();
   return true;
 }
 
@@ -167,6 +178,7 @@ bool SdlPlatform::EnsureTexture(Size picture) {
   if (texture_ && frame_.Width() == picture.width && frame_.Height() == picture.height) return true;
   frame_.Reset(picture.width, picture.height);
   shown_.Reset(picture.width, picture.height);
+  paintedBy_ = nullptr;  // a new frame holds nobody's picture
   if (texture_) SDL_DestroyTexture(texture_);
   // RGB888 is 0x00RRGGBB, our pixel format: the upload is a plain copy.
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, picture.width,
@@ -205,56 +217,29 @@ void SdlPlatform::DrawPicture(const PictureView& v) {
   SDL_RenderCopy(renderer_, source, nullptr, &dest);
 }
 
-namespace {
-
-// Pixels compared a block at a time: a block of equal pixels is one memcmp.
-constexpr int kBlock = 16;
-
-// The first x below `limit` where rows a and b differ, else `limit`.
-int FirstDifference(const Pixel* a, const Pixel* b, int limit) {
-  int x = 0;
-  while (x + kBlock <= limit && std::memcmp(a + x, b + x, kBlock * sizeof(Pixel)) == 0) x += kBlock;
-  while (x < limit && a[x] == b[x]) ++x;
-  return x;
-}
-
-// The last x at or above `floor` where rows a and b (`width` pixels) differ,
-// else floor - 1.
-int LastDifference(const Pixel* a, const Pixel* b, int floor, int width) {
-  int end = width;  // pixels at end and beyond are known equal
-  while (end - kBlock >= floor && std::memcmp(a + end - kBlock, b + end - kBlock, kBlock * sizeof(Pixel)) == 0)
-    end -= kBlock;
-  int x = end - 1;
-  while (x >= floor && a[x] == b[x]) --x;
-  return x;
-}
-
-}  // namespace
-
 // Uploads the smallest rectangle holding every pixel that changed since the
 // last upload (everything after a new texture or a lost one).
 void SdlPlatform::Upload() {
-  const int w = frame_.Width(), h = frame_.Height();
-  int top = 0, bottom = h - 1, left = 0, right = w - 1;
-  if (!uploadAll_) {
-    const std::size_t rowBytes = static_cast<std::size_t>(w) * sizeof(Pixel);
-    while (top < h && std::memcmp(frame_.Row(top), shown_.Row(top), rowBytes) == 0) ++top;
-    if (top == h) return;
-    while (bottom > top && std::memcmp(frame_.Row(bottom), shown_.Row(bottom), rowBytes) == 0) --bottom;
-    left = w;
-    right = -1;
-    for (int y = top; y <= bottom; ++y) {
-      left = FirstDifference(frame_.Row(y), shown_.Row(y), left);
-      right = LastDifference(frame_.Row(y), shown_.Row(y), right + 1, w);
-    }
-  }
-  const SDL_Rect rect{left, top, right - left + 1, bottom - top + 1};
-  SDL_UpdateTexture(texture_, &rect, frame_.Row(top) + left, w * static_cast<int>(sizeof(Pixel)));
-  // What was uploaded is what the next paint is compared with; the client
-  // paints every pixel, so the older picture can take the next paint.
-  std::swap(frame_, shown_);
-  uploadAll_ = false;
+  const Rect whole{0, 0, frame_.Width(), frame_.Height()};
+  const Rect r = uploadAll_ || shownStale_ ? whole : DifferingPart(frame_, shown_, whole, {0, 0});
+  if (r.Empty()) return;
+  const SDL_Rect rect{r.x, r.y, r.w, r.h};
+  SDL_UpdateTexture(texture_, &rect, frame_.Row(r.y) + r.x, frame_.Width() * static_cast<int>(sizeof(Pixel)));
+  BlitCopy(shown_, r.x, r.y, frame_, r);
+  uploadAll_ = shownStale_ = false;
   sharpStale_ = true;
+}
+
+void SdlPlatform::UploadChanged(const ChangedRects& changed) {
+  const Rect whole{0, 0, frame_.Width(), frame_.Height()};
+  for (int i = 0; i < changed.count; ++i) {
+    const Rect r = Intersection(changed.rects[i], whole);
+    if (r.Empty()) continue;
+    const SDL_Rect rect{r.x, r.y, r.w, r.h};
+    SDL_UpdateTexture(texture_, &rect, frame_.Row(r.y) + r.x, frame_.Width() * static_cast<int>(sizeof(Pixel)));
+    sharpStale_ = true;
+    shownStale_ = true;
+  }
 }
 
 void SdlPlatform::SetVsync(bool on) {
@@ -445,6 +430,7 @@ MsgAnswer SdlPlatform::PictureBox(const MessageBox& box) {
     Paint(false);
   }
   client_ = under;
+  paintedBy_ = nullptr;  // the box's picture is in the frame
   if (boxClient.closeRequested) {
     // The close answered the box; the program still has to hear it.
     SDL_Event quit{};

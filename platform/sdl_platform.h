@@ -91,6 +91,7 @@ class SdlPlatform : public Platform {
   bool EnsureTexture(Size picture);
   void DrawPicture(const PictureView& view);
   void Upload();
+  void UploadChanged(const ChangedRects& changed);
   void SetVsync(bool on);
   double RefreshRate();                  // Hz; 0 when the display does not say
   int DisplayIndex() const;
@@ -112,9 +113,11 @@ class SdlPlatform : public Platform {
   Size startSize_;                       // the desktop found at start-up
   std::optional<DisplayMode> pendingMode_;  // asked for before the window opened
 
-  Surface frame_;     // what the client painted
-  Surface shown_;     // what the texture holds
-  bool uploadAll_ = true;
+  Surface frame_;     // what the client painted last
+  Surface shown_;     // what the texture holds, unless uploadAll_
+  WindowClient* paintedBy_ = nullptr;  // whose picture frame_ holds
+  bool uploadAll_ = true;     // the texture needs all of frame_ (new or lost)
+  bool shownStale_ = false;  // parts went up without `shown_`: compare with nothing
   bool vsyncOn_ = true;
   bool painting_ = false;
   double lastPaint_ = -1e300;

@@ -135,6 +135,58 @@ TEST_F(SdlBackend, ChangedPartOfTheFrameReachesTheWindow) {
   EXPECT_EQ(readBack(10, 20), Rgb(40, 100, 128));
 }
 
+// A Screen repaints only what changed while one layer of labels fills the
+// picture; what reaches the window is what a whole paint would show, and a
+// whole paint after such repaints still brings everything up to date.
+TEST_F(SdlBackend, RepaintsOfWhatChangedReachTheWindow) {
+  platform->SetScaling(Scaling::Actual);
+  SDL_Renderer* renderer = SdlRendererOf(*platform);
+  auto readBack = [&](int x, int y) {
+    Uint32 p = 0;
+    SDL_Rect r{x + kLeft, y + kTop, 1, 1};
+    EXPECT_EQ(SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_RGB888, &p, 4), 0);
+    return p & 0xFFFFFF;
+  };
+  const Pixel green = Rgb(0, 120, 0), red = Rgb(200, 0, 0), blue = Rgb(0, 0, 200);
+  Screen screen(*platform);
+  Layer main("main", 640, 480), box("box", 20, 20);
+  main.Canvas().Fill(green);
+  box.Canvas().Fill(blue);
+  main.visible = true;
+  box.left = box.top = 400;
+  Label label;
+  label.rect = {100, 100, 60, 20};
+  label.transparent = false;
+  label.backColor = blue;
+  main.Add(label);
+  screen.AddLayer(main);
+  screen.AddLayer(box);
+  platform->SetClient(&screen);
+  platform->Present();
+  EXPECT_EQ(readBack(10, 10), green);
+  EXPECT_EQ(readBack(110, 110), blue);
+
+  FillRect(main.CanvasFor({20, 30, 50, 40}), {20, 30, 50, 40}, red);
+  label.backColor = red;
+  platform->Repaint();
+  EXPECT_EQ(readBack(30, 40), red);
+  EXPECT_EQ(readBack(110, 110), red);
+  EXPECT_EQ(readBack(19, 29), green);
+
+  label.visible = false;
+  platform->Repaint();
+  EXPECT_EQ(readBack(110, 110), green) << "the canvas comes back where a hidden label was";
+
+  // Back to green and a second layer shown: a whole paint, which must not
+  // take the picture sent in parts for what the window holds.
+  main.Canvas().Fill(green);
+  box.visible = true;
+  platform->Repaint();
+  EXPECT_EQ(readBack(30, 40), green);
+  EXPECT_EQ(readBack(405, 405), blue);
+  platform->SetClient(&client);
+}
+
 TEST_F(SdlBackend, KeysBecomeClassicCodesAndTypedCharacters) {
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
   PushKey(SDL_KEYUP, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);

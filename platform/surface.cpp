@@ -234,4 +234,61 @@ void DrawRect(Surface& s, const Rect& r, Pixel c) {
   FillRect(s, Rect{r.x + r.w - 1, r.y, 1, r.h}, c);
 }
 
+Rect Intersection(const Rect& a, const Rect& b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect Bounds(const Rect& a, const Rect& b) {
+  if (a.Empty()) return b;
+  if (b.Empty()) return a;
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+namespace {
+
+constexpr int kBlock = 16;  // pixels compared by one memcmp
+
+// The first x in [from, limit) where rows a and b differ, else `limit`.
+int FirstDifference(const Pixel* a, const Pixel* b, int from, int limit) {
+  int x = from;
+  while (x + kBlock <= limit && std::memcmp(a + x, b + x, kBlock * sizeof(Pixel)) == 0) x += kBlock;
+  while (x < limit && a[x] == b[x]) ++x;
+  return x;
+}
+
+// The last x in [floor, end) where rows a and b differ, else floor - 1.
+int LastDifference(const Pixel* a, const Pixel* b, int floor, int end) {
+  while (end - kBlock >= floor && std::memcmp(a + end - kBlock, b + end - kBlock, kBlock * sizeof(Pixel)) == 0)
+    end -= kBlock;
+  int x = end - 1;
+  while (x >= floor && a[x] == b[x]) --x;
+  return x;
+}
+
+}  // namespace
+
+Rect DifferingPart(const Surface& a, const Surface& b, const Rect& area, Point bOffset) {
+  const Rect r = Intersection(Intersection(area, {0, 0, a.Width(), a.Height()}),
+                              {-bOffset.x, -bOffset.y, b.Width(), b.Height()});
+  if (r.Empty()) return {};
+  const auto rowA = [&](int y) { return a.Row(y) + r.x; };
+  const auto rowB = [&](int y) { return b.Row(y + bOffset.y) + r.x + bOffset.x; };
+  const std::size_t bytes = static_cast<std::size_t>(r.w) * sizeof(Pixel);
+  int top = r.y, bottom = r.y + r.h - 1;
+  while (top <= bottom && std::memcmp(rowA(top), rowB(top), bytes) == 0) ++top;
+  if (top > bottom) return {};
+  while (bottom > top && std::memcmp(rowA(bottom), rowB(bottom), bytes) == 0) --bottom;
+  int left = r.w, right = -1;  // relative to r.x
+  for (int y = top; y <= bottom; ++y) {
+    left = FirstDifference(rowA(y), rowB(y), 0, left);
+    right = LastDifference(rowA(y), rowB(y), right + 1, r.w);
+  }
+  return {r.x + left, top, right - left + 1, bottom - top + 1};
+}
+
 }  // namespace plat

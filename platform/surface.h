@@ -33,7 +33,13 @@ struct Rect {
   int w = 0;
   int h = 0;
   bool Contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+  bool Empty() const { return w <= 0 || h <= 0; }
 };
+
+// The part of `a` inside `b` (empty when they do not meet).
+Rect Intersection(const Rect& a, const Rect& b);
+// The smallest rectangle holding both; an empty one adds nothing.
+Rect Bounds(const Rect& a, const Rect& b);
 
 class Surface {
  public:
@@ -104,6 +110,10 @@ void DrawHatchedCircle(Surface& s, int cx, int cy, int r, Pixel outline, Pixel h
 // A filled circle (the editor's trap markers).
 void FillCircle(Surface& s, int cx, int cy, int r, Pixel c);
 void FillRect(Surface& s, const Rect& r, Pixel c);
+// The smallest part of `area` (pixels of `a`, inside it) where `a` differs
+// from `b` at the same place moved by `bOffset`; empty where they agree.
+// Equal runs are compared a block at a time.
+Rect DifferingPart(const Surface& a, const Surface& b, const Rect& area, Point bOffset);
 // A one-pixel rectangle outline.
 void DrawRect(Surface& s, const Rect& r, Pixel c);
 

@@ -27,11 +27,13 @@ void Label::SetCaption(std::string_view caption) {
   if (caption == caption_) return;
   caption_.assign(caption);
   runValid_ = false;
+  ++revision_;
 }
 
 void Label::SetStyle(const TextStyle& style) {
   style_ = style;
   runValid_ = false;
+  ++revision_;
 }
 
 // Greedy breaking at blanks: each line takes as many words as fit the
@@ -51,6 +53,7 @@ void Label::RenderLines(TextRenderer& text) {
 }
 
 void Label::Paint(Surface& frame, int ox, int oy, TextRenderer& text) {
+  RecordLook();
   const Rect box{ox + rect.x, oy + rect.y, rect.w, rect.h};
   if (!transparent) FillRect(frame, box, backColor);
   if (caption_.empty()) return;
@@ -70,35 +73,58 @@ void Label::Paint(Surface& frame, int ox, int oy, TextRenderer& text) {
 // --- Layer ---------------------------------------------------------------
 
 Layer::Layer(std::string layerName, int width, int height) : name(std::move(layerName)) {
-  canvas.Reset(width, height);
+  canvas_.Reset(width, height);
   picture_.Reset(width, height);
 }
 
 void Layer::SetPicture(const Surface& picture, bool resize) {
-  if (resize || (picture.Width() == canvas.Width() && picture.Height() == canvas.Height())) {
+  if (resize || (picture.Width() == canvas_.Width() && picture.Height() == canvas_.Height())) {
     picture_ = picture;
   } else {
-    picture_.Reset(canvas.Width(), canvas.Height());
+    picture_.Reset(canvas_.Width(), canvas_.Height());
     BlitCopy(picture_, 0, 0, picture, Rect{0, 0, picture.Width(), picture.Height()});
   }
   hasPicture_ = true;
-  canvas = picture_;
+  canvas_ = picture_;
+  Changed({0, 0, Width(), Height()});
 }
 
 void Layer::RemovePicture() {
   picture_.Fill(kBlack);
-  canvas.Fill(kBlack);
+  canvas_.Fill(kBlack);
   hasPicture_ = false;
+  Changed({0, 0, Width(), Height()});
 }
 
 void Layer::Cls() {
-  if (canvas.Width() != picture_.Width() || canvas.Height() != picture_.Height()) {
-    canvas = picture_;
+  if (canvas_.Width() != picture_.Width() || canvas_.Height() != picture_.Height()) {
+    canvas_ = picture_;
+  } else {
+    std::copy(picture_.Data(),
+              picture_.Data() + static_cast<std::size_t>(picture_.Width()) * picture_.Height(),
+              canvas_.Data());
+  }
+  Changed({0, 0, Width(), Height()});
+}
+
+void Layer::Changed(const Rect& r) { changed_ = Bounds(changed_, Intersection(r, {0, 0, Width(), Height()})); }
+
+Rect Layer::TakeChanges() {
+  const Rect r = changed_;
+  changed_ = {};
+  return r;
+}
+
+void ChangedRects::Add(const Rect& r) {
+  if (r.Empty()) return;
+  if (count < kMax) {
+    rects[count++] = r;
     return;
   }
-  std::copy(picture_.Data(),
-            picture_.Data() + static_cast<std::size_t>(picture_.Width()) * picture_.Height(),
-            canvas.Data());
+  Rect all = r;
+  for (int i = 0; i < count; ++i) all = Bounds(all, rects[i]);
+  rects[0] = all;
+  count = 1;
 }
 
 // --- Screen --------------------------------------------------------------
@@ -305,13 +331,13 @@ void Screen::OnPadButton(PadButton button, bool down) {
 void Screen::PaintLayer(Surface& frame, Layer& layer) {
   if (layer.border)
     DrawRect(frame, Rect{layer.left - 1, layer.top - 1, layer.Width() + 2, layer.Height() + 2}, kBlack);
-  BlitCopy(frame, layer.left, layer.top, layer.canvas, Rect{0, 0, layer.Width(), layer.Height()});
+  BlitCopy(frame, layer.left, layer.top, layer.Pixels(), Rect{0, 0, layer.Width(), layer.Height()});
   TextRenderer& text = platform_.Text();
   for (Control* c : layer.controls)
     if (c->visible) c->Paint(frame, layer.left, layer.top, text);
 }
 
-void Screen::PaintToolTip(Surface& frame) {
+bool Screen::UpdateToolTip() {
   // The control under the pointer may have gone (a screen hidden by a key,
   // a modal window closed and destroyed) without the pointer moving, so
   // `hover_` is only used once Hit has found it under the pointer again.
@@ -320,19 +346,20 @@ void Screen::PaintToolTip(Surface& frame) {
     hover_ = under.control;
     hoverSince_ = platform_.Clock();
   }
-  if (!hover_ || !Usable(under.layer, hover_) || hover_->toolTip.empty() || captured_.layer) {
+  if (!hover_ || !Usable(under.layer, hover_) || hover_->toolTip.empty() || captured_.layer ||
+      platform_.Clock() - hoverSince_ < toolTipDelay) {
     toolTipText_.clear();
-    return;
+    return false;
   }
-  if (platform_.Clock() - hoverSince_ < toolTipDelay) {
-    toolTipText_.clear();
-    return;
-  }
-  TextRenderer& text = platform_.Text();
   if (toolTipText_ != hover_->toolTip) {
     toolTipText_ = hover_->toolTip;
-    text.Render(toolTipText_, TextStyle{FontFace::Sans, 11}, toolTipRun_);
+    platform_.Text().Render(toolTipText_, TextStyle{FontFace::Sans, 11}, toolTipRun_);
   }
+  return true;
+}
+
+void Screen::PaintToolTip(Surface& frame) {
+  if (!UpdateToolTip()) return;
   Rect box{pointer_.x, pointer_.y + 20, toolTipRun_.width + 8, toolTipRun_.height + 4};
   box.x = std::min(box.x, frame.Width() - box.w);
   if (box.y + box.h > frame.Height()) box.y = pointer_.y - box.h - 4;
@@ -349,17 +376,41 @@ bool Covers(const Layer& l, const Surface& frame) {
 
 }  // namespace
 
-// Layers paint bottom to top, the modal ones last. Whatever lies under the
-// topmost layer that covers the whole frame is never seen, so painting
-// starts there (in play: one copy of the play picture instead of a fill and
-// a copy).
-void Screen::OnPaint(Surface& frame) {
+const Layer* Screen::TopCovering(const Surface& frame) const {
   const auto isModal = [this](const Layer* l) { return std::find(modal_.begin(), modal_.end(), l) != modal_.end(); };
   const Layer* from = nullptr;
   for (Layer* l : layers_)
     if (l->visible && !isModal(l) && Covers(*l, frame)) from = l;
   for (Layer* l : modal_)
     if (l->visible && Covers(*l, frame)) from = l;
+  return from;
+}
+
+Layer* Screen::SoleLayer(const Surface& frame) const {
+  const Layer* from = TopCovering(frame);
+  if (!from) return nullptr;
+  const auto isModal = [this](const Layer* l) { return std::find(modal_.begin(), modal_.end(), l) != modal_.end(); };
+  Layer* sole = nullptr;
+  int painted = 0;
+  bool painting = false;
+  for (Layer* l : layers_) {
+    painting = painting || l == from;
+    if (painting && l->visible && !isModal(l)) ++painted, sole = l;
+  }
+  for (Layer* l : modal_) {
+    painting = painting || l == from;
+    if (painting && l->visible) ++painted, sole = l;
+  }
+  return painted == 1 ? sole : nullptr;
+}
+
+// Layers paint bottom to top, the modal ones last. Whatever lies under the
+// topmost layer that covers the whole frame is never seen, so painting
+// starts there (in play: one copy of the play picture instead of a fill and
+// a copy).
+void Screen::OnPaint(Surface& frame) {
+  const auto isModal = [this](const Layer* l) { return std::find(modal_.begin(), modal_.end(), l) != modal_.end(); };
+  const Layer* from = TopCovering(frame);
   if (!from) frame.Fill(background);
   bool painting = from == nullptr;
   for (Layer* l : layers_) {
@@ -371,6 +422,84 @@ void Screen::OnPaint(Surface& frame) {
     if (painting && l->visible) PaintLayer(frame, *l);
   }
   PaintToolTip(frame);
+  // Everything shows as it is now.
+  for (Layer* l : layers_) l->TakeChanges();
+  for (Layer* l : modal_) l->TakeChanges();
+  const Layer* sole = toolTipText_.empty() ? SoleLayer(frame) : nullptr;
+  shown_ = {sole, sole ? Rect{sole->left, sole->top, sole->Width(), sole->Height()} : Rect{},
+            {frame.Width(), frame.Height()}};
+}
+
+namespace {
+
+// A label that paints inside its rectangle (a caption on an empty one
+// spills over it), and that is all the layer holds.
+bool OnlyBoundedLabels(const Layer& layer) {
+  for (const Control* c : layer.controls) {
+    const auto* label = dynamic_cast<const Label*>(c);
+    if (!label || (label->rect.Empty() && !label->Caption().empty())) return false;
+  }
+  return true;
+}
+
+bool Meet(const Rect& a, const Rect& b) { return !Intersection(a, b).Empty(); }
+
+}  // namespace
+
+bool Screen::OnRepaint(Surface& frame, ChangedRects& changed) {
+  Layer* sole = SoleLayer(frame);
+  const bool same = sole && sole == shown_.sole && shown_.frame.width == frame.Width() &&
+                    shown_.frame.height == frame.Height() && shown_.place.x == sole->left &&
+                    shown_.place.y == sole->top && shown_.place.w == sole->Width() &&
+                    shown_.place.h == sole->Height() && OnlyBoundedLabels(*sole);
+  if (!same || UpdateToolTip()) {
+    OnPaint(frame);
+    return false;
+  }
+  // Of what was drawn, only what differs from the frame goes in (a view
+  // drawn again the same costs a comparison and nothing for the window to
+  // do); the labels on what was drawn paint again over it.
+  const Rect drawn = sole->TakeChanges();
+  const Rect part = DifferingPart(sole->Pixels(), frame, drawn, {sole->left, sole->top});
+  if (!part.Empty()) BlitCopy(frame, sole->left + part.x, sole->top + part.y, sole->Pixels(), part);
+  changed.Add({sole->left + part.x, sole->top + part.y, part.w, part.h});
+  RepaintLabels(frame, *sole, drawn, changed);
+  return true;
+}
+
+// The labels that look different, or lie on the canvas's changed part or on
+// another label repainted, get the canvas back under where they were and
+// are, then paint again in their order.
+void Screen::RepaintLabels(Surface& frame, Layer& layer, const Rect& canvasChanged, ChangedRects& changed) {
+  const std::size_t n = layer.controls.size();
+  repaint_.assign(n, 0);
+  const auto label = [&layer](std::size_t i) { return static_cast<Label*>(layer.controls[i]); };
+  const auto meets = [&](std::size_t i, const Rect& r) { return Meet(label(i)->rect, r) || Meet(label(i)->RecordedRect(), r); };
+  for (std::size_t i = 0; i < n; ++i) repaint_[i] = !label(i)->LooksAsRecorded() || meets(i, canvasChanged);
+  for (bool more = true; more;) {
+    more = false;
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = 0; j < n && !repaint_[i]; ++j)
+        if (repaint_[j] && (meets(i, label(j)->rect) || meets(i, label(j)->RecordedRect()))) repaint_[i] = more = true;
+  }
+  const Point o{layer.left, layer.top};
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!repaint_[i]) continue;
+    for (const Rect& r : {label(i)->RecordedRect(), label(i)->rect}) {
+      const Rect part = Intersection(r, {0, 0, layer.Width(), layer.Height()});
+      if (part.Empty()) continue;
+      BlitCopy(frame, o.x + part.x, o.y + part.y, layer.Pixels(), part);
+      changed.Add({o.x + part.x, o.y + part.y, part.w, part.h});
+    }
+  }
+  TextRenderer& text = platform_.Text();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!repaint_[i]) continue;
+    if (label(i)->visible)
+      label(i)->Paint(frame, o.x, o.y, text);
+    else
+      label(i)->RecordLook();
+  }
 }
 
 }  // namespace plat

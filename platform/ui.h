@@ -111,8 +111,31 @@ class Label : public Control {
 
   void Paint(Surface& frame, int ox, int oy, TextRenderer& text) override;
 
+  // Whether the label would look as it did when last painted (or recorded):
+  // same caption, style, colours, place and visibility. A screen that
+  // repaints only what changed uses it.
+  bool LooksAsRecorded() const { return recorded_ == Now(); }
+  Rect RecordedRect() const { return recorded_.rect; }  // its place then, layer pixels
+  void RecordLook() { recorded_ = Now(); }
+
  private:
   void RenderLines(TextRenderer& text);
+  struct Look {
+    unsigned revision = 0;
+    Pixel fore = 0, back = 0;
+    bool transparent = false, wordWrap = false, visible = false;
+    Align align = Align::Left;
+    Rect rect;
+    bool operator==(const Look& o) const {
+      return revision == o.revision && fore == o.fore && back == o.back && transparent == o.transparent &&
+             wordWrap == o.wordWrap && visible == o.visible && align == o.align && rect.x == o.rect.x &&
+             rect.y == o.rect.y && rect.w == o.rect.w && rect.h == o.rect.h;
+    }
+  };
+  Look Now() const { return {revision_, foreColor, backColor, transparent, wordWrap, visible, align, rect}; }
+
+  unsigned revision_ = 0;  // a new caption or style
+  Look recorded_;
 
   std::string caption_;
   TextStyle style_;
@@ -121,8 +144,11 @@ class Label : public Control {
   bool runValid_ = false;
 };
 
-// A picture box used as a screen. `canvas` is what shows: the picture plus
-// whatever was drawn on it; Cls() restores the picture.
+// A picture box used as a screen. Its canvas is what shows: the picture plus
+// whatever was drawn on it; Cls() restores the picture. The layer keeps the
+// rectangle of its canvas that changed since the screen last showed it:
+// drawing through Canvas() counts as changing all of it, through
+// CanvasFor(r) as changing `r` only.
 class Layer {
  public:
   Layer(std::string name, int width, int height);
@@ -134,10 +160,24 @@ class Layer {
   bool enabled = true;
   bool persistent = false;  // "persistent drawing" flag; drawing always goes to canvas
   bool border = false;      // a one-pixel black border just outside it
-  Surface canvas;
 
-  int Width() const { return canvas.Width(); }
-  int Height() const { return canvas.Height(); }
+  Surface& Canvas() {
+    Changed({0, 0, Width(), Height()});
+    return canvas_;
+  }
+  // For a writer that changes only `changed` (layer pixels) of the canvas.
+  Surface& CanvasFor(const Rect& changed) {
+    Changed(changed);
+    return canvas_;
+  }
+  const Surface& Pixels() const { return canvas_; }
+
+  int Width() const { return canvas_.Width(); }
+  int Height() const { return canvas_.Height(); }
+
+  // The changed rectangle since the last call (w == 0: nothing), for the
+  // screen; it starts afresh.
+  Rect TakeChanges();
 
   // Sets the picture; the layer takes its size when `resize` is set.
   void SetPicture(const Surface& picture, bool resize = true);
@@ -160,8 +200,12 @@ class Layer {
   std::function<void(int character)> onKeyPress;
 
  private:
+  void Changed(const Rect& r);
+
+  Surface canvas_;
   Surface picture_;
   bool hasPicture_ = false;
+  Rect changed_;  // w == 0: none
 };
 
 class Screen : public WindowClient {
@@ -208,6 +252,11 @@ class Screen : public WindowClient {
   void OnPadStick(float x, float y) override;
   void OnPadButton(PadButton button, bool down) override;
   void OnPaint(Surface& frame) override;
+  // Only what changed, when the frame shows one layer covering it whose
+  // controls are all labels, the same layer in the same place as last time,
+  // and no tool tip (play's screen): the canvas's changed rectangle and the
+  // labels that look different or lie on something repainted.
+  bool OnRepaint(Surface& frame, ChangedRects& changed) override;
 
   // Forget a pressed target (when its layer is hidden under it).
   void ReleaseCapture();
@@ -221,7 +270,20 @@ class Screen : public WindowClient {
   Layer* LayerOf(const Control* control) const;
   bool FocusHearsKeys() const;
   void PaintLayer(Surface& frame, Layer& layer);
+  bool UpdateToolTip();  // whether a tip shows now
   void PaintToolTip(Surface& frame);
+  const Layer* TopCovering(const Surface& frame) const;
+  Layer* SoleLayer(const Surface& frame) const;  // the one layer painted, covering the frame
+  void RepaintLabels(Surface& frame, Layer& layer, const Rect& canvasChanged, ChangedRects& changed);
+
+  // What the last paint showed, for telling whether a repaint can keep it.
+  struct Shown {
+    const Layer* sole = nullptr;  // null: more than one layer, or a tool tip
+    Rect place;                   // the sole layer's, frame pixels
+    Size frame;
+  };
+  Shown shown_;
+  std::vector<char> repaint_;  // per control of the sole layer; storage kept
 
   Platform& platform_;
   std::vector<Layer*> layers_;

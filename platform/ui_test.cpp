@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -240,7 +241,7 @@ class ToolTips : public ::testing::Test {
     platform.OpenWindow({WindowKind::Game, "Pellory", 0, 0});
     platform.SetClient(&screen);
     layer.visible = true;
-    layer.canvas.Fill(Rgb(90, 90, 90));
+    layer.Canvas().Fill(Rgb(90, 90, 90));
     tipped.rect = {100, 100, 80, 20};
     tipped.toolTip = "Choke: a tighter pattern is harder to hit with";
     plain.rect = {300, 100, 80, 20};
@@ -409,9 +410,9 @@ TEST(ScreenCompose, ShowsWhatPaintingEveryLayerInOrderWouldShow) {
     Screen screen(platform);
     screen.background = bg;
     Layer smallLayer("small", 50, 50), fullLayer("full", 640, 480), modalLayer("modal", 640, 480);
-    smallLayer.canvas.Fill(small);
-    fullLayer.canvas.Fill(full);
-    modalLayer.canvas.Fill(modal);
+    smallLayer.Canvas().Fill(small);
+    fullLayer.Canvas().Fill(full);
+    modalLayer.Canvas().Fill(modal);
     smallLayer.left = smallLayer.top = 100;
     smallLayer.visible = c.smallVisible;
     fullLayer.visible = c.fullVisible;
@@ -424,6 +425,90 @@ TEST(ScreenCompose, ShowsWhatPaintingEveryLayerInOrderWouldShow) {
     screen.OnPaint(frame);
     EXPECT_EQ(frame.Get(0, 0), c.atCorner);
     EXPECT_EQ(frame.Get(120, 120), c.atSmall);
+  }
+}
+
+}  // namespace
+}  // namespace plat
+
+namespace plat {
+namespace {
+
+// A repaint of only what changed leaves the frame as a whole paint would
+// and names every place it changed; what it cannot follow (a second layer,
+// a control that is not a label, a tool tip) gets a whole paint.
+TEST(ScreenRepaint, ChangesWhatChangedAndMatchesAWholePaint) {
+  struct Fixture {
+    HeadlessPlatform platform;
+    Screen screen{platform};
+    Layer main{"main", 640, 480}, other{"other", 40, 40};
+    Label a, b, c;
+    Control plain;
+    Fixture() {
+      Surface art(640, 480);
+      for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) art.Set(x, y, Rgb(x / 3, y / 2, (x ^ y) & 255));
+      main.SetPicture(art);
+      main.visible = true;
+      a.rect = {10, 10, 100, 20};
+      a.SetCaption("Annie");
+      a.foreColor = kWhite;
+      b.rect = {60, 15, 100, 20};  // over a part of `a`
+      b.transparent = false;
+      b.backColor = Rgb(20, 20, 90);
+      b.SetCaption("Oakley");
+      c.rect = {300, 400, 100, 20};
+      c.SetCaption("12");
+      for (Label* l : {&a, &b, &c}) main.Add(*l);
+      screen.AddLayer(main);
+      screen.AddLayer(other);
+    }
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Fixture&)> change;
+    bool partial;
+  };
+  const Case cases[] = {
+      {"nothing", [](Fixture&) {}, true},
+      {"a part of the canvas", [](Fixture& f) { FillRect(f.main.CanvasFor({200, 100, 50, 50}), {200, 100, 50, 50}, kWhite); }, true},
+      {"the canvas under a label that another covers",
+       [](Fixture& f) { FillRect(f.main.CanvasFor({12, 12, 10, 10}), {12, 12, 10, 10}, kWhite); }, true},
+      {"a caption", [](Fixture& f) { f.a.SetCaption("Annie Oakley"); }, true},
+      {"a hidden label", [](Fixture& f) { f.b.visible = false; }, true},
+      {"a moved label", [](Fixture& f) { f.c.rect.x += 50; }, true},
+      {"a colour", [](Fixture& f) { f.b.backColor = Rgb(90, 20, 20); }, true},
+      {"the whole canvas", [](Fixture& f) { f.main.Canvas().Fill(kBlack); }, true},
+      {"a second layer", [](Fixture& f) { f.other.visible = true; }, false},
+      {"a control that is not a label", [](Fixture& f) { f.main.Add(f.plain); }, false},
+      {"a tool tip",
+       [](Fixture& f) {
+         f.screen.toolTipDelay = 0;
+         f.c.toolTip = "Clays hit";
+         f.screen.OnMouseMove(0, 0, 310, 405);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    Surface frame(640, 480);
+    f.screen.OnPaint(frame);
+    c.change(f);
+    const Surface before = frame;
+    ChangedRects changed;
+    EXPECT_EQ(f.screen.OnRepaint(frame, changed), c.partial);
+    Surface whole(640, 480);
+    f.screen.OnPaint(whole);
+    EXPECT_TRUE(frame == whole) << "the repaint differs from a whole paint";
+    if (!c.partial) continue;
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) {
+        if (before.Get(x, y) == frame.Get(x, y)) continue;
+        bool named = false;
+        for (int i = 0; i < changed.count; ++i) named = named || changed.rects[i].Contains(x, y);
+        ASSERT_TRUE(named) << "a change at " << x << "," << y << " is not named";
+      }
   }
 }
 

@@ -27,7 +27,7 @@ struct WidgetScreen {
 
   explicit WidgetScreen(bool withControls) {
     layer.visible = true;
-    layer.canvas.Fill(plat::Rgb(240, 232, 210));
+    layer.Canvas().Fill(plat::Rgb(240, 232, 210));
     screen.AddLayer(layer);
     screen.Center(layer);
     if (!withControls) return;

@@ -20,7 +20,7 @@ class WidgetTest : public ::testing::Test {
     platform_.OpenWindow({WindowKind::Game, "widgets", 0, 0});
     platform_.SetClient(&screen_);
     layer_.visible = true;
-    layer_.canvas.Fill(Rgb(200, 190, 160));
+    layer_.Canvas().Fill(Rgb(200, 190, 160));
     screen_.AddLayer(layer_);
   }
 

@@ -64,7 +64,7 @@ TEST_F(CalibrationTest, LoadingBannerShowsOverTheView) {
   engine_.SetArt(sheet, plat::Surface(640, 480));
   engine_.CalibrateSpeed();
   const int x = 20 + Nearest(ps().aimDX + 190.0f) + 5, y = 30 + Nearest(ps().aimDY + 140.0f) + 5;
-  EXPECT_EQ(engine_.picMain().canvas.Get(x, y), plat::Rgb(0, 120, 0));
+  EXPECT_EQ(engine_.picMain().Pixels().Get(x, y), plat::Rgb(0, 120, 0));
 }
 
 TEST_F(CalibrationTest, AClayStillInFlightLeavesNoTrail) {

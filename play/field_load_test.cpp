@@ -110,8 +110,8 @@ TEST_F(FieldLoadTest, BlindsWipeClosesRowByRowWithTheTargetDisabled) {
   EXPECT_TRUE(menu_.enabled);
   EXPECT_NEAR(platform_.Clock() - start, 481 / 45.0 + 0.04, 1e-6);  // four pauses of 0.01 s
   for (int y = 0; y < 480; ++y) {
-    ASSERT_EQ(menu_.canvas.Get(0, y), plat::Rgb(10, 20, 30)) << y;
-    ASSERT_EQ(menu_.canvas.Get(639, y), plat::Rgb(10, 20, 30)) << y;
+    ASSERT_EQ(menu_.Pixels().Get(0, y), plat::Rgb(10, 20, 30)) << y;
+    ASSERT_EQ(menu_.Pixels().Get(639, y), plat::Rgb(10, 20, 30)) << y;
   }
 }
 

@@ -51,7 +51,6 @@ class BusyEngine {
     engine_.StartLoop();
     ps.speedFactor = 0.01f;  // everything stays in view while it runs
     ps.gunDown = 0;
-    screen_.AddLayer(engine_.picMain());
     engine_.picMain().visible = true;
   }
 
@@ -69,7 +68,7 @@ class BusyEngine {
     ps.scrollX = 500;
     ps.scrollY = 300;
     engine_.FrameStep(280);
-    benchmark::DoNotOptimize(engine_.picMain().canvas.Data());
+    benchmark::DoNotOptimize(engine_.picMain().Pixels().Data());
   }
 
   plat::Screen& Screen() { return screen_; }

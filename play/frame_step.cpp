@@ -24,7 +24,8 @@ void Engine::CopyWorld() {
 }
 
 void Engine::PresentWork() {
-  plat::BlitCopy(picMain_.canvas, kViewLeft, kViewTop, picWork_, {0, 0, kViewWidth, kViewHeight});
+  plat::BlitCopy(picMain_.CanvasFor({kViewLeft, kViewTop, kViewWidth, kViewHeight}), kViewLeft, kViewTop, picWork_,
+                 {0, 0, kViewWidth, kViewHeight});
   platform_.Present();
 }
 

@@ -56,7 +56,7 @@ TEST_F(FrameTest, ViewOriginLandsAtTwentyThirtyOfThePlayView) {
   ps().scrollY = 301.5f;  // 302
   engine_.FrameStep(280);
   const plat::Surface& world = engine_.picMask().Canvas();
-  const plat::Surface& view = engine_.picMain().canvas;
+  const plat::Surface& view = engine_.picMain().Pixels();
   EXPECT_EQ(view.Get(20, 30), world.Get(500, 302));
   EXPECT_EQ(view.Get(619, 369), world.Get(1099, 641));
   EXPECT_EQ(view.Get(300, 100), world.Get(780, 372));

@@ -262,7 +262,7 @@ TEST_F(GunTest, EarlyMountsWarnThreeTimesThenPenalise) {
     engine_.picMain_MouseDown(plat::kRightButton, 0, 0, 0);
     holds.push_back(platform_.Clock() - start);
     statuses.push_back(labels().lblStatus.Caption());
-    banners.push_back(engine_.picMain().canvas.Get(20 + 210, 30 + 145));
+    banners.push_back(engine_.picMain().Pixels().Get(20 + 210, 30 + 145));
     EXPECT_EQ(ps().gunDown, 0);
     EXPECT_GT(ps().scrollX, scrollBefore);
     Move(300, 170);

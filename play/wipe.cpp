@@ -11,9 +11,10 @@ void Engine::BlindsWipe(plat::Layer& layer) {
   const plat::Pixel edge = picArt_.Get(picArt_.Width() - 1, fld::sheet::kWipeRow.y);
   for (int pass = 0; pass < 5; ++pass) {
     for (int y = pass; y <= 480; y += 5) {
-      plat::BlitCopy(layer.canvas, 0, y, picArt_, fld::sheet::kWipeRow);
-      layer.canvas.Set(638, y, edge);
-      layer.canvas.Set(639, y, edge);
+      plat::Surface& row = layer.CanvasFor({0, y, layer.Width(), 1});
+      plat::BlitCopy(row, 0, y, picArt_, fld::sheet::kWipeRow);
+      row.Set(638, y, edge);
+      row.Set(639, y, edge);
       platform_.DoEvents();
     }
     if (pass < 4) platform_.Pause(0.01);

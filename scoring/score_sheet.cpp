@@ -56,11 +56,11 @@ bool ScoreSheet::LoadPicture() {
 }
 
 void ScoreSheet::DrawSheetText(std::string_view text, int x, int y) {
-  DrawBitmapText(picStats_.canvas, engine_.picArt(), text, x, y);
+  DrawBitmapText(picStats_.Canvas(), engine_.picArt(), text, x, y);
 }
 
 void ScoreSheet::DrawFigure(std::string_view text, int x, int y) {
-  DrawBitmapFigure(picStats_.canvas, engine_.picArt(), text, x, y);
+  DrawBitmapFigure(picStats_.Canvas(), engine_.picArt(), text, x, y);
 }
 
 void ScoreSheet::DrawNumber(long value, int x, int y) { DrawFigure(play::NumberText(value).text, x, y); }

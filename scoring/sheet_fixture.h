@@ -136,7 +136,7 @@ class SheetTest : public ::testing::Test {
   static std::string MakeFolder() { return plat::testing::MakeTempFolder("scoring"); }
 
   play::ShooterSlot& Slot(int r) { return engine_.State().shooters[static_cast<std::size_t>(r)]; }
-  const plat::Surface& Canvas() { return sheet_.picStats().canvas; }
+  const plat::Surface& Canvas() { return sheet_.picStats().Pixels(); }
 
   // Shows the sheet as its callers do.
   void Show() {

@@ -29,7 +29,7 @@ void FrmMain::lblMain_MouseMove(int index) {
   picSelect.Cls();
   hoverCleared = 0;
   if (index < 5) {
-    plat::BlitCopy(picSelect.canvas, screen::kPlateSpot.x, screen::kPlateSpot.y, engine.picArt(), sheet::NamePlate(index));
+    plat::BlitCopy(picSelect.Canvas(), screen::kPlateSpot.x, screen::kPlateSpot.y, engine.picArt(), sheet::NamePlate(index));
     return;
   }
   DrawWordHighlight(index);
@@ -42,12 +42,12 @@ void FrmMain::DrawWordHighlight(int index) {
   const int stripY = sheet::kStripY + sheet::kStripH * ps().seasonNumber;
   const plat::Surface& art = engine.picArt();
   if (ps().seasonNumber >= 0 && stripY + area.h <= art.Height()) {
-    plat::BlitCopy(picSelect.canvas, area.x, area.y, art, {screen::kMenuWords[index - 5].stripX, stripY, area.w, area.h});
+    plat::BlitCopy(picSelect.Canvas(), area.x, area.y, art, {screen::kMenuWords[index - 5].stripX, stripY, area.w, area.h});
     return;
   }
   const plat::Pixel cream = plat::Rgb(244, 232, 196);
-  plat::DrawRect(picSelect.canvas, area, cream);
-  plat::DrawRect(picSelect.canvas, {area.x + 1, area.y + 1, area.w - 2, area.h - 2}, cream);
+  plat::DrawRect(picSelect.Canvas(), area, cream);
+  plat::DrawRect(picSelect.Canvas(), {area.x + 1, area.y + 1, area.w - 2, area.h - 2}, cream);
 }
 
 void FrmMain::picSelect_MouseMove() {
@@ -173,14 +173,14 @@ void FrmMain::PlayIntro() {
   picIntro.left = picIntro.top = 0;
   picIntro.visible = true;
   const plat::Surface& art = engine.picArt();
-  plat::BlitCopy(picIntro.canvas, Nearest(window.width / 2.0 - 115), Nearest(window.height / 2.0 - 46), art,
+  plat::BlitCopy(picIntro.Canvas(), Nearest(window.width / 2.0 - 115), Nearest(window.height / 2.0 - 46), art,
                  sheet::kOpeningLogo);
   platform.Repaint();
   PlaySoundFile(fld::kIntroCallWav);
   Wait(1.5);
   picIntro.Cls();
   PlaySoundFile(fld::kShotWav);
-  plat::BlitCopy(picIntro.canvas, Nearest(window.width / 2.0 - 153), Nearest(window.height / 2.0 - 105), art,
+  plat::BlitCopy(picIntro.Canvas(), Nearest(window.width / 2.0 - 153), Nearest(window.height / 2.0 - 105), art,
                  sheet::kTitlePicture);
   platform.Repaint();
   Wait(2.0);

@@ -14,10 +14,10 @@ class MenuTest : public ShellTest {
     const plat::Surface& art = frm_->engine.picArt();
     for (int y = 0; y < r.h; ++y)
       for (int x = 0; x < r.w; ++x)
-        if (frm_->picSelect.canvas.Get(r.x + x, r.y + y) != art.Get(src.x + x, src.y + y)) return false;
+        if (frm_->picSelect.Pixels().Get(r.x + x, r.y + y) != art.Get(src.x + x, src.y + y)) return false;
     return true;
   }
-  bool Bare() { return frm_->picSelect.canvas == frm_->picSelect.Picture(); }
+  bool Bare() { return frm_->picSelect.Pixels() == frm_->picSelect.Picture(); }
   void Over(int area) { MoveOver(frm_->picSelect, frm_->menu.lblMain[static_cast<std::size_t>(area)]); }
   void OverBareMenu() { platform_->QueueMouseMove(frm_->picSelect.left + 600, frm_->picSelect.top + 200); }
 };
@@ -131,7 +131,7 @@ TEST_F(MenuTest, ALaterSeasonWithoutAStripOutlinesTheWord) {
   script_.Add("menu", [this] { return AtMenu(); }, [this] { Over(7); });
   script_.Add("help word", [this] { return frm_->hoverIndex == 7; }, [&] {
     const plat::Rect help = fld::screen::kMenuWords[2].area;
-    corner = frm_->picSelect.canvas.Get(help.x, help.y);
+    corner = frm_->picSelect.Pixels().Get(help.x, help.y);
     Exit();
   });
   ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
@@ -160,7 +160,7 @@ TEST_F(MenuTest, AMissingMenuPictureIsNamedOnceAndThePlainMenuStillWorks) {
   Start();
   bool painted = false;
   script_.Add("menu", [this] { return AtMenu(); }, [&] {
-    painted = frm_->picSelect.canvas.Get(20, 300) != plat::kBlack;
+    painted = frm_->picSelect.Pixels().Get(20, 300) != plat::kBlack;
     Shot("menu_plain", frm_->picSelect);
     MenuClick(9);
   });
@@ -183,7 +183,7 @@ TEST_F(MenuTest, AMissingSheetAndOptionsPictureAreNamedAndThePlainScreensWork) {
   plat::Pixel paper = 0;
   script_.Add("menu", [this] { return AtMenu(); }, [this] { MenuClick(8); });
   script_.Add("options", [this] { return AtOptions(); }, [&] {
-    paper = frm_->picOptions.canvas.Get(600, 20);
+    paper = frm_->picOptions.Pixels().Get(600, 20);
     ClickOn(frm_->picOptions, frm_->options.lblOptions[0]);
   });
   script_.Add("menu again", [this] { return AtMenu(); }, [this] { MenuClick(0); });

@@ -16,7 +16,7 @@ constexpr const char* kPairNames[4] = {"Simultaneous", "Trailing", "Report", "Fu
 }  // namespace
 
 void FrmMain::DrawTourneyInfo(std::string_view strText, int& SX, int SY) {
-  SX = scoring::DrawBitmapText(picTourney.canvas, engine.picArt(), strText, SX, SY);
+  SX = scoring::DrawBitmapText(picTourney.Canvas(), engine.picArt(), strText, SX, SY);
 }
 
 void FrmMain::SetupTourney() {

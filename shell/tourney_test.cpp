@@ -109,7 +109,7 @@ TEST_F(TourneyTest, TheScreenIsTheBitmapFontOverThePicture) {
   plat::Surface drawn;
   OpenTourney();
   script_.Add("setup", [this] { return AtTourney(); }, [&] {
-    drawn = frm_->picTourney.canvas;
+    drawn = frm_->picTourney.Pixels();
     On(t().lblCancelTourney);
   });
   script_.Add("menu again", [this] { return AtMenu(); }, [this] { Exit(); });
@@ -125,7 +125,7 @@ TEST_F(TourneyTest, TheScreenIsTheBitmapFontOverThePicture) {
   const char* kinds[4] = {"Simultaneous", "Trailing", "Report", "Fur and Feather"};
   for (int i = 0; i < 4; ++i) scoring::DrawBitmapText(expected, art, kinds[i], 60, 262 + 20 * i);
   EXPECT_TRUE(drawn == expected);
-  EXPECT_TRUE(frm_->picTourney.canvas == frm_->picTourney.Picture());  // Cancel cleared it
+  EXPECT_TRUE(frm_->picTourney.Pixels() == frm_->picTourney.Picture());  // Cancel cleared it
 }
 
 TEST_F(TourneyTest, TheFontSkipsWhatItHasNoGlyphFor) {
