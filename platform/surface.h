@@ -34,6 +34,7 @@ struct Rect {
   int h = 0;
   bool Contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
   bool Empty() const { return w <= 0 || h <= 0; }
+  bool operator==(const Rect&) const = default;
 };
 
 // The part of `a` inside `b` (empty when they do not meet).

@@ -376,11 +376,14 @@ bool Covers(const Layer& l, const Surface& frame) {
 
 }  // namespace
 
+bool Screen::IsModal(const Layer* layer) const {
+  return std::find(modal_.begin(), modal_.end(), layer) != modal_.end();
+}
+
 const Layer* Screen::TopCovering(const Surface& frame) const {
-  const auto isModal = [this](const Layer* l) { return std::find(modal_.begin(), modal_.end(), l) != modal_.end(); };
   const Layer* from = nullptr;
   for (Layer* l : layers_)
-    if (l->visible && !isModal(l) && Covers(*l, frame)) from = l;
+    if (l->visible && !IsModal(l) && Covers(*l, frame)) from = l;
   for (Layer* l : modal_)
     if (l->visible && Covers(*l, frame)) from = l;
   return from;
@@ -389,13 +392,12 @@ const Layer* Screen::TopCovering(const Surface& frame) const {
 Layer* Screen::SoleLayer(const Surface& frame) const {
   const Layer* from = TopCovering(frame);
   if (!from) return nullptr;
-  const auto isModal = [this](const Layer* l) { return std::find(modal_.begin(), modal_.end(), l) != modal_.end(); };
   Layer* sole = nullptr;
   int painted = 0;
   bool painting = false;
   for (Layer* l : layers_) {
     painting = painting || l == from;
-    if (painting && l->visible && !isModal(l)) ++painted, sole = l;
+    if (painting && l->visible && !IsModal(l)) ++painted, sole = l;
   }
   for (Layer* l : modal_) {
     painting = painting || l == from;
@@ -409,13 +411,12 @@ Layer* Screen::SoleLayer(const Surface& frame) const {
 // starts there (in play: one copy of the play picture instead of a fill and
 // a copy).
 void Screen::OnPaint(Surface& frame) {
-  const auto isModal = [this](const Layer* l) { return std::find(modal_.begin(), modal_.end(), l) != modal_.end(); };
   const Layer* from = TopCovering(frame);
   if (!from) frame.Fill(background);
   bool painting = from == nullptr;
   for (Layer* l : layers_) {
     if (l == from) painting = true;
-    if (painting && l->visible && !isModal(l)) PaintLayer(frame, *l);
+    if (painting && l->visible && !IsModal(l)) PaintLayer(frame, *l);
   }
   for (Layer* l : modal_) {
     if (l == from) painting = true;
@@ -449,9 +450,9 @@ bool Meet(const Rect& a, const Rect& b) { return !Intersection(a, b).Empty(); }
 bool Screen::OnRepaint(Surface& frame, ChangedRects& changed) {
   Layer* sole = SoleLayer(frame);
   const bool same = sole && sole == shown_.sole && shown_.frame.width == frame.Width() &&
-                    shown_.frame.height == frame.Height() && shown_.place.x == sole->left &&
-                    shown_.place.y == sole->top && shown_.place.w == sole->Width() &&
-                    shown_.place.h == sole->Height() && OnlyBoundedLabels(*sole);
+                    shown_.frame.height == frame.Height() &&
+                    shown_.place == Rect{sole->left, sole->top, sole->Width(), sole->Height()} &&
+                    OnlyBoundedLabels(*sole);
   if (!same || UpdateToolTip()) {
     OnPaint(frame);
     return false;

@@ -126,11 +126,7 @@ class Label : public Control {
     bool transparent = false, wordWrap = false, visible = false;
     Align align = Align::Left;
     Rect rect;
-    bool operator==(const Look& o) const {
-      return revision == o.revision && fore == o.fore && back == o.back && transparent == o.transparent &&
-             wordWrap == o.wordWrap && visible == o.visible && align == o.align && rect.x == o.rect.x &&
-             rect.y == o.rect.y && rect.w == o.rect.w && rect.h == o.rect.h;
-    }
+    bool operator==(const Look&) const = default;
   };
   Look Now() const { return {revision_, foreColor, backColor, transparent, wordWrap, visible, align, rect}; }
 
@@ -272,6 +268,7 @@ class Screen : public WindowClient {
   void PaintLayer(Surface& frame, Layer& layer);
   bool UpdateToolTip();  // whether a tip shows now
   void PaintToolTip(Surface& frame);
+  bool IsModal(const Layer* layer) const;
   const Layer* TopCovering(const Surface& frame) const;
   Layer* SoleLayer(const Surface& frame) const;  // the one layer painted, covering the frame
   void RepaintLabels(Surface& frame, Layer& layer, const Rect& canvasChanged, ChangedRects& changed);
