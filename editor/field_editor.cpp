@@ -21,17 +21,29 @@ std::string CaptionPrefix(int fieldNumber) {
   return "Field " + std::to_string(fieldNumber) + " - ";
 }
 
-// Keeps the hourglass up for the life of a scope.
+// Keeps the hourglass up for the life of a scope; `flag` tells a box shown
+// meanwhile to take it down while the user answers.
 class BusyCursor {
  public:
-  explicit BusyCursor(plat::Platform& p) : p_(p) { p_.SetBusyCursor(true); }
-  ~BusyCursor() { p_.SetBusyCursor(false); }
+  BusyCursor(plat::Platform& p, bool& flag) : p_(p), flag_(flag) { Set(true); }
+  ~BusyCursor() { Set(false); }
   BusyCursor(const BusyCursor&) = delete;
   BusyCursor& operator=(const BusyCursor&) = delete;
 
  private:
+  void Set(bool busy) {
+    flag_ = busy;
+    p_.SetBusyCursor(busy);
+  }
   plat::Platform& p_;
+  bool& flag_;
 };
+
+// Whether anything, even a broken link, is at `path`.
+bool SomethingAt(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
 
 }  // namespace
 
@@ -75,7 +87,15 @@ void FieldEditor::ShowMessage(const std::string& text, plat::MsgIcon icon) {
   box.title = kEditorTitle;
   box.buttons = plat::MsgButtons::Ok;
   box.icon = icon;
-  platform_.ShowMessageBox(box);
+  Ask(box);
+}
+
+plat::MsgAnswer FieldEditor::Ask(const plat::MessageBox& box) {
+  const bool wasBusy = busy_;
+  if (wasBusy) platform_.SetBusyCursor(false);
+  const plat::MsgAnswer answer = showBox ? showBox(box) : platform_.ShowMessageBox(box);
+  if (wasBusy) platform_.SetBusyCursor(true);
+  return answer;
 }
 
 void FieldEditor::Yield() {
@@ -149,7 +169,7 @@ void FieldEditor::mnuRestore_Click() {
   box.buttons = plat::MsgButtons::YesNo;
   box.icon = plat::MsgIcon::Question;
   box.defaultButton = 1;  // No: the user's own work is at stake
-  if (platform_.ShowMessageBox(box) != plat::MsgAnswer::Yes) return;
+  if (Ask(box) != plat::MsgAnswer::Yes) return;
   std::error_code ec;
   std::filesystem::remove(folders_.user + fieldFileStem + ".fld", ec);
   if (ec) {
@@ -190,7 +210,7 @@ bool FieldEditor::AskSaveQuestion() {
   box.title = kEditorTitle;
   box.buttons = plat::MsgButtons::YesNoCancel;
   box.icon = plat::MsgIcon::Question;
-  switch (platform_.ShowMessageBox(box)) {
+  switch (Ask(box)) {
     case plat::MsgAnswer::Yes:
       // A save that failed keeps the changes: the action stops as on Cancel.
       return SaveField();
@@ -211,20 +231,30 @@ fld::ReadStatus FieldEditor::ParseCurrentFile(fld::FieldData& read) const {
 }
 
 bool FieldEditor::ReadFieldFile() {
-  BusyCursor busy(platform_);
+  BusyCursor busy(platform_, busy_);
   fld::FieldData read;
   const fld::ReadStatus status = ParseCurrentFile(read);
-  if (status == fld::ReadStatus::Empty) {
-    ShowMessage(fld::EditorEmptyFileMessage());
-    return false;
+  switch (status) {
+    case fld::ReadStatus::Ok:
+      ShowField(std::move(read));
+      return true;
+    case fld::ReadStatus::Empty:
+      ShowMessage(fld::EditorEmptyFileMessage());
+      return false;
+    case fld::ReadStatus::NotAField: {
+      const std::string name = fieldFileStem + ".fld";
+      ShowMessage(fld::EditorNotAFieldMessage(name, name + kDamagedSuffix));
+      ShowNewField();
+      return true;
+    }
+    default:
+      ShowMessage(fld::EditorDamagedFileMessage(fieldNumber));
+      // Only a file that is not there at all is made on opening; one that is
+      // there waits for the user's save, which keeps it.
+      if (SomethingAt(FieldFilePath())) ShowNewField();
+      else CreateDefaultField();
+      return true;
   }
-  if (status != fld::ReadStatus::Ok) {
-    ShowMessage(fld::EditorDamagedFileMessage(fieldNumber));
-    CreateDefaultField();
-    return true;
-  }
-  ShowField(std::move(read));
-  return true;
 }
 
 // The display part of reading: caption, marks, range circle, picture.
@@ -251,7 +281,7 @@ void FieldEditor::LoadPicture() {
 }
 
 void FieldEditor::CreateDefaultField() {
-  BusyCursor busy(platform_);
+  BusyCursor busy(platform_, busy_);
   fld::FieldData fresh = fld::DefaultField(fieldNumber);
   if (WriteToSaveFolder(fresh)) {
     fld::FieldData read;
@@ -271,7 +301,11 @@ void FieldEditor::CreateDefaultField() {
   // never loop writing it.
   ShowMessage("The field file " + fieldFileStem + ".fld could not be written.",
               plat::MsgIcon::Warning);
-  ShowField(std::move(fresh));
+  ShowNewField();
+}
+
+void FieldEditor::ShowNewField() {
+  ShowField(fld::DefaultField(fieldNumber));
   dirty = false;
 }
 
@@ -285,7 +319,7 @@ bool FieldEditor::SaveField() {
   while (credits.open) Yield();
   creditsText = credits.text;
 
-  BusyCursor busy(platform_);
+  BusyCursor busy(platform_, busy_);
   fld::FieldData out = field;
   out.caption = prefix + creditsText;
   if (!WriteToSaveFolder(out)) {
@@ -304,11 +338,35 @@ bool FieldEditor::SaveField() {
 // The user's folder is made on the first save that goes there.
 bool FieldEditor::WriteToSaveFolder(const fld::FieldData& data) {
   const std::string folder = SaveFolder();
+  const std::string path = folder + fieldFileStem + ".fld";
   std::error_code ec;
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-  const bool written = fld::WriteFieldFile(folder + fieldFileStem + ".fld", data);
+  std::string kept;
+  // A damaged file that cannot be kept is not written over either.
+  const bool written = KeepDamagedAside(path, kept) && fld::WriteFieldFile(path, data);
+  // Nothing saved: the damaged file goes back to its own name.
+  if (!written && !kept.empty()) std::filesystem::rename(kept, path, ec);
   restoreEnabled = RestoreApplies();
   return written;
+}
+
+bool FieldEditor::KeepDamagedAside(const std::string& path, std::string& kept) const {
+  kept.clear();
+  std::error_code ec;
+  const auto type = std::filesystem::symlink_status(path, ec).type();
+  // A folder in the field file's place is never replaced: the write fails.
+  if (type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::directory)
+    return true;
+  std::string bytes;
+  fld::FieldData sound;
+  const fld::ReadStatus status = fld::ReadFileBytes(path, bytes);
+  if (status == fld::ReadStatus::Empty ||
+      (status == fld::ReadStatus::Ok && fld::ParseEditorField(bytes, sound) == fld::ReadStatus::Ok))
+    return true;
+  std::filesystem::rename(path, path + kDamagedSuffix, ec);
+  if (ec) return false;
+  kept = path + kDamagedSuffix;
+  return true;
 }
 
 void FieldEditor::cmdDone_Click() { credits.open = false; }

@@ -23,6 +23,9 @@
 namespace editor {
 
 inline constexpr const char* kEditorTitle = "Pellory Field Editor";
+// Added to a damaged field file's name when a save puts a new field in its
+// place: the one copy kept of what was there.
+inline constexpr const char* kDamagedSuffix = ".damaged";
 
 // The fine-adjust buttons of "Flight Vector Fine Adjust".
 enum class FineButton { XPos, XNeg, YPos, YNeg };
@@ -80,10 +83,16 @@ class FieldEditor {
 
   // --- file steps --------------------------------------------------------
   // Reads the current field file and shows it. Returns false when the file
-  // was empty and the editor kept what it showed before.
+  // was empty and the editor kept what it showed before. A file that is
+  // there but damaged, unreadable or not a field at all is never written
+  // here: the new default field is shown in its place, in the editor only.
   bool ReadFieldFile();
+  // For a field file that is not there: writes the new default field and
+  // shows it.
   void CreateDefaultField();
-  // Returns whether the file was written.
+  // Returns whether the file was written. What the save replaces, when it
+  // is not a sound field file, is first kept as its name + kDamagedSuffix
+  // (replacing an older copy); an empty file or a folder is not kept.
   bool SaveField();
   // The save question; true to go on (Yes after a successful save, or No).
   bool AskSaveQuestion();
@@ -111,6 +120,9 @@ class FieldEditor {
   // then runs `afterYield`: the window's queued handlers.
   void Yield();
   std::function<void()> afterYield;
+  // Shows a message box and waits for its answer: the window's own modal
+  // box once it has set this, the platform's (the desktop's) until then.
+  std::function<plat::MsgAnswer(const plat::MessageBox&)> showBox;
   // How many handler loops are inside a yield now: 0 at the idle loop.
   int LoopDepth() const { return loopDepth_; }
 
@@ -163,15 +175,24 @@ class FieldEditor {
   void OpenCurrentField(bool keepPreviousOnEmpty);
   fld::ReadStatus ParseCurrentFile(fld::FieldData& read) const;
   void ShowField(fld::FieldData read);
+  // The new default field in the editor only, for a file that is there but
+  // holds no field it can show.
+  void ShowNewField();
   void ShowLoadedTrap(int i);
   void TouchTrap(int i);
   void ShowVelocities(int i);
   void LoadPicture();
   void ShowMessage(const std::string& text, plat::MsgIcon icon = plat::MsgIcon::None);
+  // Every box goes through here; the hourglass is down while one is up.
+  plat::MsgAnswer Ask(const plat::MessageBox& box);
   // The title bar: the caption, and with a field open where it was read
   // from and where it is saved.
   void ShowTitle();
   bool WriteToSaveFolder(const fld::FieldData& data);
+  // Renames what is at `path` to its kept name when it is not a sound field
+  // file, and sets `kept` to that name ("" when nothing needed keeping).
+  // False when it needed keeping and could not be moved.
+  bool KeepDamagedAside(const std::string& path, std::string& kept) const;
   // Whether the open field's file is the user's copy of an installed one.
   bool RestoreApplies() const;
   void FineStep(FineButton which);
@@ -180,6 +201,7 @@ class FieldEditor {
   plat::Platform& platform_;
   plat::Folders folders_;
   int loopDepth_ = 0;
+  bool busy_ = false;  // the hourglass is up
   plat::Surface picField_;  // the field picture at full size
 };
 

@@ -89,7 +89,7 @@ TEST(FieldEditorOpen, ShowsEveryTrapWithItsOwnStylesAndTrapOneActive) {
   EXPECT_EQ(rig.editor.field.traps, CustomField(1).traps);
 }
 
-TEST(FieldEditorOpen, DamagedFilesAreReplacedByTheDefaultField) {
+TEST(FieldEditorOpen, DamagedFilesShowTheDefaultFieldAndStayOnDisk) {
   fld::FieldData styleThree = CustomField(3);
   styleThree.traps[1].flightStyle = 3;
   fld::FieldData fiveTraps = CustomField(3);
@@ -102,7 +102,7 @@ TEST(FieldEditorOpen, DamagedFilesAreReplacedByTheDefaultField) {
     ASSERT_EQ(rig.platform.MessageBoxes().size(), 1u);
     EXPECT_EQ(rig.platform.MessageBoxes()[0].box.text,
               fld::EditorDamagedFileMessage(3));
-    EXPECT_EQ(rig.folder.Read("0f3.fld"), testing::FieldText(fld::DefaultField(3)));
+    EXPECT_EQ(rig.folder.Read("0f3.fld"), text);
     EXPECT_EQ(rig.editor.caption, "Field 3 - New Field");
     EXPECT_EQ(rig.editor.field.traps[1], (fld::TrapRecord{200, 200, 4, 4, 690, 0, 0}));
   }
@@ -239,9 +239,9 @@ TEST(FieldEditorSave, AFieldFileThatCannotBeWrittenNeverLosesTheChanges) {
   std::filesystem::create_directory(rig.folder.Path("0f4.fld"));
   rig.editor.Form_Load();
   rig.editor.mnuField_Click(4);
-  ASSERT_EQ(rig.platform.MessageBoxes().size(), 2u);
+  // It is there, so opening writes nothing.
+  ASSERT_EQ(rig.platform.MessageBoxes().size(), 1u);
   EXPECT_EQ(rig.platform.MessageBoxes()[0].box.text, fld::EditorDamagedFileMessage(4));
-  EXPECT_EQ(rig.platform.MessageBoxes()[1].box.text, "The field file 0f4.fld could not be written.");
   EXPECT_EQ(rig.editor.caption, "Field 4 - New Field");
   EXPECT_TRUE(rig.editor.editingEnabled);
 

@@ -124,6 +124,10 @@ bool ReadTrap(LineReader& r, TrapRecord& t) {
          NextInt(r, t.trapStyle);
 }
 
+bool IsBlank(std::string_view line) {
+  return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
 bool HasButtons(const TrapRecord& t) {
   return t.flightStyle >= 0 && t.flightStyle <= 2 && t.trapStyle >= 0 && t.trapStyle <= 1;
 }
@@ -194,6 +198,10 @@ ReadStatus ParseEditorField(std::string_view bytes, FieldData& data) {
   LineReader r(bytes);
   std::string_view caption;
   r.Next(caption);
+  LineReader countAhead = r;
+  std::string_view countLine;
+  if (countAhead.Next(countLine) && !IsBlank(countLine) && !ScanNumber(countLine).any)
+    return ReadStatus::NotAField;
   read.caption.assign(caption);
   const ReadStatus s = ReadTraps(r, read.trapCount, read.traps, true);
   if (s == ReadStatus::Ok) data = std::move(read);
@@ -261,6 +269,11 @@ std::string EditorEmptyFileMessage() { return "Error loading Field Data File"; }
 std::string EditorDamagedFileMessage(int field) {
   return "There is no valid Data File for Field " + std::to_string(field) +
          " or the file is damaged. A New file will be created.";
+}
+
+std::string EditorNotAFieldMessage(const std::string& fileName, const std::string& keptName) {
+  return "The file " + fileName + " is not a Field Data File. A New Field is shown in its place; " +
+         "saving it keeps the file as " + keptName + ".";
 }
 
 }  // namespace fld

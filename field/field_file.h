@@ -41,6 +41,7 @@ enum class ReadStatus {
   Empty,    // the file has zero bytes
   Missing,  // the file cannot be opened
   Damaged,  // too short, a value out of range, more than four traps, a bad style code (editor)
+  NotAField,  // (editor) the count line holds text but no number: some other file
 };
 
 // --- number text -------------------------------------------------------
@@ -72,7 +73,10 @@ std::string FormatFloat(float value);
 ReadStatus ParseGameField(std::string_view bytes, std::int16_t& trapCount,
                           std::array<TrapRecord, kMaxTraps>& traps);
 // The editor's parse: the same, plus the caption, and a flight style outside
-// 0..2 or a trap style outside 0..1 is Damaged. `data` changes only on Ok.
+// 0..2 or a trap style outside 0..1 is Damaged. A second line with text on
+// it but no number (a note above the caption, a file of another kind) is
+// NotAField rather than a field of no traps; a blank one still reads as 0.
+// `data` changes only on Ok.
 ReadStatus ParseEditorField(std::string_view bytes, FieldData& data);
 // Reads a whole file into `bytes`; Missing or Empty as the file is (a
 // folder or an unreadable file is Missing), Damaged when larger than
@@ -104,5 +108,8 @@ std::string SeasonNameFile(int season);               // "0s.txt"
 std::string GameFieldFailureMessage(int field);
 std::string EditorEmptyFileMessage();  // "Error loading Field Data File"
 std::string EditorDamagedFileMessage(int field);
+// For NotAField: names the file (`fileName`, "0f1.fld") and where saving
+// keeps it (`keptName`, "0f1.fld.damaged").
+std::string EditorNotAFieldMessage(const std::string& fileName, const std::string& keptName);
 
 }  // namespace fld

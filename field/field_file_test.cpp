@@ -231,6 +231,33 @@ TEST(FieldFile, EditorReaderChecksStyleCodesAndChangesNothingOnFailure) {
   EXPECT_EQ(d.trapCount, before.trapCount);
 }
 
+// A second line with text but no number is some other file, not a field of
+// no traps; a count with words after it, or a blank line, still reads.
+TEST(FieldFile, EditorReaderTellsAFileThatIsNotAFieldFromAnEmptyField) {
+  const std::string blocks = std::string(kDefaultField2).substr(std::string(kDefaultField2).find("--->"));
+  struct Case {
+    const char* name;
+    std::string text;
+    ReadStatus status;
+    int count;  // trapCount afterwards
+  } cases[] = {
+      {"a note above the caption", Lines({"my notes", "Field 2 - New Field", " 4 "}) + blocks,
+       ReadStatus::NotAField, 1},
+      {"a text of another kind", Lines({"Dear Sir,", "thank you for the traps."}), ReadStatus::NotAField, 1},
+      {"binary bytes", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), ReadStatus::NotAField, 1},
+      {"a count with words after it", Lines({"c", " 0 traps"}), ReadStatus::Ok, 0},
+      {"a blank count line", Lines({"c", ""}), ReadStatus::Ok, 0},
+      {"no count line", "caption only", ReadStatus::Damaged, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FieldData d = DefaultField(1);
+    d.trapCount = 1;
+    EXPECT_EQ(ParseEditorField(c.text, d), c.status);
+    EXPECT_EQ(d.trapCount, c.count);
+  }
+}
+
 TEST(FieldFile, ReadThenWriteGivesTheSameBytes) {
   FieldData data;
   data.caption = "Field 4 - Creek Bottom, by J. Smith";
@@ -315,6 +342,9 @@ TEST(FieldNames, FilesAndMessages) {
   EXPECT_EQ(EditorEmptyFileMessage(), "Error loading Field Data File");
   EXPECT_EQ(EditorDamagedFileMessage(5),
             "There is no valid Data File for Field 5 or the file is damaged. A New file will be created.");
+  EXPECT_EQ(EditorNotAFieldMessage("0f2.fld", "0f2.fld.damaged"),
+            "The file 0f2.fld is not a Field Data File. A New Field is shown in its place; saving it keeps "
+            "the file as 0f2.fld.damaged.");
 }
 
 }  // namespace
