@@ -150,19 +150,44 @@ ButtonState PushButton(ImDrawList* dl, ImFont* font, const char* id, const Box& 
   s.held = ImGui::IsItemActive();
   const bool pressed = s.held && ImGui::IsItemHovered();
   ImGui::EndDisabled();
+  ButtonFace(dl, font, b, caption, ButtonLook{enabled, pressed, isDefault});
+  return s;
+}
 
+void ButtonFace(ImDrawList* dl, ImFont* font, const Box& b, std::string_view caption, const ButtonLook& look) {
   Fill(dl, b, kFace);
   Box edge = b;
-  if (isDefault) {
+  if (look.isDefault) {
     Ring(dl, b, kDarkShadow, kDarkShadow);
     edge = Inset(b, LineWidth());
   }
-  Bevel(dl, edge, pressed ? Edge::Pressed : Edge::Raised);
+  Bevel(dl, edge, look.pressed ? Edge::Pressed : Edge::Raised);
   const float w = CaptionWidth(font, caption);
   ImVec2 at(b.x + std::floor((b.w - w) / 2), b.y + std::floor((b.h - font->FontSize) / 2));
-  if (pressed) at = ImVec2(at.x + 1, at.y + 1);
-  DrawCaption(dl, font, at, Caption{caption, kText, enabled, true});
-  return s;
+  if (look.pressed) at = ImVec2(at.x + 1, at.y + 1);
+  DrawCaption(dl, font, at, Caption{caption, kText, look.enabled, true});
+  if (!look.focused) return;
+  // The focus ring: dots a form px long, a form px apart, 4 px inside.
+  const Box ring = Inset(b, 4);
+  for (float x = ring.x; x < ring.x + ring.w; x += 2) {
+    HLine(dl, x, x + 1, ring.y, kText);
+    HLine(dl, x, x + 1, ring.y + ring.h - 1, kText);
+  }
+  for (float y = ring.y; y < ring.y + ring.h; y += 2) {
+    VLine(dl, ring.x, y, y + 1, kText);
+    VLine(dl, ring.x + ring.w - 1, y, y + 1, kText);
+  }
+}
+
+Box DialogFrame(ImDrawList* dl, ImFont* font, const Box& outer, std::string_view title) {
+  Fill(dl, outer, kFace);
+  Bevel(dl, outer, Edge::Raised);
+  const Box bar{outer.x + kDialogBorder, outer.y + kDialogBorder, outer.w - 2 * kDialogBorder, kDialogTitle};
+  dl->AddRectFilledMultiColor(bar.Min(), bar.Max(), Col(0, 0, 128), Col(16, 132, 208), Col(16, 132, 208),
+                              Col(0, 0, 128));
+  DrawCaption(dl, font, ImVec2(bar.x + 4, bar.y + 2), Caption{title, kSelectionText, true, false});
+  const float top = bar.y + kDialogTitle + 1;
+  return Box{bar.x, top, bar.w, outer.y + outer.h - kDialogBorder - top};
 }
 
 namespace {

@@ -72,6 +72,21 @@ struct ButtonState {
 // A push button; `isDefault` draws the dark rim of the dialog's default.
 ButtonState PushButton(ImDrawList* dl, ImFont* font, const char* id, const Box& b,
                        std::string_view caption, bool enabled, bool isDefault = false);
+// A push button's look alone, for buttons whose input comes from elsewhere;
+// `focused` draws the dotted focus ring inside it.
+struct ButtonLook {
+  bool enabled = true;
+  bool pressed = false;
+  bool isDefault = false;
+  bool focused = false;
+};
+void ButtonFace(ImDrawList* dl, ImFont* font, const Box& b, std::string_view caption, const ButtonLook& look);
+
+// A dialog window: its raised edge and the title bar over its client area.
+constexpr float kDialogBorder = 3;  // form px of edge around the window
+constexpr float kDialogTitle = 18;  // form px of title bar, then one of gap
+// Draws the window `outer` with `title` (UTF-8) and returns its client area.
+Box DialogFrame(ImDrawList* dl, ImFont* font, const Box& outer, std::string_view title);
 // An option (radio) button with its caption to the right. `shadowed`
 // gives the caption a dark drop shadow, for light caption colours.
 bool OptionButton(ImDrawList* dl, ImFont* font, const char* id, const Box& b,

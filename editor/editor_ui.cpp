@@ -75,7 +75,7 @@ Box DropDownBox(ImFont* font, int menu, int items, const char* const* texts) {
 void EditorWindow::DrawMenuBar(ImDrawList* dl) {
   classic::Fill(dl, Box{0, 0, kWindowWidth, kMenuBarHeight}, classic::kFace);
   const ImGuiIO& io = ImGui::GetIO();
-  const int hovered = editor_.credits.open ? -1 : TitleAt(font_, io.MousePos);
+  const int hovered = ModalOpen() ? -1 : TitleAt(font_, io.MousePos);
   // A press on a title opens its menu, or closes it when it is open.
   if (hovered >= 0 && ImGui::IsMouseClicked(0)) {
     if (openMenu_ == hovered) {
@@ -295,16 +295,8 @@ void EditorWindow::DrawCredits() {
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const float x0 = std::floor((kWindowWidth - kDialogW) / 2);
   const float y0 = std::floor((kWindowHeight - kDialogH) / 2);
-  const Box outer{x0, y0, kDialogW, kDialogH};
-  classic::Fill(dl, outer, classic::kFace);
-  classic::Bevel(dl, outer, classic::Edge::Raised);
-  const Box title{x0 + kDialogBorder, y0 + kDialogBorder, kDialogW - 2 * kDialogBorder, kDialogTitle};
-  dl->AddRectFilledMultiColor(title.Min(), title.Max(), classic::Col(0, 0, 128),
-                              classic::Col(16, 132, 208), classic::Col(16, 132, 208),
-                              classic::Col(0, 0, 128));
-  classic::DrawCaption(dl, font_, ImVec2(title.x + 4, title.y + 2),
-                       Caption{kEditorTitle, classic::kSelectionText, true, false});
-  const float cx = x0 + kDialogBorder, cy = title.y + kDialogTitle + 1;
+  const Box client = classic::DialogFrame(dl, font_, Box{x0, y0, kDialogW, kDialogH}, kEditorTitle);
+  const float cx = client.x, cy = client.y;
 
   classic::DrawCaption(dl, font_, ImVec2(cx + 14, cy + 4), Caption{"Enter credits for this field."});
   const Box text{cx + 14, cy + 22, 407, 21};
@@ -370,6 +362,7 @@ void EditorWindow::BuildUi() {
   DrawFineAdjust(dl);
   ImGui::EndDisabled();
   DrawCredits();
+  box_.Draw(top, font_, valueFont_);
 
   ImGui::PopFont();
   ImGui::End();

@@ -30,6 +30,7 @@ EditorWindow::EditorWindow(plat::Platform& platform, FieldEditor& editor, plat::
                            float scale)
     : platform_(platform), editor_(editor), host_(host), scale_(scale >= 1 ? scale : 1) {
   editor_.afterYield = [this] { RunPending(); };
+  editor_.showBox = [this](const plat::MessageBox& box) { return ShowBox(box); };
   editor_.windowScale = scale_;
   platform_.SetClient(this);
   if (host_) {
@@ -44,6 +45,7 @@ EditorWindow::~EditorWindow() {
   if (host_) host_->SetUi(nullptr);
   platform_.SetClient(nullptr);
   editor_.afterYield = nullptr;
+  editor_.showBox = nullptr;
 }
 
 std::vector<int> EditorFontSizes() { return {kUiFontPx, kValueFontPx}; }
@@ -57,6 +59,8 @@ void EditorWindow::Post(ActionKind kind, int arg) {
 }
 
 void EditorWindow::RunPending() {
+  // Under a message box nothing runs until it is answered.
+  if (box_.IsOpen()) return;
   // Show the window as the click left it (a menu closed, a button up)
   // before a handler that may stop at a message box.
   if (host_ && (count_ > 0 || (exitRequested_ && running_ == 0))) platform_.Repaint();
@@ -74,7 +78,9 @@ void EditorWindow::RunPending() {
     exitRequested_ = false;
     if (ended_) return;
     ++running_;
+    askingExit_ = true;
     ended_ = editor_.mnuExit_Click();
+    askingExit_ = false;
     --running_;
   }
 }
@@ -120,6 +126,40 @@ void EditorWindow::Run() {
   }
 }
 
+// --- message boxes -----------------------------------------------------------
+
+TextMetrics EditorWindow::BoxMetrics() const {
+  if (font_) {
+    ImFont* f = font_;
+    const auto width = [f](std::string_view s) {
+      return f->CalcTextSizeA(f->FontSize, 1e9f, 0, s.data(), s.data() + s.size()).x;
+    };
+    return {width, f->FontSize};
+  }
+  // No UI to draw in (tests): the same face at the same size.
+  plat::TextRenderer& text = platform_.Text();
+  const plat::TextStyle style{plat::FontFace::Sans, layout::kUiFontPx};
+  return {[&text, style](std::string_view s) { return static_cast<float>(text.MeasureWidth(s, style)); },
+          static_cast<float>(text.LineHeight(style))};
+}
+
+plat::MsgAnswer EditorWindow::ShowBox(const plat::MessageBox& box) {
+  openMenu_ = -1;
+  seasonListOpen_ = false;
+  box_.Open(box, BoxMetrics(), ImVec2(kWindowWidth, kWindowHeight));
+  // A loop that yields like every other (FieldEditor::Yield), but waits for
+  // input instead of spinning: nothing moves under a box.
+  while (!box_.Answer()) {
+    platform_.WaitEvents(1.0 / 60);
+    if (editor_.afterYield) editor_.afterYield();
+  }
+  const plat::MsgAnswer answer = *box_.Answer();
+  box_.Close();
+  // Off the screen before the handler goes on, which may not yield soon.
+  if (host_) platform_.Repaint();
+  return answer;
+}
+
 // --- WindowClient ---------------------------------------------------------
 
 plat::Point EditorWindow::DisplayPointAt(int x, int y) const {
@@ -135,6 +175,10 @@ bool EditorWindow::OnDisplay(plat::Point p) const {
 }
 
 void EditorWindow::OnMouseDown(int button, int /*shift*/, int x, int y) {
+  if (box_.IsOpen()) {
+    box_.MouseDown(button, FormPoint(x, y));
+    return;
+  }
   const plat::Point p = DisplayPointAt(x, y);
   if (PopupOpen() || !editor_.editingEnabled || !OnDisplay(p)) return;
   displayButtons_ |= button;
@@ -142,22 +186,36 @@ void EditorWindow::OnMouseDown(int button, int /*shift*/, int x, int y) {
 }
 
 void EditorWindow::OnMouseMove(int /*buttons*/, int /*shift*/, int x, int y) {
-  if (editor_.credits.open) return;
+  if (box_.IsOpen()) box_.MouseMove(FormPoint(x, y));
+  if (ModalOpen()) return;
   const plat::Point p = DisplayPointAt(x, y);
   const bool over = editor_.editingEnabled && !PopupOpen() && OnDisplay(p);
   if (displayButtons_ != 0 || over)
     editor_.picDisplay_MouseMove(static_cast<float>(p.x), static_cast<float>(p.y));
 }
 
-void EditorWindow::OnMouseUp(int button, int /*shift*/, int /*x*/, int /*y*/) {
+void EditorWindow::OnMouseUp(int button, int /*shift*/, int x, int y) {
+  if (box_.IsOpen()) box_.MouseUp(button, FormPoint(x, y));
+  // A drag on the display ends whatever came up meanwhile.
   if (!(displayButtons_ & button)) return;
   displayButtons_ &= ~button;
   editor_.picDisplay_MouseUp();
 }
 
-void EditorWindow::OnCloseRequest() { exitRequested_ = true; }
+void EditorWindow::OnCloseRequest() {
+  if (box_.IsOpen()) {
+    box_.CloseRequested();
+    // Closing while the exit's own question is up is that question's Cancel.
+    if (askingExit_) return;
+  }
+  exitRequested_ = true;
+}
 
 void EditorWindow::OnKeyDown(int keyCode, int shift) {
+  if (box_.IsOpen()) {
+    box_.KeyDown(keyCode, shift);
+    return;
+  }
   if (editor_.credits.open) {
     if (keyCode == plat::key::kReturn) {
       // With a UI, Done waits for the frame that takes the typed text in.

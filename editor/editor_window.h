@@ -20,6 +20,7 @@
 
 #include "editor/classic_ui.h"
 #include "editor/field_editor.h"
+#include "editor/message_window.h"
 #include "platform/platform.h"
 
 namespace plat {
@@ -68,6 +69,14 @@ class EditorWindow : public plat::WindowClient {
   // The UI pass: one ImGui frame of the whole window. Never yields.
   void BuildUi();
 
+  // The editor's message boxes (FieldEditor::showBox): shows `box` as a
+  // modal window of this one and runs the window's events until it is
+  // answered. Handlers queued meanwhile wait for the answer; a close
+  // request answers it as Escape does and then closes the window as ever
+  // (once the handler that showed it is done).
+  plat::MsgAnswer ShowBox(const plat::MessageBox& box);
+  const MessageWindow& MessageBoxWindow() const { return box_; }
+
   // --- WindowClient: the field display, keys and the close box ----------
   // Positions arrive in window px, outside the window too while a drag has
   // the mouse captured.
@@ -83,7 +92,12 @@ class EditorWindow : public plat::WindowClient {
 
  private:
   void Run(const Action& a);
-  bool PopupOpen() const { return openMenu_ >= 0 || seasonListOpen_ || editor_.credits.open; }
+  // A modal window is up: the credits dialog or a message box.
+  bool ModalOpen() const { return editor_.credits.open || box_.IsOpen(); }
+  bool PopupOpen() const { return openMenu_ >= 0 || seasonListOpen_ || ModalOpen(); }
+  // Window px to form px.
+  ImVec2 FormPoint(int x, int y) const { return ImVec2(x / scale_, y / scale_); }
+  TextMetrics BoxMetrics() const;
   // The field display's pixel under window pixel (x, y), and whether it is
   // on the display: the one mapping from the window to the field display.
   plat::Point DisplayPointAt(int x, int y) const;
@@ -120,7 +134,9 @@ class EditorWindow : public plat::WindowClient {
   int head_ = 0, count_ = 0;
   int running_ = 0;  // handlers running now (nested through yields)
   bool exitRequested_ = false;
+  bool askingExit_ = false;  // the exit's save question is running
   bool ended_ = false;
+  MessageWindow box_;
 
   int openMenu_ = -1;
   int menuItem_ = -1;            // highlighted item of the open menu

@@ -3,12 +3,15 @@
 // draw all paths, save with new credits, and read the frame back.
 #include "editor/editor_window.h"
 
+#include <signal.h>
+
 #include <cmath>
 
 #include <gtest/gtest.h>
 #include <imgui.h>
 
 #include "editor/test_folder.h"
+#include "platform/failing_disk.h"
 #include "platform/image_io.h"
 #include "platform/imgui_host.h"
 
@@ -193,6 +196,84 @@ TEST(EditorWindowScale, TheDisplayAndTheControlsMapAtEachScale) {
       ASSERT_TRUE(plat::SavePng(PEL_BIN_DIR "/../tests/editor_window_x2.png", shot));
     }
   }
+}
+
+// The save question drawn in the editor's own window at scales 1 and 2:
+// its title bar and buttons at the scaled places, answered by a click on
+// "No" in window pixels.
+TEST(EditorWindowBoxes, TheSaveQuestionIsAWindowOfTheEditorAtItsScale) {
+  for (const float s : {1.0f, 2.0f}) {
+    SCOPED_TRACE(::testing::Message() << "scale " << s);
+    WindowRig rig;
+    rig.folder.Write("0s.txt", "High Summer\r\n");
+    rig.folder.Write("0f1.fld", fld::ComposeFieldText(fld::DefaultField(1)));
+    rig.folder.Write("0f2.fld", fld::ComposeFieldText(fld::DefaultField(2)));
+    rig.folder.WritePicture("0f1.bmp", kSky, kGround);
+    if (!rig.Start(s)) GTEST_SKIP() << "no SDL window or renderer under this video driver";
+    rig.editor->mnuField_Click(1);
+    rig.editor->optFF_Click(1);
+    const MessageWindow& box = rig.window->MessageBoxWindow();
+    const auto at = [s](float formPx) { return static_cast<int>(std::floor(formPx * s)); };
+    plat::Surface shot;
+    std::string shown;
+    rig.editor->afterYield = [&] {
+      rig.window->RunPending();
+      if (!box.IsOpen() || !shown.empty()) return;
+      shown = box.Shown().text;
+      rig.host->CaptureNextFrame(&shot);
+      rig.platform->Repaint();
+      const classic::Box no = box.Button(1);
+      rig.window->OnMouseDown(plat::kLeftButton, 0, at(no.x + 5), at(no.y + 5));
+      rig.window->OnMouseUp(plat::kLeftButton, 0, at(no.x + 5), at(no.y + 5));
+    };
+    rig.window->Post(ActionKind::Field, 2);
+    rig.window->RunPending();
+    EXPECT_EQ(shown, "Field 1 has changed. Save changes ?");
+    EXPECT_EQ(rig.editor->fieldNumber, 2);  // No: field 2 opened, field 1 not saved
+    EXPECT_EQ(rig.folder.Read("0f1.fld"), fld::ComposeFieldText(fld::DefaultField(1)));
+    ASSERT_EQ(shot.Width(), at(kWindowWidth));
+    const classic::Box o = box.Outer(), yes = box.Button(0);
+    const plat::Pixel title = shot.Get(at(o.x + 5), at(o.y + 6));  // the title bar's dark blue end
+    EXPECT_TRUE(plat::RedOf(title) < 16 && plat::BlueOf(title) >= 128) << std::hex << title;
+    EXPECT_EQ(shot.Get(at(o.x + o.w / 2), at(yes.y - 3)), plat::Rgb(192, 192, 192));  // the face
+    EXPECT_EQ(shot.Get(at(yes.x + 8), at(yes.y + 3)), plat::Rgb(192, 192, 192));      // a button
+    EXPECT_EQ(shot.Get(at(yes.x), at(yes.y)), plat::Rgb(0, 0, 0));  // the default's dark rim
+    EXPECT_EQ(shot.Get(at(600), at(kMenuBarHeight + 10)), kSky);  // the field around the box
+    ASSERT_TRUE(plat::SavePng(s == 1 ? PEL_BIN_DIR "/../tests/editor_box.png"
+                                     : PEL_BIN_DIR "/../tests/editor_box_x2.png",
+                              shot));
+  }
+}
+
+// SIGTERM reaches the editor as a close request: with a changed field the
+// save question comes up in its window, and "No" ends it. In a child killed
+// after 20 s, whose death by the signal fails the test.
+TEST(EditorWindowBoxes, SigtermClosesAsTheCloseBoxDoes) {
+  const plat::safety::Outcome o = plat::safety::InWatchedChild(20, false, []() -> std::string {
+    WindowRig rig;
+    rig.folder.Write("0s.txt", "High Summer\r\n");
+    rig.folder.Write("0f1.fld", fld::ComposeFieldText(fld::DefaultField(1)));
+    if (!rig.Start()) return "";
+    rig.editor->mnuField_Click(1);
+    rig.editor->optFF_Click(1);
+    std::string shown;
+    const MessageWindow& box = rig.window->MessageBoxWindow();
+    rig.editor->afterYield = [&] {
+      rig.window->RunPending();
+      if (!box.IsOpen() || !shown.empty()) return;
+      shown = box.Shown().text;
+      rig.window->OnKeyDown(plat::key::kRight, 0);  // from Yes to No
+      rig.window->OnKeyDown(plat::key::kReturn, 0);
+    };
+    ::kill(::getpid(), SIGTERM);
+    rig.window->Run();
+    std::string report;
+    if (shown != "Field 1 has changed. Save changes ?") report += "asked \"" + shown + "\"; ";
+    if (!rig.editor->dirty) report += "the field was saved; ";
+    return report;
+  });
+  ASSERT_TRUE(o.ran) << o.report;
+  EXPECT_EQ(o.report, "");
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // program folder on the field being edited.
 #include <gtest/gtest.h>
 
+#include "editor/box_script.h"
 #include "editor/editor_window.h"
-#include "editor/test_folder.h"
 #include "platform/paths.h"
 
 namespace editor {
@@ -12,14 +12,14 @@ namespace {
 using plat::MsgAnswer;
 
 // Field 3 of the second season open in the window, without a UI.
-struct TryRig : testing::EditorRig {
-  EditorWindow window{platform, editor, nullptr};
+struct TryRig : testing::WindowRig {
   TryRig() {
     folder.Write("1s.txt", "Winter\r\n");
     editor.Form_Load();
     editor.cmbSeason_Click(1);
     editor.mnuField_Click(3);  // a new default field: its message box
     platform.ClearLogs();
+    boxes.ClearLog();
   }
   void Keys(std::initializer_list<std::pair<int, int>> keys) {
     for (auto [code, shift] : keys) platform.QueueKeyDown(code, shift);
@@ -59,13 +59,13 @@ TEST_P(TryFieldAnswers, StartTheGameOnTheFieldAfterTheSaveQuestion) {
     rig.creditsAnswer = "Tried";
     const std::string before = rig.folder.Read("1f3.fld");
     if (c.changed) rig.MoveTrap();
-    rig.platform.QueueAnswer(c.answer);
+    rig.boxes.QueueAnswer(c.answer);
     if (byKey) rig.Keys({{plat::key::kF5, 0}});
     else rig.Keys({{'F', plat::kAltMask}, {'T', 0}});
 
-    EXPECT_EQ(rig.platform.MessageBoxes().size(), c.changed ? 1u : 0u);
+    EXPECT_EQ(rig.boxes.Shown().size(), c.changed ? 1u : 0u);
     if (c.changed) {
-      EXPECT_EQ(rig.platform.MessageBoxes()[0].box.text, "Field 3 has changed. Save changes ?");
+      EXPECT_EQ(rig.boxes.Shown()[0].text, "Field 3 has changed. Save changes ?");
     }
     EXPECT_EQ(rig.folder.Read("1f3.fld") != before, c.saved);
     if (!c.started) {
@@ -82,21 +82,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, TryFieldAnswers, ::testing::ValuesIn(kAnswers),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TryField, NeedsAnOpenFieldAndSaysWhenTheGameCannotStart) {
-  testing::EditorRig bare;
-  EditorWindow window{bare.platform, bare.editor, nullptr};
+  testing::WindowRig bare;
   bare.editor.Form_Load();
   bare.platform.QueueKeyDown(plat::key::kF5, 0);
   bare.platform.DoEvents();
-  window.RunPending();
+  bare.window.RunPending();
   bare.editor.mnuTryField_Click();
   EXPECT_TRUE(bare.platform.StartedPrograms().empty());
-  EXPECT_TRUE(bare.platform.MessageBoxes().empty());
+  EXPECT_TRUE(bare.boxes.Shown().empty());
 
   TryRig rig;
   rig.platform.SetProgramsStartable(false);
   rig.Keys({{plat::key::kF5, 0}});
-  ASSERT_EQ(rig.platform.MessageBoxes().size(), 1u);
-  EXPECT_EQ(rig.platform.MessageBoxes()[0].box.text,
+  ASSERT_EQ(rig.boxes.Shown().size(), 1u);
+  EXPECT_EQ(rig.boxes.Shown()[0].text,
             "The game could not be started.\r\nLook for \"pellory\" in the editor's folder.");
 }
 

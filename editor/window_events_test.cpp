@@ -2,14 +2,13 @@
 // display, the close box, and handlers queued while another one yields.
 #include <gtest/gtest.h>
 
+#include "editor/box_script.h"
 #include "editor/editor_window.h"
-#include "editor/test_folder.h"
 
 namespace editor {
 namespace {
 
-struct EventRig : testing::EditorRig {
-  EditorWindow window{platform, editor, nullptr};
+struct EventRig : testing::WindowRig {
   EventRig() { editor.Form_Load(); }
   // One pass of the idle loop.
   void Pass() {
@@ -37,14 +36,13 @@ TEST(WindowEvents, MenusByTheirAccessKeys) {
             {plat::key::kReturn, 0}});
   EXPECT_EQ(rig.editor.fieldNumber, 2);
   rig.Keys({{'H', plat::kAltMask}, {'A', 0}});
-  ASSERT_FALSE(rig.platform.MessageBoxes().empty());
-  EXPECT_EQ(rig.platform.MessageBoxes().back().box.text, "Pellory Field Editor");
+  ASSERT_FALSE(rig.boxes.Shown().empty());
+  EXPECT_EQ(rig.boxes.Shown().back().text, "Pellory Field Editor");
 
   // F1 opens the help, as Help > Contents does.
   rig.platform.SetProgramsStartable(false);
   rig.Keys({{plat::key::kF1, 0}});
-  EXPECT_EQ(rig.platform.MessageBoxes().back().box.text,
-            "The help file fieldsmith.html could not be opened.");
+  EXPECT_EQ(rig.boxes.Shown().back().text, "The help file fieldsmith.html could not be opened.");
 
   // Save Field... is grey until a field is open; here one is.
   rig.creditsAnswer = "Keys";
@@ -52,6 +50,7 @@ TEST(WindowEvents, MenusByTheirAccessKeys) {
   EXPECT_EQ(rig.creditsShown, 1);
   rig.Keys({{'F', plat::kAltMask}, {'X', 0}});
   EXPECT_TRUE(rig.window.Ended());
+  EXPECT_TRUE(rig.platform.MessageBoxes().empty()) << "a box went to the desktop";
 }
 
 TEST(WindowEvents, SaveIsGreyWithNoFieldOpen) {
@@ -61,7 +60,7 @@ TEST(WindowEvents, SaveIsGreyWithNoFieldOpen) {
   EXPECT_FALSE(rig.folder.Exists("0f1.fld"));
   // So is "Restore Installed Field" with no user's copy open: no question.
   rig.Keys({{'F', plat::kAltMask}, {'R', 0}});
-  EXPECT_TRUE(rig.platform.MessageBoxes().empty());
+  EXPECT_TRUE(rig.boxes.Shown().empty());
 }
 
 TEST(WindowEvents, PressesOnTheDisplayPlaceTheActiveTrap) {
@@ -118,8 +117,7 @@ TEST(WindowEvents, ADragNearEachEdgeReachesTheFullRangeAtScale2) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "press " << c.pressX << "," << c.pressY);
-    testing::EditorRig rig;
-    EditorWindow window{rig.platform, rig.editor, nullptr, 2};
+    testing::WindowRig rig(2);
     rig.editor.Form_Load();
     rig.editor.mnuField_Click(1);
     // The second window pixel of the display pixel, either way.
@@ -141,12 +139,12 @@ TEST(WindowEvents, TheCloseBoxAsksAsExitDoes) {
   EventRig rig;
   rig.Keys({{'L', plat::kAltMask}, {'1', 0}});
   rig.editor.optFF_Click(1);
-  rig.platform.QueueAnswer(plat::MsgAnswer::Cancel);
+  rig.boxes.QueueAnswer(plat::MsgAnswer::Cancel);
   rig.platform.QueueCloseRequest();
   rig.Pass();
   EXPECT_FALSE(rig.window.Ended());
-  EXPECT_EQ(rig.platform.MessageBoxes().back().box.text, "Field 1 has changed. Save changes ?");
-  rig.platform.QueueAnswer(plat::MsgAnswer::No);
+  EXPECT_EQ(rig.boxes.Shown().back().text, "Field 1 has changed. Save changes ?");
+  rig.boxes.QueueAnswer(plat::MsgAnswer::No);
   rig.platform.QueueCloseRequest();
   rig.Pass();
   EXPECT_TRUE(rig.window.Ended());
@@ -176,6 +174,7 @@ TEST(WindowEvents, HandlersQueuedDuringAPreviewRunInsideItAndTheCloseWaits) {
 TEST(WindowEvents, EnterPressesDone) {
   EventRig rig;
   rig.platform.SetYieldHook([&] {
+    rig.boxes.Poll();
     if (rig.editor.credits.open) rig.platform.QueueKeyDown(plat::key::kReturn);
   });
   rig.Keys({{'L', plat::kAltMask}, {'2', 0}});

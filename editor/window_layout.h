@@ -46,8 +46,7 @@ constexpr Box kXNeg{570, Y(411), 25, 22};
 constexpr Box kXPos{596, Y(411), 25, 22};
 
 // frmCredits: a 434 x 82 client area under a title bar, centred.
-constexpr float kDialogBorder = 3, kDialogTitle = 18;
-constexpr float kDialogW = 434 + 2 * kDialogBorder;
-constexpr float kDialogH = 82 + 2 * kDialogBorder + kDialogTitle + 1;
+constexpr float kDialogW = 434 + 2 * classic::kDialogBorder;
+constexpr float kDialogH = 82 + 2 * classic::kDialogBorder + classic::kDialogTitle + 1;
 
 }  // namespace editor::layout
