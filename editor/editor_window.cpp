@@ -119,9 +119,7 @@ void EditorWindow::Run(const Action& a) {
 
 void EditorWindow::Run() {
   while (!ended_) {
-    // Frames keep coming while the user works; an idle window mostly sleeps.
-    const bool active = host_ && platform_.Clock() - host_->LastInputTime() < 0.5;
-    platform_.WaitEvents(active || PopupOpen() ? 1.0 / 60 : 0.25);
+    platform_.WaitEvents(InputRecent() || PopupOpen() ? 1.0 / 60 : 0.25);
     RunPending();
   }
 }
@@ -150,7 +148,7 @@ plat::MsgAnswer EditorWindow::ShowBox(const plat::MessageBox& box) {
   // A loop that yields like every other (FieldEditor::Yield), but waits for
   // input instead of spinning: nothing moves under a box.
   while (!box_.Answer()) {
-    platform_.WaitEvents(1.0 / 60);
+    platform_.WaitEvents(InputRecent() ? 1.0 / 60 : 0.25);
     if (editor_.afterYield) editor_.afterYield();
   }
   const plat::MsgAnswer answer = *box_.Answer();
@@ -158,6 +156,10 @@ plat::MsgAnswer EditorWindow::ShowBox(const plat::MessageBox& box) {
   // Off the screen before the handler goes on, which may not yield soon.
   if (host_) platform_.Repaint();
   return answer;
+}
+
+bool EditorWindow::InputRecent() const {
+  return host_ && platform_.Clock() - host_->LastInputTime() < 0.5;
 }
 
 // --- WindowClient ---------------------------------------------------------

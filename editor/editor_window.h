@@ -98,6 +98,9 @@ class EditorWindow : public plat::WindowClient {
   // Window px to form px.
   ImVec2 FormPoint(int x, int y) const { return ImVec2(x / scale_, y / scale_); }
   TextMetrics BoxMetrics() const;
+  // Frames keep coming while the user works (input in the last half
+  // second); an idle window, or one under a box, mostly sleeps.
+  bool InputRecent() const;
   // The field display's pixel under window pixel (x, y), and whether it is
   // on the display: the one mapping from the window to the field display.
   plat::Point DisplayPointAt(int x, int y) const;

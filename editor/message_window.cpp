@@ -87,6 +87,18 @@ void MessageWindow::Open(const plat::MessageBox& box, const TextMetrics& metrics
   LayOut(metrics, window);
 }
 
+// Breaks the text into lines as long as `maxW` form px allows, down to 20
+// characters; returns the widest line's width.
+float MessageWindow::BreakLines(const TextMetrics& m, float maxW) {
+  float textW = 0;
+  for (std::size_t chars = plat::kMessageLineChars;; chars -= 10) {
+    lines_ = BoxLines(box_.text, chars);
+    textW = 0;
+    for (const std::string& l : lines_) textW = std::max(textW, std::ceil(m.width(l)));
+    if (textW <= maxW || chars <= 20) return textW;
+  }
+}
+
 // Client area: the icon at the top left, the text beside it, the buttons
 // centred under both; the whole centred in the window and never larger.
 void MessageWindow::LayOut(const TextMetrics& m, ImVec2 window) {
@@ -96,14 +108,7 @@ void MessageWindow::LayOut(const TextMetrics& m, ImVec2 window) {
   const float frameW = 2 * classic::kDialogBorder;
   const float frameH = 2 * classic::kDialogBorder + classic::kDialogTitle + 1;
   const float maxClientW = window.x - 2 * kMargin - frameW;
-  float textW = 0;
-  // Lines as long as the window allows, down to the desktop box's width.
-  for (std::size_t chars = plat::kMessageLineChars;; chars -= 10) {
-    lines_ = BoxLines(box_.text, chars);
-    textW = 0;
-    for (const std::string& l : lines_) textW = std::max(textW, std::ceil(m.width(l)));
-    if (textLeft + textW + kPad <= maxClientW || chars <= 20) break;
-  }
+  const float textW = BreakLines(m, maxClientW - textLeft - kPad);
   const float buttonsW = buttons_.count * kButtonW + (buttons_.count - 1) * kButtonGap;
   const float titleW = std::ceil(m.width(title_)) + 2 * kPad;
   const float clientW =
@@ -115,16 +120,15 @@ void MessageWindow::LayOut(const TextMetrics& m, ImVec2 window) {
   if (lines_.size() > fit) lines_.resize(fit);
   const float textH = static_cast<float>(lines_.size()) * lineHeight_;
   const float bodyH = std::max(textH, icon ? kIconSize : 0.0f);
-  const float clientH = fixedH + bodyH;
-  const float w = clientW + frameW, h = clientH + frameH;
+  const float w = clientW + frameW, h = fixedH + bodyH + frameH;
   outer_ = Box{std::floor((window.x - w) / 2), std::floor((window.y - h) / 2), w, h};
-  const float cx = outer_.x + classic::kDialogBorder;
-  const float cy = outer_.y + classic::kDialogBorder + classic::kDialogTitle + 1;
+  const float cx = outer_.x + classic::kDialogBorder, cy = outer_.y + frameH - classic::kDialogBorder;
   icon_ = Box{cx + kPad, cy + kPad, icon ? kIconSize : 0, icon ? kIconSize : 0};
   // A text shorter than the icon sits at its middle.
   text_ = Box{cx + textLeft, cy + kPad + std::floor((bodyH - textH) / 2), textW, textH};
   const float bx = cx + std::floor((clientW - buttonsW) / 2), by = cy + kPad + bodyH + kPad;
-  for (int i = 0; i < buttons_.count; ++i) buttonBoxes_[i] = Box{bx + i * (kButtonW + kButtonGap), by, kButtonW, kButtonH};
+  for (int i = 0; i < buttons_.count; ++i)
+    buttonBoxes_[i] = Box{bx + i * (kButtonW + kButtonGap), by, kButtonW, kButtonH};
 }
 
 void MessageWindow::Choose(int i) {

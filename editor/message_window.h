@@ -64,6 +64,7 @@ class MessageWindow {
   int ButtonAt(ImVec2 p) const;  // -1 for none
   void Choose(int i);
   void LayOut(const TextMetrics& metrics, ImVec2 window);
+  float BreakLines(const TextMetrics& metrics, float maxWidth);
 
   bool open_ = false;
   unsigned serial_ = 0;
