@@ -166,6 +166,26 @@ TEST(MessageWindowModal, NothingUnderTheBoxRunsUntilItIsAnswered) {
   EXPECT_EQ(rig.editor.fieldNumber, 2);
 }
 
+// A box asked while the hourglass is up (opening a damaged field) shows the
+// normal pointer while it waits for the user; the hourglass comes back
+// for the rest of the work and goes with it.
+TEST(MessageWindowModal, TheHourglassIsDownWhileABoxWaits) {
+  testing::WindowRig rig;
+  rig.folder.Write("0f1.fld", "Field 1 - Cut\r\n 4 \r\n---> Trap #0\r\n 100 \r\n");
+  rig.editor.Form_Load();
+  const MessageWindow& box = rig.window.MessageBoxWindow();
+  int busyUnderBox = -1;
+  rig.platform.SetYieldHook([&] {
+    if (!box.IsOpen()) return;
+    busyUnderBox = rig.platform.Cursor().busy;
+    rig.platform.QueueKeyDown(kReturn);
+  });
+  rig.editor.mnuField_Click(1);
+  EXPECT_EQ(busyUnderBox, 0);
+  EXPECT_FALSE(rig.platform.Cursor().busy);
+  EXPECT_EQ(rig.editor.caption, "Field 1 - New Field");
+}
+
 // A close request while a box is up answers it as Escape does and then
 // closes as ever, with the save question for a changed field; a close
 // while that question is up is its Cancel and asks nothing more.
