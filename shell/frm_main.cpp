@@ -168,11 +168,12 @@ void FrmMain::PlaySoundFile(const std::string& name) {
   platform.Sound().PlayFile(folders_.data + name, plat::IfPlaying::Interrupt, true, false);
 }
 
+// A help page that cannot be shown (no file, no opener, no browser) is
+// named by its full path, so the player can open it by hand; the game goes on.
 void FrmMain::OpenHelp() {
-  if (platform.OpenDocument(folders_.data + fld::kGameHelp)) return;
-  Message(std::string("The help pages could not be opened.\r\nLook for \"") + fld::kGameHelp +
-              "\" in the game's folder and open it in a web browser.",
-          plat::MsgIcon::Warning);
+  const std::string path = folders_.data + fld::kGameHelp;
+  if (platform.OpenDocument(path)) return;
+  Message("The help pages could not be opened.\r\nOpen \"" + path + "\" in a web browser.", plat::MsgIcon::Warning);
 }
 
 void FrmMain::StartEditor() {
