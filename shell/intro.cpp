@@ -78,7 +78,7 @@ void FrmMain::IntroWait(double seconds) {
 // title picture follow it. Ended early, its sound stops with it.
 void FrmMain::PlayIntro() {
   const plat::Size window = platform.WindowSize();
-  if (!introSkipped_) {
+  if (!introSkipped_ && !closing) {
     PlaySoundFile(fld::kIntroCallWav);
     IntroWait(1.5);
   }
