@@ -362,7 +362,7 @@ MsgAnswer HeadlessPlatform::ShowMessageBox(const MessageBox& box) {
     if (AnswerFits(box.buttons, m.answers.front())) answer = m.answers.front();
     m.answers.pop_front();
   }
-  m.boxes.push_back({box, answer});
+  m.boxes.push_back({box, answer, m.windowOpen});
   return answer;
 }
 
@@ -410,14 +410,7 @@ bool HeadlessPlatform::EnumDisplayMode(int index, DisplayMode& mode) {
 bool HeadlessPlatform::ChangeDisplayMode(const DisplayMode& mode) {
   Impl& m = *impl_;
   m.switches.push_back(mode);
-  if (m.options.displaySwitchFails) return false;
-  const bool startSize = mode.width == m.options.screen.width && mode.height == m.options.screen.height;
-  const bool known = std::any_of(m.options.modes.begin(), m.options.modes.end(), [&](const DisplayMode& d) {
-    return d.width == mode.width && d.height == mode.height;
-  });
-  if (!startSize && !known) return false;
-  m.screen = {mode.width, mode.height};
-  return true;
+  return !m.options.displaySwitchFails;
 }
 
 // --- sound, text, printer, other programs ------------------------------------

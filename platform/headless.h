@@ -20,6 +20,7 @@ namespace plat {
 struct MessageBoxRecord {
   MessageBox box;
   MsgAnswer answer = MsgAnswer::Ok;
+  bool inWindow = false;  // shown with the window open (the game draws it in its picture)
 };
 
 struct SoundRecord {
@@ -114,9 +115,8 @@ class HeadlessPlatform : public Platform {
   void ClearLogs();
   const CursorState& Cursor() const;
   // Every ChangeDisplayMode request, whether it succeeded or not. A switch
-  // succeeds to the start-up size or to an enumerated mode's size, unless
-  // Options::displaySwitchFails; the screen (and a game window) then takes
-  // that size.
+  // succeeds unless Options::displaySwitchFails, and the screen keeps its
+  // size: Full Screen Mode never changes the display's mode.
   const std::vector<DisplayMode>& DisplaySwitches() const;
   const std::vector<std::string>& PrintJobs() const;
   const std::vector<std::string>& StartedPrograms() const;

@@ -316,14 +316,14 @@ TEST(HeadlessPaint, GameWindowPaintsThePictureWhateverTheDisplay) {
   while (p.EnumDisplayMode(count, mode)) ++count;
   EXPECT_EQ(count, 3);
   EXPECT_EQ(mode.width, 1024);  // the record keeps the last mode
-  EXPECT_TRUE(p.ChangeDisplayMode({640, 480, 0, 0}));
-  EXPECT_EQ(p.ScreenSize().width, 640);
-  EXPECT_EQ(p.WindowSize().height, 480);
-  EXPECT_FALSE(p.ChangeDisplayMode({333, 222, 0, 0}));
-  EXPECT_EQ(p.ScreenSize().width, 640);
-  EXPECT_TRUE(p.ChangeDisplayMode({1024, 768, 0, 0}));
-  EXPECT_EQ(p.ScreenSize().height, 768);
-  EXPECT_EQ(p.WindowSize().width, 640);
+  // Full Screen Mode keeps the display's size, whatever is asked for.
+  for (const DisplayMode& asked :
+       {DisplayMode{640, 480, 0, 0}, DisplayMode{333, 222, 0, 0}, DisplayMode{1024, 768, 0, 0}}) {
+    EXPECT_TRUE(p.ChangeDisplayMode(asked)) << asked.width;
+    EXPECT_EQ(p.ScreenSize().width, 1024);
+    EXPECT_EQ(p.ScreenSize().height, 768);
+    EXPECT_EQ(p.WindowSize().width, 640);
+  }
   EXPECT_EQ(p.DisplaySwitches().size(), 3u);
 
   HeadlessPlatform::Options o;

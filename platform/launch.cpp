@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 extern char** environ;
 
@@ -36,9 +38,26 @@ bool Launcher::Start(const std::string& absolutePath, const std::vector<std::str
 bool Launcher::Open(const std::string& absolutePath) {
   // An absolute path can never be taken for one of the opener's options.
   if (absolutePath.empty() || absolutePath.front() != '/' || !IsReadableFile(absolutePath)) return false;
-  for (const std::string& opener : openerCandidates)
-    if (IsExecutableFile(opener)) return Spawn(opener, {absolutePath});
+  for (const std::string& opener : openerCandidates) {
+    if (!IsExecutableFile(opener)) continue;
+    return Spawn(opener, {absolutePath}) && SucceedsWithin(children_.back(), openerVerdictSeconds);
+  }
   return false;
+}
+
+bool Launcher::SucceedsWithin(pid_t pid, double seconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  for (;;) {
+    int status = 0;
+    const pid_t r = waitpid(pid, &status, WNOHANG);
+    if (r == pid) {
+      children_.erase(std::remove(children_.begin(), children_.end(), pid), children_.end());
+      return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    if (r < 0) return true;  // reaped elsewhere: nothing to say against it
+    if (std::chrono::steady_clock::now() >= until) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
 }
 
 bool Launcher::Spawn(const std::string& path, const std::vector<std::string>& args) {

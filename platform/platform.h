@@ -214,8 +214,10 @@ class Platform {
   virtual double LogicalDpi() = 0;
   // Fills `mode` with display mode number `index`; false past the last.
   virtual bool EnumDisplayMode(int index, DisplayMode& mode) = 0;
-  // Switches the display now, never storing it as the system default. The
-  // size found at start-up returns to the desktop mode.
+  // Full Screen Mode: puts the game window in the desktop-sized borderless
+  // full screen with its picture scaled, whatever `mode` asks for (a window
+  // not yet open opens so). The display's own mode is never changed. False
+  // when even that is refused, and always for the editor's window.
   virtual bool ChangeDisplayMode(const DisplayMode& mode) = 0;
 
   // --- the game pad -------------------------------------------------------

@@ -2,6 +2,7 @@
 // a label, read back from the painted frame) and the launcher that starts
 // other programs.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -151,6 +152,35 @@ TEST_F(LauncherTest, OpensAnExistingDocumentAsTheOpenersOneArgument) {
   EXPECT_FALSE(launcher.Open("pellory.html"));  // relative
   launcher.openerCandidates = {dir_ + "/no-opener"};
   EXPECT_FALSE(launcher.Open(doc));
+}
+
+// xdg-open with no browser behind it ends with a failure: Open says so.
+// One still running when the wait is over has handed the page to a viewer
+// it runs itself, which is success; the test stops it.
+TEST_F(LauncherTest, AnOpenerThatFailsIsAFailure) {
+  const std::string doc = dir_ + "/pellory.html";
+  std::ofstream(doc) << "<html></html>";
+  const struct {
+    const char* script;
+    bool opened;
+  } cases[] = {
+      {"exit 0", true},
+      {"exit 3", false},  // xdg-open: no program to open it
+      {"exit 4", false},  // xdg-open: the action failed
+      {"kill -KILL $$", false},
+      {"exec sleep 60", true},
+  };
+  for (const auto& c : cases) {
+    const std::string opener = dir_ + "/opener";
+    std::ofstream(opener) << "#!/bin/sh\n" << c.script << "\n";
+    chmod(opener.c_str(), 0755);
+    Launcher launcher;
+    launcher.openerCandidates = {opener};
+    launcher.openerVerdictSeconds = c.opened ? 0.3 : 20;  // a failure is waited for, however slow the machine
+    EXPECT_EQ(launcher.Open(doc), c.opened) << c.script;
+    for (pid_t pid : launcher.Running()) kill(pid, SIGKILL);
+    WaitUntilReaped(launcher);
+  }
 }
 
 }  // namespace

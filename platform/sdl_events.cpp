@@ -225,12 +225,11 @@ void SdlPlatform::ViewChanged() {
   MakeScaledCursors(std::max(1, (2 * v.dest.w + v.pictureWidth) / (2 * v.pictureWidth)));
 }
 
-// Alt+Enter: the borderless fullscreen window (or the display mode Full
-// Screen Mode set) <-> an ordinary resizable window, never below the picture.
+// Alt+Enter: the borderless desktop-sized full screen <-> an ordinary
+// resizable window, never below the picture.
 void SdlPlatform::ToggleWindowed() {
   const Uint32 flags = SDL_GetWindowFlags(window_);
   if (flags & SDL_WINDOW_FULLSCREEN) {
-    fullscreenFlags_ = flags & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, 0);
     SDL_SetWindowBordered(window_, SDL_TRUE);
     SDL_SetWindowResizable(window_, SDL_TRUE);
@@ -245,7 +244,7 @@ void SdlPlatform::ToggleWindowed() {
     SDL_SetWindowPosition(window_, centred, centred);
   } else {
     SDL_SetWindowBordered(window_, SDL_FALSE);
-    SDL_SetWindowFullscreen(window_, fullscreenFlags_ ? fullscreenFlags_ : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
   uploadAll_ = true;
   ViewChanged();

@@ -51,6 +51,12 @@ SdlPlatform::~SdlPlatform() {
   if (videoReady_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+namespace {
+
+bool SomeoneCanSee();
+
+}  // namespace
+
 // --- window ------------------------------------------------------------------
 
 bool SdlPlatform::OpenWindow(const WindowSpec& request) {
@@ -66,7 +72,26 @@ bool SdlPlatform::OpenWindow(const WindowSpec& request) {
     w = std::max(startSize_.width, 1);
     h = std::max(startSize_.height, 1);
   }
-  window_ = SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  SDL_Window* splash = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) ? ShowSplash(w, h) : nullptr;
+  if (splash) flags = (flags & ~static_cast<Uint32>(SDL_WINDOW_SHOWN)) | SDL_WINDOW_HIDDEN;
+  const bool opened = CreateWindowAndRenderer(w, h, flags);
+  if (opened && splash) {
+    SDL_ShowWindow(window_);
+    SDL_RaiseWindow(window_);
+  }
+  if (opened) {
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    pointer_ = ToPicture({x, y});
+    ViewChanged();
+    if (splash) Paint(false);  // the picture the splash shows, before it goes
+  }
+  if (splash) SDL_DestroyWindow(splash);
+  return opened;
+}
+
+bool SdlPlatform::CreateWindowAndRenderer(int w, int h, Uint32 flags) {
+  window_ = SDL_CreateWindow(spec_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!window_) return false;
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -81,15 +106,35 @@ bool SdlPlatform::OpenWindow(const WindowSpec& request) {
   SDL_RenderClear(renderer_);
   SDL_RenderPresent(renderer_);
   uploadAll_ = true;
-  if (pendingMode_) {
-    ApplyDisplayMode(*pendingMode_);
-    pendingMode_.reset();
-  }
-  int x = 0, y = 0;
-  SDL_GetMouseState(&x, &y);
-  pointer_ = ToPicture({x, y});
-  ViewChanged();
   return true;
+}
+
+// The accelerated renderer can take a second or more to start (a software
+// GL loads its compiler). Meanwhile a plain window of the same size, drawn
+// by the CPU through the system's framebuffer, shows the client's picture
+// at once; OpenWindow destroys it once the real window shows the picture.
+// Null where nobody can see a window or there is nothing to show.
+SDL_Window* SdlPlatform::ShowSplash(int w, int h) {
+  if (!client_ || !SomeoneCanSee()) return nullptr;
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Window* splash = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                        SDL_WINDOW_SHOWN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
+  if (!splash) return nullptr;
+  SDL_Surface* target = SDL_GetWindowSurface(splash);
+  frame_.Reset(kPictureSize.width, kPictureSize.height);
+  client_->OnPaint(frame_);
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(frame_.Row(0), frame_.Width(), frame_.Height(), 32,
+                                                            frame_.Width() * static_cast<int>(sizeof(Pixel)),
+                                                            SDL_PIXELFORMAT_RGB888);
+  if (target && picture) {
+    const PictureView v = FitPicture(target->w, target->h, frame_.Width(), frame_.Height(), scaling_);
+    SDL_Rect dest{v.dest.x, v.dest.y, v.dest.w, v.dest.h};
+    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+    SDL_BlitScaled(picture, nullptr, target, &dest);
+    SDL_UpdateWindowSurface(splash);
+  }
+  SDL_FreeSurface(picture);
+  return splash;
 }
 
 Size SdlPlatform::WindowSize() {
@@ -304,42 +349,20 @@ bool SdlPlatform::EnumDisplayMode(int index, DisplayMode& mode) {
   return true;
 }
 
-bool SdlPlatform::ChangeDisplayMode(const DisplayMode& mode) {
+// Full Screen Mode is the desktop-sized borderless full screen with the
+// picture scaled into it, whatever size is asked for: the display's own mode
+// is never changed, so a large or multi-monitor desktop keeps its windows
+// where they were. Before the window exists there is nothing to do: it opens
+// that way.
+bool SdlPlatform::ChangeDisplayMode(const DisplayMode&) {
   if (!videoReady_) return false;
-  if (window_) return ApplyDisplayMode(mode);
-  // Before the window exists: check the mode now, switch when it opens.
-  SDL_DisplayMode want{}, got{};
-  want.w = mode.width;
-  want.h = mode.height;
-  const bool startSize = mode.width == startSize_.width && mode.height == startSize_.height;
-  if (!startSize && (!SDL_GetClosestDisplayMode(0, &want, &got) || got.w != mode.width || got.h != mode.height))
-    return false;
-  pendingMode_ = mode;
-  return true;
-}
-
-// The start-up size is the desktop itself (fullscreen on the desktop mode);
-// any other size is a real mode change while the window is fullscreen, which
-// the system forgets when the window leaves it.
-bool SdlPlatform::ApplyDisplayMode(const DisplayMode& mode) {
-  if (spec_.kind != WindowKind::Game) return false;
+  if (!window_) return true;
+  if (!IsGame()) return false;
   uploadAll_ = true;
-  if (mode.width == startSize_.width && mode.height == startSize_.height)
-    return SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
-  SDL_DisplayMode want{}, got{};
-  want.w = mode.width;
-  want.h = mode.height;
-  want.refresh_rate = mode.refreshRate;
-  if (mode.bitsPerPixel == 32) want.format = SDL_PIXELFORMAT_RGB888;
-  if (mode.bitsPerPixel == 16) want.format = SDL_PIXELFORMAT_RGB565;
-  if (!SDL_GetClosestDisplayMode(DisplayIndex(), &want, &got) || got.w != mode.width || got.h != mode.height)
-    return false;
-  if (SDL_SetWindowDisplayMode(window_, &got) != 0) return false;
-  if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0) {
-    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    return false;
-  }
-  return true;
+  SDL_SetWindowBordered(window_, SDL_FALSE);
+  const bool ok = SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+  ViewChanged();
+  return ok;
 }
 
 // --- message boxes -------------------------------------------------------------

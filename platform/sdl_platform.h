@@ -85,6 +85,8 @@ class SdlPlatform : public Platform {
   void MakeScaledCursors(int scale);
   void FreeScaledCursors();
   // sdl_platform.cpp
+  bool CreateWindowAndRenderer(int w, int h, Uint32 flags);
+  SDL_Window* ShowSplash(int w, int h);  // the client's picture while the renderer starts
   void Paint(bool waitForDisplay);
   void PaintPicture();
   bool ComposeAndUpload(Size output);
@@ -95,7 +97,6 @@ class SdlPlatform : public Platform {
   void SetVsync(bool on);
   double RefreshRate();                  // Hz; 0 when the display does not say
   int DisplayIndex() const;
-  bool ApplyDisplayMode(const DisplayMode& mode);
   MsgAnswer PictureBox(const MessageBox& box);
   MsgAnswer DesktopBox(const MessageBox& box);
 
@@ -108,10 +109,8 @@ class SdlPlatform : public Platform {
   SDL_Texture* sharp_ = nullptr;
   int sharpFactor_ = 0;
   bool sharpStale_ = true;
-  Uint32 fullscreenFlags_ = static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP);  // what Alt+Enter returns to
   WindowSpec spec_;
   Size startSize_;                       // the desktop found at start-up
-  std::optional<DisplayMode> pendingMode_;  // asked for before the window opened
 
   Surface frame_;     // what the client painted last
   Surface shown_;     // what the texture holds, unless uploadAll_

@@ -298,11 +298,23 @@ TEST_F(SdlBackend, ClockPauseAndDisplayModes) {
   while (platform->EnumDisplayMode(count, mode)) ++count;
   EXPECT_FALSE(platform->EnumDisplayMode(count, mode));
   const Size start = platform->ScreenSize();
-  // A size the display does not offer is refused and changes nothing.
-  EXPECT_FALSE(platform->ChangeDisplayMode({start.width + 7, start.height + 3, 0, 0}));
-  EXPECT_EQ(platform->ScreenSize().width, start.width);
-  EXPECT_TRUE(platform->ChangeDisplayMode({start.width, start.height, 0, 0}));
-  EXPECT_NE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+  // Full Screen Mode, from the resizable window Alt+Enter gives too, is the
+  // desktop-sized borderless full screen whatever size is asked for (640 x
+  // 480 is not among the dummy display's modes); the display keeps its mode.
+  SDL_SetWindowFullscreen(window, 0);
+  SDL_SetWindowBordered(window, SDL_TRUE);
+  for (const DisplayMode& asked : {DisplayMode{640, 480, 0, 0}, DisplayMode{start.width + 7, start.height + 3, 0, 0},
+                                   DisplayMode{start.width, start.height, 0, 0}}) {
+    EXPECT_TRUE(platform->ChangeDisplayMode(asked)) << asked.width;
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    EXPECT_EQ(flags & SDL_WINDOW_FULLSCREEN_DESKTOP, static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP)) << asked.width;
+    EXPECT_NE(flags & SDL_WINDOW_BORDERLESS, 0u);
+    EXPECT_EQ(platform->ScreenSize().width, start.width);
+    EXPECT_EQ(platform->ScreenSize().height, start.height);
+    SDL_DisplayMode now;
+    ASSERT_EQ(SDL_GetCurrentDisplayMode(0, &now), 0);
+    EXPECT_EQ(now.w, start.width);
+  }
 }
 
 void PushClick(SDL_Window* window, Point at) {

@@ -123,6 +123,45 @@ TEST_F(PracticeRequestTest, StartsOnTheFieldThenTheSheetThenTheMenu) {
   EXPECT_TRUE(BoxTexts().empty());
 }
 
+// With no player yet the first run comes first: the practice starts once
+// the name is given and the options are Done, never behind them.
+TEST_F(PracticeRequestTest, OnAFirstRunWaitsForTheOptionsDone) {
+  Start();
+  frm_->practiceRequest = PracticeRequest{1, 1};
+  bool playedBeforeDone = false;
+  script_.Add("name entry", [this] { return NameEntryOpen(); }, [this] { platform_->QueueText("Annie\n"); });
+  script_.Add("options", [this] { return AtOptions(); }, [&] {
+    playedBeforeDone = frm_->engine.picMain().visible;
+    ClickOn(frm_->picOptions, frm_->options.chkPairs[4]);
+    ClickOn(frm_->picOptions, frm_->options.lblOptions[0]);
+  });
+  script_.Add("field 1", [this] { return AtField(0, 1); }, [&] {
+    playedBeforeDone = playedBeforeDone || frm_->picOptions.visible;
+    Escape();
+  });
+  script_.Add("sheet", [this] { return frm_->sheet.picStats().visible; },
+              [this] { ClickOn(frm_->sheet.picStats(), frm_->sheet.lblStatsDone()); });
+  script_.Add("menu", [this] { return AtMenu(); }, [this] { Exit(); });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  EXPECT_FALSE(playedBeforeDone);
+  EXPECT_EQ(Stored("Player0", "Gun"), "8");
+}
+
+// A first run ended by closing the window starts no practice.
+TEST_F(PracticeRequestTest, AFirstRunClosedStartsNothing) {
+  Start();
+  frm_->practiceRequest = PracticeRequest{1, 1};
+  bool played = false;
+  platform_->SetYieldHook([&] {
+    played = played || frm_->engine.picMain().visible;
+    script_.Run();
+  });
+  script_.Add("name entry", [this] { return NameEntryOpen(); }, [this] { platform_->QueueCloseRequest(); });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  EXPECT_FALSE(played);
+  EXPECT_FALSE(frm_->sheet.picStats().visible);
+}
+
 struct MissingCase {
   const char* name;
   PracticeRequest request;

@@ -27,15 +27,10 @@ bool FrmMain::LoadPictureFrom(const std::string& path, const std::string& name, 
   return false;
 }
 
+// Everything but the sprite sheet and the play view's frame, which the
+// title card loaded.
 void FrmMain::LoadArtwork() {
   Pictures& p = pictures;
-  if (!engine.LoadArt()) {
-    plat::Surface probe;
-    if (!plat::LoadBmp(folders_.data + fld::kSpriteSheet, probe, fld::kSheetWidth, fld::kSheetHeight))
-      missing_.insert(fld::kSpriteSheet);
-    if (!plat::LoadBmp(folders_.data + fld::kPlayViewFrame, probe, fld::kScreenWidth, fld::kScreenHeight))
-      missing_.insert(fld::kPlayViewFrame);
-  }
   LoadPicture(fld::kCheck22, p.check22, 22, 22);
   LoadPicture(fld::kCheck22On, p.check22On, 22, 22);
   LoadPicture(fld::kOption22, p.option22, 22, 22);

@@ -1,5 +1,6 @@
-// Start-up and Full Screen Mode: the stored setting, the small-fonts
-// question, the options screen's check box, a refused switch and the close.
+// Start-up and Full Screen Mode: the stored setting, the small-fonts check
+// on any desktop, the options screen's check box, a refused switch and the
+// close.
 #include "shell/shell_fixture.h"
 
 namespace plat {
@@ -9,25 +10,12 @@ bool operator==(const Size& a, const Size& b) { return a.width == b.width && a.h
 namespace shell::testing {
 namespace {
 
-constexpr const char* kQuestion =
-    "Pellory requires a 'Small Font' video driver, or needs to be run Full Screen Mode.\r\n"
-    "Would you like to play in Full Screen Mode.\r\n"
-    "('No' will exit the game, and you will need to load a Small Font video driver before playing).";
-constexpr const char* kStayMessage =
-    "Pellory requires a 'Small Font' video driver unless run in Full Screen Mode.\r\n"
-    "Your current driver is not set to use Small Fonts at resolutions above VGA.\r\n"
-    "The game will stay at this resolution.";
 constexpr const char* kRefused =
     "Your Video Card can not switch resolutions on the Fly.  Please consult with the manufacturer for help "
     "obtaining newer drivers.";
 
 class DisplayTest : public ShellTest {
  protected:
-  plat::HeadlessPlatform::Options LargeFonts() {
-    plat::HeadlessPlatform::Options o;
-    o.dpi = 120;
-    return o;
-  }
   std::vector<plat::Size> Switches() const {
     std::vector<plat::Size> s;
     for (const auto& m : platform_->DisplaySwitches()) s.push_back({m.width, m.height});
@@ -78,32 +66,6 @@ TEST_F(DisplayTest, StoredFullScreenSwitchesFirstAndTheCloseRestores) {
   EXPECT_EQ(platform_->DisplaySwitches()[0].bitsPerPixel, 0);  // the depth is the platform's choice
 }
 
-TEST_F(DisplayTest, LargeFontsAskOnceAndYesPlaysFullScreenWithoutWritingTheSetting) {
-  WriteSettings("[Settings]\nFullScreen=1\nPairs4=1\n[Player0]\nName=Annie\nGun=8\n");
-  Start(LargeFonts());
-  platform_->QueueAnswer(plat::MsgAnswer::Yes);
-  script_.Add("menu", [this] { return AtMenu(); }, [this] { Exit(); });
-  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
-  EXPECT_EQ(frm_->twipsPerPixelX, 12);
-  ASSERT_EQ(BoxTexts(), std::vector<std::string>{kQuestion});
-  const plat::MessageBox& box = platform_->MessageBoxes()[0].box;
-  EXPECT_EQ(box.buttons, plat::MsgButtons::YesNo);
-  EXPECT_EQ(box.icon, plat::MsgIcon::Error);
-  EXPECT_EQ(Switches(), (std::vector<plat::Size>{{640, 480}, {640, 480}, {1024, 768}}));
-  EXPECT_EQ(Stored("Settings", "FullScreen"), "1");
-}
-
-TEST_F(DisplayTest, LargeFontsAnsweredNoEndsTheProgramAtOnce) {
-  WriteSettings("[Settings]\nFullScreen=1\n[Player0]\nName=Annie\nGun=8\n");
-  Start(LargeFonts());
-  platform_->QueueAnswer(plat::MsgAnswer::No);
-  frm_->Run();
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{kQuestion});
-  EXPECT_EQ(frm_->shellReady, 0);
-  EXPECT_FALSE(frm_->picSelect.visible);
-  EXPECT_EQ(Switches(), (std::vector<plat::Size>{{640, 480}, {1024, 768}}));  // restored on the way out
-}
-
 TEST_F(DisplayTest, TheCheckBoxSwitchesAndRestoresOnSmallFonts) {
   WriteReadyPlayer();
   Start();
@@ -128,23 +90,44 @@ TEST_F(DisplayTest, TheCheckBoxSwitchesAndRestoresOnSmallFonts) {
   EXPECT_TRUE(BoxTexts().empty());
 }
 
-TEST_F(DisplayTest, UntickingOnLargeFontsIsRefusedAndKeepsTheStoredValue) {
-  WriteSettings("[Settings]\nFullScreen=7\nPairs4=1\n[Player0]\nName=Annie\nGun=8\n");
-  Start(LargeFonts());
-  platform_->QueueAnswer(plat::MsgAnswer::Yes);
-  int boxAfter = -1;
+// The game's picture is 96 dpi whatever the desktop's text scale: a 4K
+// desktop at 192 dpi is asked nothing at start, and Full Screen Mode comes
+// and goes with the check box as on any other.
+class DesktopDpi : public DisplayTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(DesktopDpi, AsksNothingAndTheCheckBoxLeavesFullScreen) {
+  WriteSettings("[Settings]\nFullScreen=1\nPairs4=1\n[Player0]\nName=Annie\nGun=8\n");
+  plat::HeadlessPlatform::Options o;
+  o.dpi = GetParam();
+  Start(o);
   script_.Add("menu", [this] { return AtMenu(); }, [this] { MenuClick(8); });
   script_.Add("options", [this] { return AtOptions(); }, [this] { ClickFullScreen(); });
-  script_.Add("refused", [this] { return BoxShown(kStayMessage); }, [&] {
-    boxAfter = frm_->options.chkFullScreen.Value();
-    ClickOn(frm_->picOptions, frm_->options.lblOptions[0]);
-  });
+  script_.Add("left full screen", [this] { return Switches().size() == 2; },
+              [this] { ClickOn(frm_->picOptions, frm_->options.lblOptions[0]); });
   script_.Add("menu again", [this] { return AtMenu(); }, [this] { Exit(); });
   ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
-  EXPECT_EQ(boxAfter, 1);
-  EXPECT_EQ(frm_->fullScreen, 1);
-  EXPECT_EQ(Stored("Settings", "FullScreen"), "7");
-  EXPECT_EQ(platform_->MessageBoxes().back().box.icon, plat::MsgIcon::Warning);
+  EXPECT_EQ(frm_->twipsPerPixelX, 15);
+  EXPECT_TRUE(BoxTexts().empty());
+  EXPECT_EQ(frm_->options.chkFullScreen.Value(), 0);
+  EXPECT_EQ(Stored("Settings", "FullScreen"), "0");
+  EXPECT_EQ(Switches(), (std::vector<plat::Size>{{640, 480}, {1024, 768}}));
+  EXPECT_EQ(platform_->ScreenSize(), (plat::Size{1024, 768}));  // the display's mode is never changed
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, DesktopDpi, ::testing::Values(96.0, 120.0, 144.0, 192.0));
+
+// Whatever goes wrong at start is said in the game's window, over its
+// title card, never in a desktop box before it.
+TEST_F(DisplayTest, ARefusedFullScreenAtStartIsSaidInTheWindow) {
+  WriteSettings("[Settings]\nFullScreen=1\nPairs4=1\n[Player0]\nName=Annie\nGun=8\n");
+  plat::HeadlessPlatform::Options o;
+  o.displaySwitchFails = true;
+  Start(o);
+  script_.Add("menu", [this] { return AtMenu(); }, [this] { Exit(); });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  ASSERT_EQ(BoxTexts(), std::vector<std::string>{kRefused});
+  EXPECT_TRUE(platform_->MessageBoxes()[0].inWindow);
+  EXPECT_EQ(Stored("Settings", "FullScreen"), "0");
 }
 
 TEST_F(DisplayTest, ARefusedSwitchTurnsTheSettingOffAndLeavesTheBoxTicked) {

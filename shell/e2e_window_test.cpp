@@ -5,8 +5,9 @@
 // first run: the first-run message, the name question (boxes in the
 // picture, answered with Enter), typing a name, the
 // options screen (and its message when no kind of target is allowed), then
-// the menu and Exit. Every wait polls for the state it expects, with a
-// generous limit, so a loaded machine only makes it slower.
+// the menu and Exit. A desktop with large text and Full Screen Mode stored
+// goes straight to the menu. Every wait polls for the state it expects, with
+// a generous limit, so a loaded machine only makes it slower.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -504,6 +505,34 @@ TEST_P(RealWindow, FirstRunFromTheMessageToTheMenu) {
   EXPECT_EQ(ini.ReadInt("Player0", "Gun", 0), 8);
   EXPECT_EQ(ini.ReadInt("Player0", "Choke", 0), 20);
   EXPECT_EQ(ini.ReadInt("Settings", "Pairs4", 0), 1);
+}
+
+// A desktop with large text (Xft.dpi 192, as 4K desktops set it) and Full
+// Screen Mode stored: the game asks nothing, shows no box of the desktop's,
+// leaves the display's size as it was and reaches the menu; Exit ends it.
+TEST_P(RealWindow, LargeTextAndFullScreenModeGoStraightToTheMenu) {
+  Command({"/usr/bin/xprop", "-root", "-format", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+           "Xft.dpi:\t192\n"},
+          xenv_);
+  fs::create_directories(work_ / "config" / "pellory");
+  std::ofstream(work_ / "config" / "pellory" / "pellory.ini")
+      << "[Settings]\r\nFullScreen=1\r\nPairs4=1\r\n[Player0]\r\nName=Annie\r\nGun=8\r\n";
+  StartGame();
+  // A desktop box would hold the game before its menu.
+  ASSERT_TRUE(WaitFor("menu", [&] { return !MessageBox() && LooksLike(kMenu) > 0.6; }));
+  Shot("large_text_menu");
+  const std::optional<Window> main = MainWindow();
+  ASSERT_TRUE(main.has_value());
+  EXPECT_EQ(main->width, screenW_);
+  EXPECT_EQ(main->height, screenH_);
+  const std::string root = Command({"/usr/bin/xwininfo", "-root"}, xenv_);
+  EXPECT_NE(root.find("Width: " + std::to_string(screenW_) + "\n"), std::string::npos) << root;
+  EXPECT_NE(root.find("Height: " + std::to_string(screenH_) + "\n"), std::string::npos) << root;
+  Click(274, 445);
+  const std::optional<int> status = game_.WaitExit(std::chrono::seconds(60));
+  ASSERT_TRUE(status.has_value()) << "the game did not end after Exit";
+  plat::IniStore ini((work_ / "config" / "pellory" / "pellory.ini").string());
+  EXPECT_EQ(ini.ReadInt("Settings", "FullScreen", -1), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RealWindow, ::testing::Values(plat::Size{1024, 768}, plat::Size{3840, 2160}),

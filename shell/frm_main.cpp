@@ -101,15 +101,18 @@ void FrmMain::WireKeys() {
 
 int FrmMain::Run() {
   platform.SetClient(&screen);
-  Form_Load();
-  if (closing) {
-    Form_QueryUnload();
-    return 0;
+  // The window opens on the title card: the player sees the game at once,
+  // and every box of the start-up is in the game's picture.
+  ShowTitleCard();
+  if (!platform.OpenWindow({plat::WindowKind::Game, std::string(kTitle), 0, 0})) {
+    platform.SetClient(nullptr);
+    return 1;
   }
-  if (!platform.OpenWindow({plat::WindowKind::Game, std::string(kTitle), 0, 0})) return 1;
-  Form_Resize();
-  if (practiceRequest && !closing) PracticeOnRequest(*practiceRequest);
+  platform.Repaint();
+  Form_Load();
+  if (!closing) Form_Resize();
   while (!closing) {
+    StartRequestedPractice();
     platform.WaitEvents(0.05);
     Tick();
   }
@@ -118,19 +121,21 @@ int FrmMain::Run() {
   return 0;
 }
 
+// The command line's practice, once the start-up has reached the menu: on
+// a first run that is after the name was given and the options were Done.
+// A start-up that ended before (the window closed) never starts it.
+void FrmMain::StartRequestedPractice() {
+  if (!practiceRequest || !picSelect.visible || screen.Modal() != nullptr) return;
+  const PracticeRequest request = *practiceRequest;
+  practiceRequest.reset();
+  PracticeOnRequest(request);
+}
+
 // Work the idle loop does between events: the held scroll bar arrows.
 void FrmMain::Tick() {
   const double now = platform.Clock();
   options.scrChoke.Tick(now);
   options.hscGunSens.Tick(now);
-}
-
-void FrmMain::Wait(double seconds) {
-  const double start = platform.Clock();
-  do {
-    const double left = seconds - (platform.Clock() - start);
-    platform.WaitEvents(std::clamp(left, 0.0, 0.02));
-  } while (platform.Clock() - start < seconds && !closing);
 }
 
 void FrmMain::Form_KeyDown(int keyCode, int shift) {
@@ -168,11 +173,12 @@ void FrmMain::PlaySoundFile(const std::string& name) {
   platform.Sound().PlayFile(folders_.data + name, plat::IfPlaying::Interrupt, true, false);
 }
 
+// A help page that cannot be shown (no file, no opener, no browser) is
+// named by its full path, so the player can open it by hand; the game goes on.
 void FrmMain::OpenHelp() {
-  if (platform.OpenDocument(folders_.data + fld::kGameHelp)) return;
-  Message(std::string("The help pages could not be opened.\r\nLook for \"") + fld::kGameHelp +
-              "\" in the game's folder and open it in a web browser.",
-          plat::MsgIcon::Warning);
+  const std::string path = folders_.data + fld::kGameHelp;
+  if (platform.OpenDocument(path)) return;
+  Message("The help pages could not be opened.\r\nOpen \"" + path + "\" in a web browser.", plat::MsgIcon::Warning);
 }
 
 void FrmMain::StartEditor() {

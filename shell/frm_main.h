@@ -108,8 +108,9 @@ class FrmMain {
   // until the window closes, and the close. Returns the exit status.
   int Run();
 
-  // A practice Run() starts once the start-up is over (the command line's
-  // --practice), then the menu as usual.
+  // A practice Run() starts once the start-up has reached the menu (the
+  // command line's --practice; on a first run, after the options are Done),
+  // then the menu as usual.
   std::optional<PracticeRequest> practiceRequest;
 
  protected:
@@ -168,6 +169,13 @@ class FrmMain {
   void lblMain_MouseDown(int index);
   void lblMain_MouseUp(int index);
   void picSelect_MouseMove();
+  // The opening: the title card, the waits any input ends, the title.
+  // The card's own artwork loads first, the rest behind it.
+  void LoadTitleCardArt();
+  void LoadArtwork();
+  void LoadMenuPicture();
+  void ShowTitleCard();
+  void IntroWait(double seconds);
   void PlayIntro();
   // The re-entry contract: the season's menu picture again, and the menu shown.
   void ShowMenu();
@@ -210,6 +218,7 @@ class FrmMain {
   std::int16_t menuPressed = 0;
   std::string newPlayerName;
   bool closing = false;  // the window is closing: every loop and modal window ends
+  bool introSkipped_ = false;  // a click, key or pad button ended the opening
 
   play::PlayState& ps() { return engine.State(); }
 
@@ -231,16 +240,13 @@ class FrmMain {
   void SetUpOptionToggles();
   void SetUpTourney();
   void SetUpNameEntry();
-  void LoadArtwork();
   // Loads `path`; a failure names `name` in the next report of missing pictures.
   bool LoadPicture(const std::string& name, plat::Surface& out, int width, int height);
   bool LoadPictureFrom(const std::string& path, const std::string& name, plat::Surface& out, int width,
                        int height);
   void ReportMissing();
-  void LoadMenuPicture();
   void PaintPlainMenu();
   void ApplyToggleLooks();
-  void Wait(double seconds);
   void Tick();
   void LoadPlayer(int p, bool& firstRun);
   void NamePosition(int p, const std::string& name);
@@ -248,6 +254,7 @@ class FrmMain {
   void SetChokeCircle(int scrollValue);
   void PracticeOnField(int field);
   void PracticeOnRequest(const PracticeRequest& request);
+  void StartRequestedPractice();
   bool AnyPracticeKindAllowed() const;
   void DrawWordHighlight(int index);
   void LeaveMenu();

@@ -11,6 +11,7 @@ class TestFrmMain : public FrmMain {
   using FrmMain::FrmMain;
   using FrmMain::sheet;
   using FrmMain::picSelect;
+  using FrmMain::picIntro;
   using FrmMain::options;
   using FrmMain::picOptions;
   using FrmMain::menu;
@@ -30,6 +31,9 @@ class TestFrmMain : public FrmMain {
   using FrmMain::hoverCleared;
   using FrmMain::ShowMenu;
   using FrmMain::DrawTourneyInfo;
+  using FrmMain::LoadTitleCardArt;
+  using FrmMain::LoadArtwork;
+  using FrmMain::LoadMenuPicture;
 };
 
 }  // namespace shell

@@ -1,7 +1,6 @@
 // The main menu: hover highlights, the click on a press, and what each area
-// does on release; the opening title; the return to the menu.
+// does on release; the return to the menu.
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "field/asset_names.h"
@@ -17,8 +16,6 @@ namespace {
 constexpr int kNone = 100;  // hoverIndex when no highlight is drawn
 namespace screen = fld::screen;
 namespace sheet = fld::sheet;
-
-int Nearest(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 }  // namespace
 
@@ -165,27 +162,6 @@ void FrmMain::ShowMenu() {
   hoverIndex = kNone;
   hoverCleared = -1;
   platform.Repaint();
-}
-
-void FrmMain::PlayIntro() {
-  const plat::Size window = platform.WindowSize();
-  picIntro.SetPicture(plat::Surface(window.width, window.height));
-  picIntro.left = picIntro.top = 0;
-  picIntro.visible = true;
-  const plat::Surface& art = engine.picArt();
-  plat::BlitCopy(picIntro.Canvas(), Nearest(window.width / 2.0 - 115), Nearest(window.height / 2.0 - 46), art,
-                 sheet::kOpeningLogo);
-  platform.Repaint();
-  PlaySoundFile(fld::kIntroCallWav);
-  Wait(1.5);
-  picIntro.Cls();
-  PlaySoundFile(fld::kShotWav);
-  plat::BlitCopy(picIntro.Canvas(), Nearest(window.width / 2.0 - 153), Nearest(window.height / 2.0 - 105), art,
-                 sheet::kTitlePicture);
-  platform.Repaint();
-  Wait(2.0);
-  picIntro.visible = false;
-  picIntro.SetPicture(plat::Surface(1, 1));  // nothing of the window's size kept
 }
 
 }  // namespace shell

@@ -159,8 +159,9 @@ TEST_F(OptionsTest, EditorAndHelpStartFromTheProgramFolderOrSayWhyNot) {
             (std::vector<std::string>{folder_ + "pellory.html", folder_ + "pellory.html"}));
   ASSERT_EQ(BoxTexts().size(), 2u);
   EXPECT_EQ(BoxTexts()[0], "The field editor could not be started.\r\nLook for \"fieldsmith\" in the game's folder.");
+  // The page is named by its path, for opening it by hand.
   EXPECT_EQ(BoxTexts()[1],
-            "The help pages could not be opened.\r\nLook for \"pellory.html\" in the game's folder and open it in a web browser.");
+            "The help pages could not be opened.\r\nOpen \"" + folder_ + "pellory.html\" in a web browser.");
 }
 
 TEST_F(OptionsTest, PlayKeysThatChangeTheAimSpeedShowOnTheScreen) {

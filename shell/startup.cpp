@@ -1,5 +1,6 @@
 // Start-up, the one-time set-up on the first resize, Full Screen Mode and
-// the close.
+// the close. Full Screen Mode is the platform's desktop-sized full screen
+// with the picture scaled: the display's own mode is never changed.
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -11,6 +12,8 @@ namespace shell {
 namespace {
 
 constexpr int kFullWidth = 640, kFullHeight = 480;
+constexpr double kPictureDpi = 96;  // logical pixels per inch of the game's picture
+constexpr double kSetUpPause = 1.0;  // seconds before the opening title
 
 }  // namespace
 
@@ -19,9 +22,10 @@ void FrmMain::Form_Load() {
   std::filesystem::current_path(folders_.data, ec);  // every relative name is the data folder's
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   platform.Rng().Seed(seed_ ? *seed_ : static_cast<std::uint64_t>(now.count()));
-  double dpi = platform.LogicalDpi();
-  if (!(dpi > 0)) dpi = 96;
-  twipsPerPixelX = twipsPerPixelY = static_cast<std::int32_t>(std::nearbyint(1440.0 / dpi));
+  // The density is the picture's, not the desktop's text scale: the game
+  // draws its own picture and type at any scale, so the small-fonts check
+  // below passes on every desktop.
+  twipsPerPixelX = twipsPerPixelY = static_cast<std::int32_t>(std::nearbyint(1440.0 / kPictureDpi));
   const plat::Size screenSize = platform.ScreenSize();
   startWidth = screenSize.width;
   startHeight = screenSize.height;
@@ -51,11 +55,12 @@ void FrmMain::Form_Load() {
 
 void FrmMain::Form_Resize() {
   if (shellReady == -1) return;
-  platform.Repaint();
-  platform.Pause(1.0);
+  // The set-up's pause of a second holds the loading of the rest of the
+  // artwork, behind the title card.
+  const double pauseStart = platform.Clock();
   CenterLayers();
-  platform.Repaint();
   LoadArtwork();
+  IntroWait(kSetUpPause - (platform.Clock() - pauseStart));
   PlayIntro();
   ps().seasonNumber = ToInt16(ini.ReadInt(kSettings, kSeasonKey, 0));
   LoadMenuPicture();
