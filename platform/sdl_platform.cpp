@@ -117,7 +117,7 @@ bool SdlPlatform::CreateWindowAndRenderer(int w, int h, Uint32 flags) {
 SDL_Window* SdlPlatform::ShowSplash(int w, int h) {
   if (!client_ || !SomeoneCanSee()) return nullptr;
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_Window* splash = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+  SDL_Window* splash = SDL_CreateWindow(spec_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                         SDL_WINDOW_SHOWN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
   if (!splash) return nullptr;
   SDL_Surface* target = SDL_GetWindowSurface(splash);
