@@ -6,18 +6,38 @@
 // atomically (temporary file in the same folder, then rename), so a failed
 // write leaves the previous file whole. Where no temporary file can be made
 // beside it (a folder we may not write) but the file itself may be written,
-// the file is rewritten in place and synced instead. A file of any size is
-// read; a folder, FIFO or device in its place reads as a damaged file.
+// the file is rewritten in place and synced instead.
+//
+// The file is read once and kept with an index of its sections and keys, so
+// a read costs a stat() and a hash look-up whatever the file's size. A file
+// changed by another program (its size, time or inode differ) is read again
+// at the next access. Nothing is ever lost silently:
+// - a write that fails (full disk, quota, I/O error) keeps its value in
+//   memory for this run; every later write carries it to the file again;
+// - a file that exists but cannot be read (a folder, a device, a FIFO, no
+//   permission, larger than kMaxSettingsBytes) is never read whole and never
+//   written: the store keeps every change in memory for this run;
+// - with no path at all (no home folder) the store lives in memory.
+// The user hears of each of these once in the store's life (OnProblem).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace plat {
 
+// The largest settings file read, in bytes (16 MiB): a real one holds a few
+// hundred bytes; anything larger is refused untouched.
+constexpr std::size_t kMaxSettingsBytes = 16u << 20;
+
 class IniStore {
  public:
+  // An empty `path`: no place for settings is known; the store keeps them in
+  // memory and says so.
   explicit IniStore(std::string path) : path_(std::move(path)) {}
   const std::string& Path() const { return path_; }
 
@@ -29,23 +49,75 @@ class IniStore {
   long ReadInt(std::string_view section, std::string_view key, long fallback) const;
   bool HasKey(std::string_view section, std::string_view key) const;
 
-  // Returns whether the file was written. A value never spans lines: line
-  // breaks in it are written as blanks. An empty section or key, or an
-  // existing file that cannot be read, is not written.
+  // Returns whether the value reached the file. A value never spans lines:
+  // line breaks in it are written as blanks. An empty section or key is
+  // neither written nor kept. Any other value that does not reach the file
+  // is kept in memory: reads in this run see it.
   bool Write(std::string_view section, std::string_view key, std::string_view value);
 
+  // Whether the store keeps its settings only in memory for the rest of its
+  // life (the file cannot be read, or there is no file).
+  bool InMemoryOnly() const { return memoryOnly_; }
+
   // Called with a message for the user (naming the file and the reason) the
-  // first time a write fails because the folder refuses a temporary file and
-  // the file cannot be rewritten in place either; never again in this
-  // store's life. Other failed writes (a full disk) stay silent.
-  void OnWriteFailure(std::function<void(const std::string&)> report) { onWriteFailure_ = std::move(report); }
+  // first time the settings cannot be read or a write fails; at most once in
+  // the store's life. A problem met before this is set is told at the next
+  // access after it.
+  void OnProblem(std::function<void(const std::string&)> report) { onProblem_ = std::move(report); }
 
  private:
-  void ReportWriteFailure(int error);
+  // One line of the text: [begin, end) is its text, [end, next) its break.
+  struct Line {
+    std::uint32_t begin = 0, end = 0, next = 0;
+  };
+  // The first section of a name: its header line and its last line.
+  struct Span {
+    std::uint32_t header = 0, last = 0;
+  };
+  // A key's line within the first section of its name.
+  struct KeyAt {
+    std::uint32_t header = 0, line = 0, valueAt = 0;
+  };
+  // What identifies one version of the file on disk.
+  struct Stamp {
+    bool exists = false;
+    std::uint64_t dev = 0, ino = 0, size = 0;
+    std::int64_t mtimeNs = 0, ctimeNs = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+  // A write that has not reached the file yet.
+  struct Pending {
+    std::string section, key, value;
+  };
+
+  static Stamp StampOf(const std::string& path);
+  void Refresh() const;
+  void Load() const;
+  void Index() const;
+  std::string_view LineText(std::uint32_t line) const;
+  bool FindValue(std::string_view section, std::string_view key, std::string_view& value) const;
+  const Span* FindSection(std::string_view section) const;
+  const KeyAt* FindKey(std::string_view section, std::string_view key) const;
+  std::string WithValue(std::string_view section, std::string_view key, std::string_view value) const;
+  void Adopt(std::string text) const;
+  void GoMemoryOnly(const std::string& notice) const;
+  void Tell(const std::string& notice) const;
+  void Deliver() const;
+  int Persist(const std::string& text);
 
   std::string path_;
-  std::function<void(const std::string&)> onWriteFailure_;
-  bool reported_ = false;
+  std::function<void(const std::string&)> onProblem_;
+  // The cache; mutable because reads load it.
+  mutable bool loaded_ = false;
+  mutable bool memoryOnly_ = false;
+  mutable Stamp stamp_;
+  mutable std::string text_;  // the file's text with every pending write applied
+  mutable std::vector<Line> lines_;
+  mutable std::unordered_multimap<std::uint64_t, Span> sections_;
+  mutable std::unordered_multimap<std::uint64_t, KeyAt> keys_;
+  mutable std::vector<Pending> pending_;
+  mutable std::string notice_;  // a problem not yet told
+  mutable bool told_ = false;
 };
 
 // The game's one writing operation: every value as text. Integers in

@@ -196,12 +196,12 @@ TEST_F(IniFolder, AFailedWriteKeepsTheOldFile) {
   EXPECT_FALSE(AtomicWriteFile("", "x"));
 }
 
-// However large the file grows (here 20 MB of a section after the
-// players), its players are read and their totals written; a line longer
-// than a value's 127 characters is cut as any other.
-TEST_F(IniFolder, AFileOfAnySizeKeepsItsPlayers) {
+// A file grown up to the size limit (a section of some 16 MB after the
+// players) still has its players read and their totals written; a line
+// longer than a value's 127 characters is cut as any other.
+TEST_F(IniFolder, AFileUpToTheLimitKeepsItsPlayers) {
   std::string big = "[Player0]\r\nName=Annie\r\nHit=17\r\nLong=" + std::string(300, 'y') + "\r\n[Scores]\r\n";
-  while (big.size() < 20'000'000) big += "Round" + std::to_string(big.size()) + "=" + std::string(90, 'a') + "\r\n";
+  while (big.size() < kMaxSettingsBytes - 200) big += "Round" + std::to_string(big.size()) + "=" + std::string(90, 'a') + "\r\n";
   Put(big);
   IniStore ini(Path());
   EXPECT_EQ(ini.ReadString("Player0", "Name", "?"), "Annie");
