@@ -32,12 +32,16 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
+// Letters A to Z as a to z; every other byte as it is.
+constexpr unsigned char Lower(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u + ('a' - 'A')) : u;
+}
+
 bool SameText(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
-    if (std::tolower(ca) != std::tolower(cb)) return false;
-  }
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (Lower(a[i]) != Lower(b[i])) return false;
   return true;
 }
 
@@ -155,7 +159,7 @@ int RewriteInPlace(const std::string& path, std::string_view bytes) {
 constexpr std::uint64_t kHashSeed = 14695981039346656037ull;
 std::uint64_t Fold(std::uint64_t h, std::string_view s) {
   for (char c : s) {
-    h ^= static_cast<std::uint64_t>(std::tolower(static_cast<unsigned char>(c)));
+    h ^= Lower(c);
     h *= 1099511628211ull;
   }
   return h;
@@ -233,14 +237,18 @@ void IniStore::Adopt(std::string text) const {
 // read.
 void IniStore::Index() const {
   const std::string_view text = text_;
+  // About one line in 20 bytes, one section in two lines: a guess that
+  // saves most regrowing.
+  const std::size_t guess = text.size() / 20 + 16;
   lines_.clear();
-  sections_.clear();
-  keys_.clear();
-  Span* open = nullptr;  // the section being indexed; null inside a repeated one
+  lines_.reserve(guess);
+  sections_.Clear(guess / 2);
+  keys_.Clear(guess);
+  constexpr std::size_t kNone = ~std::size_t{0};
+  std::size_t open = kNone;  // the section being indexed; none inside a repeated one
   std::string_view openName;
   for (std::size_t pos = 0; pos < text.size();) {
-    std::size_t end = pos;
-    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
     std::size_t next = end;
     if (next < text.size() && text[next] == '\r') ++next;
     if (next < text.size() && text[next] == '\n' && (next == end || text[end] == '\r')) ++next;
@@ -251,16 +259,17 @@ void IniStore::Index() const {
     pos = next;
     std::string_view name;
     if (SectionName(line, name)) {
-      open = FindSection(name) ? nullptr : &sections_.emplace(SectionHash(name), Span{i, i})->second;
+      open = FindSection(name) ? kNone : sections_.Add(SectionHash(name), Span{i, i});
       openName = name;
       continue;
     }
-    if (!open) continue;
-    open->last = i;
+    if (open == kNone) continue;
+    Span& span = sections_.At(open);
+    span.last = i;
     std::string_view key;
     std::size_t at = 0;
     if (KeyOf(line, key, at) && !FindKey(openName, key))
-      keys_.emplace(KeyHash(openName, key), KeyAt{open->header, i, static_cast<std::uint32_t>(at)});
+      keys_.Add(KeyHash(openName, key), KeyAt{span.header, i, static_cast<std::uint32_t>(at)});
   }
 }
 
@@ -270,24 +279,19 @@ std::string_view IniStore::LineText(std::uint32_t i) const {
 }
 
 const IniStore::Span* IniStore::FindSection(std::string_view section) const {
-  const auto [from, to] = sections_.equal_range(SectionHash(section));
-  for (auto it = from; it != to; ++it) {
+  return sections_.Find(SectionHash(section), [&](const Span& span) {
     std::string_view name;
-    if (SectionName(LineText(it->second.header), name) && SameText(name, section)) return &it->second;
-  }
-  return nullptr;
+    return SectionName(LineText(span.header), name) && SameText(name, section);
+  });
 }
 
 const IniStore::KeyAt* IniStore::FindKey(std::string_view section, std::string_view key) const {
-  const auto [from, to] = keys_.equal_range(KeyHash(section, key));
-  for (auto it = from; it != to; ++it) {
+  return keys_.Find(KeyHash(section, key), [&](const KeyAt& at) {
     std::string_view name, k;
-    std::size_t at = 0;
-    if (KeyOf(LineText(it->second.line), k, at) && SameText(k, key) &&
-        SectionName(LineText(it->second.header), name) && SameText(name, section))
-      return &it->second;
-  }
-  return nullptr;
+    std::size_t valueAt = 0;
+    return KeyOf(LineText(at.line), k, valueAt) && SameText(k, key) && SectionName(LineText(at.header), name) &&
+           SameText(name, section);
+  });
 }
 
 // The raw value text of (section, key), untrimmed; false when absent.

@@ -21,11 +21,12 @@
 // The user hears of each of these once in the store's life (OnProblem).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -33,6 +34,64 @@ namespace plat {
 // The largest settings file read, in bytes (16 MiB): a real one holds a few
 // hundred bytes; anything larger is refused untouched.
 constexpr std::size_t kMaxSettingsBytes = 16u << 20;
+
+namespace detail {
+
+// Entries by 64-bit hash in an open-addressed table of slots; entries that
+// share a hash are told apart by the caller's match. Entries are never
+// removed, only all cleared.
+template <class Entry>
+class HashIndex {
+ public:
+  void Clear(std::size_t expected) {
+    entries_.clear();
+    entries_.reserve(expected);
+    std::size_t capacity = 16;
+    while (capacity < expected * 2) capacity *= 2;
+    slots_.assign(capacity, kEmpty);
+  }
+  // The index of the new entry; earlier pointers into the index may move.
+  std::size_t Add(std::uint64_t hash, const Entry& entry) {
+    if ((entries_.size() + 1) * 2 > slots_.size()) Grow();
+    entries_.push_back({hash, entry});
+    Place(entries_.size() - 1);
+    return entries_.size() - 1;
+  }
+  Entry& At(std::size_t i) { return entries_[i].second; }
+  // The first entry of `hash` that `match` accepts; null when none does.
+  template <class Match>
+  const Entry* Find(std::uint64_t hash, Match match) const {
+    if (slots_.empty()) return nullptr;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = Spread(hash) & mask; slots_[i] != kEmpty; i = (i + 1) & mask) {
+      const auto& e = entries_[slots_[i]];
+      if (e.first == hash && match(e.second)) return &e.second;
+    }
+    return nullptr;
+  }
+
+ private:
+  static constexpr std::uint32_t kEmpty = 0xffffffffu;
+  // The high bits mixed into the low ones, which pick the slot.
+  static std::size_t Spread(std::uint64_t h) {
+    h = (h ^ (h >> 33)) * 0xff51afd7ed558ccdull;
+    return static_cast<std::size_t>(h ^ (h >> 33));
+  }
+  void Place(std::size_t entry) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = Spread(entries_[entry].first) & mask;
+    while (slots_[i] != kEmpty) i = (i + 1) & mask;
+    slots_[i] = static_cast<std::uint32_t>(entry);
+  }
+  void Grow() {
+    slots_.assign(std::max<std::size_t>(16, slots_.size() * 2), kEmpty);
+    for (std::size_t e = 0; e < entries_.size(); ++e) Place(e);
+  }
+  std::vector<std::pair<std::uint64_t, Entry>> entries_;
+  std::vector<std::uint32_t> slots_;  // entry indexes; a power of two, at most half full
+};
+
+}  // namespace detail
 
 class IniStore {
  public:
@@ -113,8 +172,8 @@ class IniStore {
   mutable Stamp stamp_;
   mutable std::string text_;  // the file's text with every pending write applied
   mutable std::vector<Line> lines_;
-  mutable std::unordered_multimap<std::uint64_t, Span> sections_;
-  mutable std::unordered_multimap<std::uint64_t, KeyAt> keys_;
+  mutable detail::HashIndex<Span> sections_;
+  mutable detail::HashIndex<KeyAt> keys_;
   mutable std::vector<Pending> pending_;
   mutable std::string notice_;  // a problem not yet told
   mutable bool told_ = false;
