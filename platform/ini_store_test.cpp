@@ -226,5 +226,27 @@ TEST_F(IniFolder, ReplacingKeepsTheModeAndALinkedFileStaysLinked) {
   EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
+// The store keeps the file in memory: what another store or another
+// program writes is seen at the next read, and a file that disappears reads
+// as absent again.
+TEST_F(IniFolder, WhatOthersWriteIsSeenAtTheNextRead) {
+  Put("[Player0]\r\nThrown=4\r\n");
+  IniStore game(Path()), other(Path());
+  ASSERT_EQ(game.ReadInt("Player0", "Thrown", -1), 4);
+  ASSERT_TRUE(WriteSetting(other, "Player0", "Thrown", 8));
+  EXPECT_EQ(game.ReadInt("Player0", "Thrown", -1), 8);
+  // Replaced whole, as an editor saves; then rewritten in place at the same size.
+  Put("[Player0]\r\nThrown=5\r\nHit=1\r\n", "new.ini");
+  fs::rename(Path("new.ini"), Path());
+  EXPECT_EQ(game.ReadInt("Player0", "Hit", -1), 1);
+  { std::ofstream(Path(), std::ios::binary | std::ios::in) << "[Player0]\r\nThrown=6"; }
+  EXPECT_EQ(game.ReadInt("Player0", "Thrown", -1), 6);
+  // A write builds on the file as it is now, not as first read.
+  ASSERT_TRUE(WriteSetting(game, "Player0", "Gun", 12));
+  EXPECT_EQ(Get(), "[Player0]\r\nThrown=6\r\nHit=1\r\nGun=12\r\n");
+  fs::remove(Path());
+  EXPECT_EQ(game.ReadInt("Player0", "Thrown", -1), -1);
+}
+
 }  // namespace
 }  // namespace plat
