@@ -40,7 +40,9 @@ struct Case {
   // Lays out the settings file in `dir` and gives its path; "" as the path
   // means no place is known.
   std::function<std::string(const Scratch& dir)> make;
-  bool unprivileged = false;  // the user nobody, when running as root
+  // The user nobody, when running as root: a link to a device is only ever
+  // followed by someone who may not write the device's folder.
+  bool unprivileged = false;
   bool onTinyDisk = false;    // `dir` is a full 64 KiB disk of its own
   std::string told;           // what the one message names besides the file; "" for none
   bool reachesFile = false;   // whether the game's writes reach the file
@@ -60,11 +62,11 @@ std::vector<Case> Cases() {
   return {
       {"a link to /dev/zero",
        [](const Scratch& d) { return ::symlink("/dev/zero", d.Path("pellory.ini").c_str()) == 0 ? d.Path("pellory.ini") : "?"; },
-       false, false, "could not be read (not an ordinary file)", false, "(none)",
+       true, false, "could not be read (not an ordinary file)", false, "(none)",
        [](const std::string& p) { return std::string(fs::read_symlink(p) == "/dev/zero" ? "" : "the link changed; "); }},
       {"a link to /dev/urandom",
        [](const Scratch& d) { return ::symlink("/dev/urandom", d.Path("pellory.ini").c_str()) == 0 ? d.Path("pellory.ini") : "?"; },
-       false, false, "could not be read (not an ordinary file)", false, "(none)",
+       true, false, "could not be read (not an ordinary file)", false, "(none)",
        [](const std::string& p) { return std::string(fs::read_symlink(p) == "/dev/urandom" ? "" : "the link changed; "); }},
       {"an unreadable file",
        [](const Scratch& d) {

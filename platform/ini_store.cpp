@@ -108,6 +108,10 @@ int AtomicWrite(const std::string& path, std::string_view bytes, bool& noTemp) {
   noTemp = false;
   if (path.empty()) return ENOENT;
   const std::filesystem::path target = WriteTarget(path);
+  // Only a regular file is ever replaced: a link to a device or a FIFO must
+  // never turn the device into a file (as root, /dev/zero itself).
+  if (struct stat existing {}; ::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
+    return S_ISDIR(existing.st_mode) ? EISDIR : EINVAL;
   std::filesystem::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
   std::error_code ec;

@@ -248,5 +248,24 @@ TEST_F(IniFolder, WhatOthersWriteIsSeenAtTheNextRead) {
   EXPECT_EQ(game.ReadInt("Player0", "Thrown", -1), -1);
 }
 
+// A link to something that is not a regular file (here a FIFO; as root it
+// could be /dev/zero) is never replaced by a file, whoever writes through it.
+TEST_F(IniFolder, OnlyARegularFileIsEverReplaced) {
+  ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0644), 0);
+  fs::create_symlink(Path("fifo"), Path("link.ini"));
+  fs::create_directory(Path("folder"));
+  fs::create_symlink(Path("folder"), Path("folder.ini"));
+  for (const char* name : {"link.ini", "folder.ini"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(AtomicWriteFile(Path(name), "[S]\r\nk=1\r\n"));
+    IniStore ini(Path(name));
+    EXPECT_FALSE(ini.Write("S", "k", "1"));
+    EXPECT_EQ(ini.ReadString("S", "k", "?"), "1");  // kept for the run
+  }
+  EXPECT_TRUE(fs::is_fifo(Path("fifo")));
+  EXPECT_TRUE(fs::is_directory(Path("folder")) && fs::is_empty(Path("folder")));
+  EXPECT_EQ(FilesInFolder(), 4u) << "no temporary left";
+}
+
 }  // namespace
 }  // namespace plat
