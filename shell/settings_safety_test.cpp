@@ -116,5 +116,30 @@ TEST_F(SettingsSafety, FullDiskTotalsGoOnAddingUpForTheRun) {
   EXPECT_EQ(o.report, "");
 }
 
+// A settings file that is a folder: the game says so first, plays a first
+// run with the new player kept for this run, and leaves the folder alone.
+TEST_F(SettingsSafety, ASettingsFileThatCannotBeReadIsToldAndLeftAlone) {
+  fs::create_directories(SettingsPath());
+  Start();
+  script_.Add("name entry", [this] { return NameEntryOpen(); }, [this] { platform_->QueueText("Annie"); });
+  script_.Add("name typed", [this] { return frm_->nameEntry.txtPlayerName.Text() == "Annie"; },
+              [this] { platform_->QueueKeyPress(plat::key::kReturn); });
+  script_.Add("options", [this] { return AtOptions(); }, [this] {
+    ClickOn(frm_->picOptions, frm_->options.chkPairs[4]);    // Singles
+    ClickOn(frm_->picOptions, frm_->options.lblOptions[0]);  // Done
+  });
+  script_.Add("menu", [this] { return AtMenu(); }, [this] { Exit(); });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  const std::vector<std::string> boxes = BoxTexts();
+  ASSERT_GE(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], "The settings file\r\n" + SettingsPath() + "\r\ncould not be read (" + std::strerror(EISDIR) +
+                          ").\r\nIt is left as it is. What changes now is kept only until the program ends.");
+  EXPECT_EQ(boxes[1].rfind("Before playing you must first create a Player", 0), 0u) << boxes[1];
+  for (std::size_t i = 2; i < boxes.size(); ++i) EXPECT_EQ(boxes[i].find("settings"), std::string::npos) << boxes[i];
+  EXPECT_EQ(frm_->menu.optName[0].Caption(), "Annie");
+  EXPECT_EQ(frm_->ini.ReadInt("Settings", "Pairs4", -1), 1);
+  EXPECT_TRUE(fs::is_directory(SettingsPath()) && fs::is_empty(SettingsPath()));
+}
+
 }  // namespace
 }  // namespace shell::testing
