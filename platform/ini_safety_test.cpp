@@ -4,6 +4,7 @@
 // run, the write says it failed, the user is told once, the new values hold
 // for this run, and nothing is left beside the file.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cerrno>
 #include <chrono>
@@ -147,6 +148,46 @@ TEST(SettingsSafety, AWriteThatCannotBeMadeIsToldOnceWithTheFileAndTheReason) {
   ASSERT_TRUE(o.ran) << o.report;
   EXPECT_EQ(o.report, "");
   EXPECT_EQ(ReadAll(path), kOld);
+}
+
+// Values a failed write kept reach the file with the next write that can
+// be made, or with the last try as the game closes.
+TEST(SettingsSafety, KeptValuesReachTheFileOnceItCanBeWritten) {
+  Scratch scratch("ini-later");
+  const std::string path = scratch.Path("pellory.ini");
+  WriteAll(path, kOld);
+  const Outcome o = UnderFileSizeLimit(kOld.size() / 2, [&] {
+    std::string report;
+    IniStore ini(path), closing(path);
+    const auto lift = [] {
+      rlimit l{};
+      ::getrlimit(RLIMIT_FSIZE, &l);
+      l.rlim_cur = l.rlim_max;
+      return ::setrlimit(RLIMIT_FSIZE, &l) == 0;
+    };
+    const auto lower = [] {
+      rlimit l{};
+      ::getrlimit(RLIMIT_FSIZE, &l);
+      l.rlim_cur = kOld.size() / 2;
+      return ::setrlimit(RLIMIT_FSIZE, &l) == 0;
+    };
+    if (WriteSetting(ini, "Player0", "Thrown", 40004) || WriteSetting(closing, "Player0", "Hit", 30003))
+      report += "a write claims success under the limit; ";
+    if (closing.SavePending()) report += "the last try claims success under the limit; ";
+    if (!lift()) return std::string("cannot lift the limit");
+    if (!WriteSetting(ini, "Player0", "Hit", 30004)) report += "the next write failed; ";
+    IniStore next(path);
+    if (next.ReadInt("Player0", "Thrown", -1) != 40004 || next.ReadInt("Player0", "Hit", -1) != 30004)
+      report += "the file holds " + std::to_string(next.ReadInt("Player0", "Thrown", -1)) + "; ";
+    if (!lower()) return std::string("cannot lower the limit again");
+    if (WriteSetting(closing, "Player1", "Gun", 9)) report += "a write claims success under the limit; ";
+    if (!lift()) return std::string("cannot lift the limit");
+    if (!closing.SavePending()) report += "the last try failed; ";
+    if (IniStore(path).ReadInt("Player1", "Gun", -1) != 9) report += "the last try did not save Gun; ";
+    return report;
+  });
+  ASSERT_TRUE(o.ran) << o.report;
+  EXPECT_EQ(o.report, "");
 }
 
 // A settings file of some megabytes, so that a kill often lands inside a

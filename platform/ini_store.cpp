@@ -409,6 +409,15 @@ bool IniStore::HasKey(std::string_view section, std::string_view key) const {
   return found;
 }
 
+bool IniStore::SavePending() {
+  if (memoryOnly_ || pending_.empty()) return !memoryOnly_;
+  Refresh();
+  if (memoryOnly_ || Persist(text_) != 0) return false;
+  stamp_ = StampOf(path_);
+  pending_.clear();
+  return true;
+}
+
 bool IniStore::Write(std::string_view section, std::string_view key, std::string_view value) {
   const std::string s = OneLine(Trim(section)), k = OneLine(Trim(key)), v = OneLine(value);
   if (s.empty() || k.empty()) return false;

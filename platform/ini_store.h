@@ -114,6 +114,11 @@ class IniStore {
   // is kept in memory: reads in this run see it.
   bool Write(std::string_view section, std::string_view key, std::string_view value);
 
+  // Writes again what failed writes kept in memory, when there is any (the
+  // game calls it as it closes); whether the file now holds every value
+  // written.
+  bool SavePending();
+
   // Whether the store keeps its settings only in memory for the rest of its
   // life (the file cannot be read, or there is no file).
   bool InMemoryOnly() const { return memoryOnly_; }
