@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -158,7 +157,6 @@ int RewriteInPlace(const std::string& path, std::string_view bytes) {
   return error;
 }
 
-
 // Case-blind FNV-1a: sections and keys match without regard to case.
 constexpr std::uint64_t kHashSeed = 14695981039346656037ull;
 std::uint64_t Fold(std::uint64_t h, std::string_view s) {
@@ -179,6 +177,7 @@ std::string ReadProblem(const FileResult& r) {
     case FileStatus::NotAFile:
       return r.error == EISDIR ? std::strerror(EISDIR) : "not an ordinary file";
     case FileStatus::TooLarge:
+      if (r.error == ENOMEM) return std::strerror(ENOMEM);
       return "larger than " + std::to_string(kMaxSettingsBytes >> 20) + " MB";
     default:
       return std::strerror(r.error != 0 ? r.error : EIO);
