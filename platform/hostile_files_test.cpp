@@ -78,7 +78,7 @@ std::string ReadSettings(const std::string& path, Hostile) {
   IniStore ini(path);
   if (ini.ReadString("Player 1", "Name", "none") != "none") return "read a name";
   std::string said;
-  ini.OnWriteFailure([&](const std::string& text) { said = text; });
+  ini.OnProblem([&](const std::string& text) { said = text; });
   if (ini.Write("Player 1", "Name", "Ann")) return "wrote over it";
   return "";
 }

@@ -1,8 +1,10 @@
 // Writes of the settings file that fail half-way: a full disk, a file-size
 // limit, a folder the game may not write, the game killed while it writes.
-// Each time the previous file stays whole and reads as before, the write
-// says it failed, and nothing is left beside the file.
+// Each time the previous file stays whole and reads as before in the next
+// run, the write says it failed, the user is told once, the new values hold
+// for this run, and nothing is left beside the file.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cerrno>
 #include <chrono>
@@ -29,17 +31,24 @@ std::string Readings(const IniStore& ini) {
          std::to_string(ini.ReadInt("Player0", "Hit", -9)) + "|" + std::to_string(ini.ReadInt("Settings", "Season", -9));
 }
 
-// The check every failing situation shares: a write that must fail, then
-// the file exactly as it was.
+// The check every failing situation shares: writes that must fail, the
+// file exactly as it was for the next run, the new values kept for this
+// run, and the user told once.
 std::string WriteFailsAndKeepsTheFile(const std::string& folder) {
   IniStore ini(folder + "/pellory.ini");
+  std::vector<std::string> told;
+  ini.OnProblem([&](const std::string& text) { told.push_back(text); });
   const std::string before = Readings(ini);
   std::string report;
   // A long name makes the new file larger than anything still allowed.
   if (WriteSetting(ini, "Player0", "Name", std::string(6000, 'x'))) report += "the write claims success; ";
   if (WriteSetting(ini, "Player1", "Gun", 9)) report += "the second write claims success; ";
   if (ReadAll(ini.Path()) != kOld) report += "the old file changed; ";
-  if (Readings(ini) != before) report += "the old file reads " + Readings(ini) + "; ";
+  if (const IniStore next(ini.Path()); Readings(next) != before) report += "the next run reads " + Readings(next) + "; ";
+  if (ini.ReadString("Player0", "Name", "?") != std::string(127, 'x')) report += "this run lost the new name; ";
+  if (ini.ReadInt("Player1", "Gun", -1) != 9) report += "this run lost the new gun; ";
+  if (told.size() != 1) report += "told " + std::to_string(told.size()) + " times; ";
+  else if (told[0].find(ini.Path()) == std::string::npos) report += "the message was: " + told[0] + "; ";
   for (const std::string& extra : Leftovers(folder, {"pellory.ini", "filler"})) report += "left behind: " + extra + "; ";
   return report;
 }
@@ -81,7 +90,8 @@ TEST(SettingsSafety, ReadOnlyFolderKeepsThePreviousFileAndStillReads) {
     // A short write fails the same way: nothing can be created here.
     IniStore ini(scratch.Path("pellory.ini"));
     if (WriteSetting(ini, "Settings", "FullScreen", 1)) report += "a short write claims success; ";
-    if (ini.ReadInt("Settings", "FullScreen", -1) != 0) report += "FullScreen no longer reads 0; ";
+    if (ini.ReadInt("Settings", "FullScreen", -1) != 1) report += "FullScreen is not 1 for this run; ";
+    if (IniStore(ini.Path()).ReadInt("Settings", "FullScreen", -1) != 0) report += "FullScreen no longer reads 0; ";
     return report;
   });
   ASSERT_TRUE(o.ran) << o.report;
@@ -100,7 +110,7 @@ TEST(SettingsSafety, ReadOnlyFolderWithAWritableFileIsRewrittenInPlace) {
   const Outcome o = InReadOnlyFolder(scratch.Dir(), [&] {
     IniStore ini(path);
     std::string report;
-    ini.OnWriteFailure([&](const std::string& text) { report += "told: " + text + "; "; });
+    ini.OnProblem([&](const std::string& text) { report += "told: " + text + "; "; });
     if (!WriteSetting(ini, "Player0", "Hit", 30025)) report += "the write failed; ";
     if (!WriteSetting(ini, "Player0", "Name", "Ann")) report += "the shorter write failed; ";
     if (ini.ReadInt("Player0", "Hit", -1) != 30025) report += "Hit reads " + std::to_string(ini.ReadInt("Player0", "Hit", -1)) + "; ";
@@ -126,7 +136,7 @@ TEST(SettingsSafety, AWriteThatCannotBeMadeIsToldOnceWithTheFileAndTheReason) {
   const Outcome o = InReadOnlyFolder(scratch.Dir(), [&] {
     IniStore ini(path);
     std::vector<std::string> told;
-    ini.OnWriteFailure([&](const std::string& text) { told.push_back(text); });
+    ini.OnProblem([&](const std::string& text) { told.push_back(text); });
     WriteSetting(ini, "Player0", "Hit", 30025);
     WriteSetting(ini, "Player0", "Thrown", 40025);
     if (told.size() != 1) return std::to_string(told.size()) + " messages";
@@ -138,6 +148,46 @@ TEST(SettingsSafety, AWriteThatCannotBeMadeIsToldOnceWithTheFileAndTheReason) {
   ASSERT_TRUE(o.ran) << o.report;
   EXPECT_EQ(o.report, "");
   EXPECT_EQ(ReadAll(path), kOld);
+}
+
+// Values a failed write kept reach the file with the next write that can
+// be made, or with the last try as the game closes.
+TEST(SettingsSafety, KeptValuesReachTheFileOnceItCanBeWritten) {
+  Scratch scratch("ini-later");
+  const std::string path = scratch.Path("pellory.ini");
+  WriteAll(path, kOld);
+  const Outcome o = UnderFileSizeLimit(kOld.size() / 2, [&] {
+    std::string report;
+    IniStore ini(path), closing(path);
+    const auto lift = [] {
+      rlimit l{};
+      ::getrlimit(RLIMIT_FSIZE, &l);
+      l.rlim_cur = l.rlim_max;
+      return ::setrlimit(RLIMIT_FSIZE, &l) == 0;
+    };
+    const auto lower = [] {
+      rlimit l{};
+      ::getrlimit(RLIMIT_FSIZE, &l);
+      l.rlim_cur = kOld.size() / 2;
+      return ::setrlimit(RLIMIT_FSIZE, &l) == 0;
+    };
+    if (WriteSetting(ini, "Player0", "Thrown", 40004) || WriteSetting(closing, "Player0", "Hit", 30003))
+      report += "a write claims success under the limit; ";
+    if (closing.SavePending()) report += "the last try claims success under the limit; ";
+    if (!lift()) return std::string("cannot lift the limit");
+    if (!WriteSetting(ini, "Player0", "Hit", 30004)) report += "the next write failed; ";
+    IniStore next(path);
+    if (next.ReadInt("Player0", "Thrown", -1) != 40004 || next.ReadInt("Player0", "Hit", -1) != 30004)
+      report += "the file holds " + std::to_string(next.ReadInt("Player0", "Thrown", -1)) + "; ";
+    if (!lower()) return std::string("cannot lower the limit again");
+    if (WriteSetting(closing, "Player1", "Gun", 9)) report += "a write claims success under the limit; ";
+    if (!lift()) return std::string("cannot lift the limit");
+    if (!closing.SavePending()) report += "the last try failed; ";
+    if (IniStore(path).ReadInt("Player1", "Gun", -1) != 9) report += "the last try did not save Gun; ";
+    return report;
+  });
+  ASSERT_TRUE(o.ran) << o.report;
+  EXPECT_EQ(o.report, "");
 }
 
 // A settings file of some megabytes, so that a kill often lands inside a

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -32,34 +31,17 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-bool SameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
-    if (std::tolower(ca) != std::tolower(cb)) return false;
-  }
-  return true;
+// Letters A to Z as a to z; every other byte as it is.
+constexpr unsigned char Lower(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u + ('a' - 'A')) : u;
 }
 
-// One line of the file: [begin, end) is its text, [end, next) its line break.
-struct Line {
-  std::size_t begin = 0, end = 0, next = 0;
-};
-
-// Splits at CR LF, a lone LF or a lone CR.
-std::vector<Line> SplitLines(std::string_view text) {
-  std::vector<Line> lines;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    Line l{pos, pos, pos};
-    while (l.end < text.size() && text[l.end] != '\r' && text[l.end] != '\n') ++l.end;
-    l.next = l.end;
-    if (l.next < text.size() && text[l.next] == '\r') ++l.next;
-    if (l.next < text.size() && text[l.next] == '\n' && (l.next == l.end || text[l.end] == '\r')) ++l.next;
-    lines.push_back(l);
-    pos = l.next;
-  }
-  return lines;
+bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  return true;
 }
 
 // The section name of a "[name]" line; false for any other line.
@@ -82,60 +64,6 @@ bool KeyOf(std::string_view line, std::string_view& key, std::size_t& valueAt) {
   return true;
 }
 
-// Where one section's lines are and where its key is, in line indexes.
-struct Lookup {
-  int header = -1;   // the section's "[name]" line
-  int last = -1;     // the section's last line
-  int keyLine = -1;  // the key's line
-  std::size_t valueAt = 0;
-};
-
-Lookup Find(std::string_view text, const std::vector<Line>& lines, std::string_view section,
-            std::string_view key) {
-  Lookup f;
-  const int n = static_cast<int>(lines.size());
-  for (int i = 0; i < n; ++i) {
-    const std::string_view line = text.substr(lines[i].begin, lines[i].end - lines[i].begin);
-    std::string_view name;
-    if (SectionName(line, name)) {
-      if (f.header >= 0) break;  // the first matching section ends here
-      if (SameText(name, section)) f.header = f.last = i;
-      continue;
-    }
-    if (f.header < 0) continue;
-    f.last = i;
-    std::string_view k;
-    std::size_t at = 0;
-    if (f.keyLine < 0 && KeyOf(line, k, at) && SameText(k, key)) {
-      f.keyLine = i;
-      f.valueAt = at;
-    }
-  }
-  return f;
-}
-
-enum class FileRead { Ok, Absent, Failed };
-
-// A settings file of any size is read whole: a huge file still holds the
-// players' totals.
-FileRead ReadWhole(const std::string& path, std::string& out) {
-  const FileResult r = ReadWholeFile(path, out);
-  if (r.status == FileStatus::Absent) return FileRead::Absent;
-  return r.Ok() ? FileRead::Ok : FileRead::Failed;
-}
-
-// The raw value text of (section, key), untrimmed; false when absent.
-bool RawValue(const std::string& path, std::string_view section, std::string_view key,
-              std::string& text, std::string_view& value) {
-  if (ReadWhole(path, text) != FileRead::Ok) return false;
-  const std::vector<Line> lines = SplitLines(text);
-  const Lookup f = Find(text, lines, section, key);
-  if (f.keyLine < 0) return false;
-  const Line& l = lines[f.keyLine];
-  value = std::string_view(text).substr(l.begin + f.valueAt, l.end - l.begin - f.valueAt);
-  return true;
-}
-
 // The line break new lines get: the file's first one, CR LF for a new file.
 std::string_view LineBreakOf(std::string_view text) {
   const std::size_t at = text.find_first_of("\r\n");
@@ -150,42 +78,6 @@ std::string OneLine(std::string_view s) {
   std::replace_if(out.begin(), out.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
   return out;
 }
-
-std::string WithValue(std::string_view text, std::string_view section, std::string_view key,
-                      std::string_view value) {
-  const std::vector<Line> lines = SplitLines(text);
-  const Lookup f = Find(text, lines, section, key);
-  const std::string_view eol = LineBreakOf(text);
-  std::string out;
-  out.reserve(text.size() + section.size() + key.size() + value.size() + 8);
-  if (f.keyLine >= 0) {
-    // Keep the key as spelt and the blanks after '='; replace the rest.
-    const Line& l = lines[f.keyLine];
-    std::size_t at = l.begin + f.valueAt;
-    while (at < l.end && IsBlank(text[at])) ++at;
-    out.append(text.substr(0, at)).append(value).append(text.substr(l.end));
-    return out;
-  }
-  const std::string entry = std::string(key) + "=" + std::string(value);
-  if (f.header >= 0) {
-    // After the section's last non-blank line, so trailing blank lines stay
-    // between it and the next section.
-    int last = f.last;
-    while (last > f.header && Trim(text.substr(lines[last].begin, lines[last].end - lines[last].begin)).empty())
-      --last;
-    const Line& l = lines[last];
-    out.append(text.substr(0, l.next));
-    if (l.next == l.end) out.append(eol).append(entry);  // the file ended without a line break
-    else out.append(entry).append(eol);
-    out.append(text.substr(l.next));
-    return out;
-  }
-  out.append(text);
-  if (!out.empty() && out.back() != '\n' && out.back() != '\r') out.append(eol);
-  out.append("[").append(section).append("]").append(eol).append(entry).append(eol);
-  return out;
-}
-
 
 // Where the bytes really go: a link is followed so that a linked settings
 // file stays a link.
@@ -215,6 +107,10 @@ int AtomicWrite(const std::string& path, std::string_view bytes, bool& noTemp) {
   noTemp = false;
   if (path.empty()) return ENOENT;
   const std::filesystem::path target = WriteTarget(path);
+  // Only a regular file is ever replaced: a link to a device or a FIFO must
+  // never turn the device into a file (as root, /dev/zero itself).
+  if (struct stat existing {}; ::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
+    return S_ISDIR(existing.st_mode) ? EISDIR : EINVAL;
   std::filesystem::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
   std::error_code ec;
@@ -261,20 +157,234 @@ int RewriteInPlace(const std::string& path, std::string_view bytes) {
   return error;
 }
 
+// Case-blind FNV-1a: sections and keys match without regard to case.
+constexpr std::uint64_t kHashSeed = 14695981039346656037ull;
+std::uint64_t Fold(std::uint64_t h, std::string_view s) {
+  for (char c : s) {
+    h ^= Lower(c);
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+std::uint64_t SectionHash(std::string_view section) { return Fold(kHashSeed, section); }
+std::uint64_t KeyHash(std::string_view section, std::string_view key) {
+  return Fold(Fold(SectionHash(section), "\n"), key);
+}
+
+// Why a settings file that exists could not be read, for the user.
+std::string ReadProblem(const FileResult& r) {
+  switch (r.status) {
+    case FileStatus::NotAFile:
+      return r.error == EISDIR ? std::strerror(EISDIR) : "not an ordinary file";
+    case FileStatus::TooLarge:
+      if (r.error == ENOMEM) return std::strerror(ENOMEM);
+      return "larger than " + std::to_string(kMaxSettingsBytes >> 20) + " MB";
+    default:
+      return std::strerror(r.error != 0 ? r.error : EIO);
+  }
+}
+
+constexpr const char* kKeptForThisRun = "What changes now is kept only until the program ends.";
+
 }  // namespace
+
+IniStore::Stamp IniStore::StampOf(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {};
+  return {true,
+          static_cast<std::uint64_t>(st.st_dev),
+          static_cast<std::uint64_t>(st.st_ino),
+          static_cast<std::uint64_t>(st.st_size),
+          static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+          static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec};
+}
+
+// Reads the file again when it is not the version in memory: one stat()
+// when nothing changed.
+void IniStore::Refresh() const {
+  if (memoryOnly_) return;
+  if (path_.empty()) {
+    GoMemoryOnly("No home folder is known for this user, so the settings cannot be kept in a file.\r\n" +
+                 std::string(kKeptForThisRun));
+    return;
+  }
+  if (loaded_ && StampOf(path_) == stamp_) return;
+  Load();
+}
+
+void IniStore::Load() const {
+  const Stamp before = StampOf(path_);
+  std::string bytes;
+  const FileResult r = ReadWholeFile(path_, bytes, kMaxSettingsBytes);
+  if (!r.Ok() && r.status != FileStatus::Absent) {
+    // Never written over: what it holds may be the only copy of the players.
+    GoMemoryOnly("The settings file\r\n" + path_ + "\r\ncould not be read (" + ReadProblem(r) +
+                 ").\r\nIt is left as it is. " + kKeptForThisRun);
+    if (!loaded_) Adopt({});
+    return;
+  }
+  stamp_ = before;
+  Adopt(std::move(bytes));
+  // Writes that have not reached the file yet still hold for this run.
+  for (const Pending& p : pending_) Adopt(WithValue(p.section, p.key, p.value));
+}
+
+void IniStore::Adopt(std::string text) const {
+  text_ = std::move(text);
+  loaded_ = true;
+  Index();
+}
+
+// Splits at CR LF, a lone LF or a lone CR, and indexes the first section of
+// each name and the first key of each name within it: later ones are never
+// read.
+void IniStore::Index() const {
+  const std::string_view text = text_;
+  // About one line in 20 bytes, one section in two lines: a guess that
+  // saves most regrowing.
+  const std::size_t guess = text.size() / 20 + 16;
+  lines_.clear();
+  lines_.reserve(guess);
+  sections_.Clear(guess / 2);
+  keys_.Clear(guess);
+  constexpr std::size_t kNone = ~std::size_t{0};
+  std::size_t open = kNone;  // the section being indexed; none inside a repeated one
+  std::string_view openName;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
+    std::size_t next = end;
+    if (next < text.size() && text[next] == '\r') ++next;
+    if (next < text.size() && text[next] == '\n' && (next == end || text[end] == '\r')) ++next;
+    const auto i = static_cast<std::uint32_t>(lines_.size());
+    lines_.push_back({static_cast<std::uint32_t>(pos), static_cast<std::uint32_t>(end),
+                      static_cast<std::uint32_t>(next)});
+    const std::string_view line = text.substr(pos, end - pos);
+    pos = next;
+    std::string_view name;
+    if (SectionName(line, name)) {
+      open = FindSection(name) ? kNone : sections_.Add(SectionHash(name), Span{i, i});
+      openName = name;
+      continue;
+    }
+    if (open == kNone) continue;
+    Span& span = sections_.At(open);
+    span.last = i;
+    std::string_view key;
+    std::size_t at = 0;
+    if (KeyOf(line, key, at) && !FindKey(openName, key))
+      keys_.Add(KeyHash(openName, key), KeyAt{span.header, i, static_cast<std::uint32_t>(at)});
+  }
+}
+
+std::string_view IniStore::LineText(std::uint32_t i) const {
+  const Line& l = lines_[i];
+  return std::string_view(text_).substr(l.begin, l.end - l.begin);
+}
+
+const IniStore::Span* IniStore::FindSection(std::string_view section) const {
+  return sections_.Find(SectionHash(section), [&](const Span& span) {
+    std::string_view name;
+    return SectionName(LineText(span.header), name) && SameText(name, section);
+  });
+}
+
+const IniStore::KeyAt* IniStore::FindKey(std::string_view section, std::string_view key) const {
+  return keys_.Find(KeyHash(section, key), [&](const KeyAt& at) {
+    std::string_view name, k;
+    std::size_t valueAt = 0;
+    return KeyOf(LineText(at.line), k, valueAt) && SameText(k, key) && SectionName(LineText(at.header), name) &&
+           SameText(name, section);
+  });
+}
+
+// The raw value text of (section, key), untrimmed; false when absent.
+bool IniStore::FindValue(std::string_view section, std::string_view key, std::string_view& value) const {
+  Refresh();
+  const KeyAt* at = FindKey(section, key);
+  if (!at) return false;
+  value = LineText(at->line).substr(at->valueAt);
+  return true;
+}
+
+// The text with (section, key) set to `value`.
+std::string IniStore::WithValue(std::string_view section, std::string_view key, std::string_view value) const {
+  const std::string_view text = text_;
+  const Span* span = FindSection(section);
+  const KeyAt* keyAt = span ? FindKey(section, key) : nullptr;
+  const std::string_view eol = LineBreakOf(text);
+  std::string out;
+  out.reserve(text.size() + section.size() + key.size() + value.size() + 8);
+  if (keyAt) {
+    // Keep the key as spelt and the blanks after '='; replace the rest.
+    const Line& l = lines_[keyAt->line];
+    std::size_t at = l.begin + keyAt->valueAt;
+    while (at < l.end && IsBlank(text[at])) ++at;
+    out.append(text.substr(0, at)).append(value).append(text.substr(l.end));
+    return out;
+  }
+  const std::string entry = std::string(key) + "=" + std::string(value);
+  if (span) {
+    // After the section's last non-blank line, so trailing blank lines stay
+    // between it and the next section.
+    std::uint32_t last = span->last;
+    while (last > span->header && Trim(LineText(last)).empty()) --last;
+    const Line& l = lines_[last];
+    out.append(text.substr(0, l.next));
+    if (l.next == l.end) out.append(eol).append(entry);  // the file ended without a line break
+    else out.append(entry).append(eol);
+    out.append(text.substr(l.next));
+    return out;
+  }
+  out.append(text);
+  if (!out.empty() && out.back() != '\n' && out.back() != '\r') out.append(eol);
+  out.append("[").append(section).append("]").append(eol).append(entry).append(eol);
+  return out;
+}
+
+void IniStore::GoMemoryOnly(const std::string& notice) const {
+  memoryOnly_ = true;
+  Tell(notice);
+}
+
+void IniStore::Tell(const std::string& notice) const {
+  if (!told_ && notice_.empty()) notice_ = notice;
+}
+
+// The notice is told after the store is whole again: the box that shows it
+// runs the event loop, whose handlers may read and write settings.
+void IniStore::Deliver() const {
+  if (told_ || notice_.empty() || !onProblem_) return;
+  told_ = true;
+  const std::string notice = std::move(notice_);
+  notice_.clear();
+  onProblem_(notice);
+}
+
+// 0 or the errno of the failed write.
+int IniStore::Persist(const std::string& text) {
+  bool noTemp = false;
+  const int error = AtomicWrite(path_, text, noTemp);
+  if (error == 0 || !noTemp) return error;
+  // A folder we may not write (a shared or managed home): the file itself
+  // may still be writable.
+  return ::access(path_.c_str(), W_OK) == 0 ? RewriteInPlace(path_, text) : error;
+}
 
 std::string IniStore::ReadString(std::string_view section, std::string_view key,
                                  std::string_view fallback) const {
-  std::string text;
   std::string_view value;
-  if (!RawValue(path_, section, key, text, value)) return std::string(fallback);
-  return std::string(Trim(value).substr(0, kMaxValueChars));
+  std::string out = FindValue(section, key, value) ? std::string(Trim(value).substr(0, kMaxValueChars))
+                                                   : std::string(fallback);
+  Deliver();
+  return out;
 }
 
 long IniStore::ReadInt(std::string_view section, std::string_view key, long fallback) const {
-  std::string text;
   std::string_view value;
-  if (!RawValue(path_, section, key, text, value)) return fallback;
+  if (!FindValue(section, key, value)) {
+    Deliver();
+    return fallback;
+  }
   value = Trim(value).substr(0, kMaxValueChars);
   bool negative = false;
   if (!value.empty() && (value.front() == '-' || value.front() == '+')) {
@@ -287,38 +397,47 @@ long IniStore::ReadInt(std::string_view section, std::string_view key, long fall
     n = std::min<long long>(n * 10 + (c - '0'), 1LL << 32);
   }
   if (negative) n = -n;
+  Deliver();
   return static_cast<long>(std::clamp<long long>(n, INT32_MIN, INT32_MAX));
 }
 
 bool IniStore::HasKey(std::string_view section, std::string_view key) const {
-  std::string text;
   std::string_view value;
-  return RawValue(path_, section, key, text, value);
+  const bool found = FindValue(section, key, value);
+  Deliver();
+  return found;
+}
+
+bool IniStore::SavePending() {
+  if (memoryOnly_ || pending_.empty()) return !memoryOnly_;
+  Refresh();
+  if (memoryOnly_ || Persist(text_) != 0) return false;
+  stamp_ = StampOf(path_);
+  pending_.clear();
+  return true;
 }
 
 bool IniStore::Write(std::string_view section, std::string_view key, std::string_view value) {
-  const std::string s = OneLine(Trim(section)), k = OneLine(Trim(key));
+  const std::string s = OneLine(Trim(section)), k = OneLine(Trim(key)), v = OneLine(value);
   if (s.empty() || k.empty()) return false;
-  std::string text;
-  if (ReadWhole(path_, text) == FileRead::Failed) return false;  // never clobber what we cannot read
-  const std::string updated = WithValue(text, s, k, OneLine(value));
-  bool noTemp = false;
-  int error = AtomicWrite(path_, updated, noTemp);
-  // A folder we may not write (a shared or managed home) with a file we may.
-  if (error == 0) return true;
-  if (!noTemp) return false;  // a full disk or the like: as silent as every other failed write
-  // A folder we may not write (a shared or managed home): the file itself
-  // may still be writable.
-  if (::access(path_.c_str(), W_OK) == 0) error = RewriteInPlace(path_, updated);
-  if (error != 0) ReportWriteFailure(error);
+  Refresh();
+  std::string updated = WithValue(s, k, v);
+  int error = EROFS;
+  if (!memoryOnly_) error = Persist(updated);
+  if (error == 0) {
+    stamp_ = StampOf(path_);
+    pending_.clear();  // the file now holds them all
+  } else if (!memoryOnly_) {
+    auto same = std::find_if(pending_.begin(), pending_.end(),
+                             [&](const Pending& p) { return SameText(p.section, s) && SameText(p.key, k); });
+    if (same == pending_.end()) pending_.push_back({s, k, v});
+    else same->value = v;
+    Tell("The settings could not be saved to\r\n" + path_ + "\r\n(" + std::strerror(error) + ").\r\n" +
+         kKeptForThisRun);
+  }
+  Adopt(std::move(updated));
+  Deliver();
   return error == 0;
-}
-
-void IniStore::ReportWriteFailure(int error) {
-  if (reported_ || !onWriteFailure_) return;
-  reported_ = true;
-  onWriteFailure_("The settings could not be saved to\r\n" + path_ + "\r\n(" + std::strerror(error) +
-                  ").\r\nWhat changes now is kept only until the program ends.");
 }
 
 std::string FloatToText(float value) {

@@ -196,12 +196,12 @@ TEST_F(IniFolder, AFailedWriteKeepsTheOldFile) {
   EXPECT_FALSE(AtomicWriteFile("", "x"));
 }
 
-// However large the file grows (here 20 MB of a section after the
-// players), its players are read and their totals written; a line longer
-// than a value's 127 characters is cut as any other.
-TEST_F(IniFolder, AFileOfAnySizeKeepsItsPlayers) {
+// A file grown up to the size limit (a section of some 16 MB after the
+// players) still has its players read and their totals written; a line
+// longer than a value's 127 characters is cut as any other.
+TEST_F(IniFolder, AFileUpToTheLimitKeepsItsPlayers) {
   std::string big = "[Player0]\r\nName=Annie\r\nHit=17\r\nLong=" + std::string(300, 'y') + "\r\n[Scores]\r\n";
-  while (big.size() < 20'000'000) big += "Round" + std::to_string(big.size()) + "=" + std::string(90, 'a') + "\r\n";
+  while (big.size() < kMaxSettingsBytes - 200) big += "Round" + std::to_string(big.size()) + "=" + std::string(90, 'a') + "\r\n";
   Put(big);
   IniStore ini(Path());
   EXPECT_EQ(ini.ReadString("Player0", "Name", "?"), "Annie");
@@ -224,6 +224,47 @@ TEST_F(IniFolder, ReplacingKeepsTheModeAndALinkedFileStaysLinked) {
   struct stat st {};
   ASSERT_EQ(::stat(Path("real.ini").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+// The store keeps the file in memory: what another store or another
+// program writes is seen at the next read, and a file that disappears reads
+// as absent again.
+TEST_F(IniFolder, WhatOthersWriteIsSeenAtTheNextRead) {
+  Put("[Player0]\r\nThrown=4\r\n");
+  IniStore game(Path()), other(Path());
+  ASSERT_EQ(game.ReadInt("Player0", "Thrown", -1), 4);
+  ASSERT_TRUE(WriteSetting(other, "Player0", "Thrown", 8));
+  EXPECT_EQ(game.ReadInt("Player0", "Thrown", -1), 8);
+  // Replaced whole, as an editor saves; then rewritten in place at the same size.
+  Put("[Player0]\r\nThrown=5\r\nHit=1\r\n", "new.ini");
+  fs::rename(Path("new.ini"), Path());
+  EXPECT_EQ(game.ReadInt("Player0", "Hit", -1), 1);
+  { std::ofstream(Path(), std::ios::binary | std::ios::in) << "[Player0]\r\nThrown=6"; }
+  EXPECT_EQ(game.ReadInt("Player0", "Thrown", -1), 6);
+  // A write builds on the file as it is now, not as first read.
+  ASSERT_TRUE(WriteSetting(game, "Player0", "Gun", 12));
+  EXPECT_EQ(Get(), "[Player0]\r\nThrown=6\r\nHit=1\r\nGun=12\r\n");
+  fs::remove(Path());
+  EXPECT_EQ(game.ReadInt("Player0", "Thrown", -1), -1);
+}
+
+// A link to something that is not a regular file (here a FIFO; as root it
+// could be /dev/zero) is never replaced by a file, whoever writes through it.
+TEST_F(IniFolder, OnlyARegularFileIsEverReplaced) {
+  ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0644), 0);
+  fs::create_symlink(Path("fifo"), Path("link.ini"));
+  fs::create_directory(Path("folder"));
+  fs::create_symlink(Path("folder"), Path("folder.ini"));
+  for (const char* name : {"link.ini", "folder.ini"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(AtomicWriteFile(Path(name), "[S]\r\nk=1\r\n"));
+    IniStore ini(Path(name));
+    EXPECT_FALSE(ini.Write("S", "k", "1"));
+    EXPECT_EQ(ini.ReadString("S", "k", "?"), "1");  // kept for the run
+  }
+  EXPECT_TRUE(fs::is_fifo(Path("fifo")));
+  EXPECT_TRUE(fs::is_directory(Path("folder")) && fs::is_empty(Path("folder")));
+  EXPECT_EQ(FilesInFolder(), 4u) << "no temporary left";
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "platform/paths.h"
 
+#include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace plat {
 
@@ -16,15 +19,35 @@ std::string WithSlash(std::string folder) {
   return folder;
 }
 
+// The home folder the password database gives the user running us, when it
+// is an existing folder ("/nonexistent" of system users is not); empty
+// otherwise.
+std::string PasswordHome() {
+  long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
+  passwd entry{};
+  passwd* found = nullptr;
+  while (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE && buffer.size() < (1u << 20))
+    buffer.resize(buffer.size() * 2);
+  if (!found || !entry.pw_dir || entry.pw_dir[0] != '/') return {};
+  std::error_code ec;
+  return fs::is_directory(entry.pw_dir, ec) ? WithSlash(entry.pw_dir) : std::string();
+}
+
 // A base folder of the XDG scheme: $variable when it is an absolute path,
-// else $HOME/fallback; empty when neither is set.
+// else HomeFolder()/fallback; empty when neither is known.
 std::string XdgBase(const char* variable, const char* fallback) {
   if (const char* xdg = std::getenv(variable); xdg && *xdg == '/') return WithSlash(xdg);
-  if (const char* home = std::getenv("HOME"); home && *home) return WithSlash(home) + fallback + "/";
+  if (const std::string home = HomeFolder(); !home.empty()) return home + fallback + "/";
   return {};
 }
 
 }  // namespace
+
+std::string HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home && *home) return WithSlash(home);
+  return PasswordHome();
+}
 
 std::string Folders::Find(const std::string& name) const {
   return (InUserFolder(name) ? user : data) + name;
@@ -79,9 +102,8 @@ std::string DisplayPath(const std::string& path) {
 }
 
 std::string SettingsFilePath() {
-  std::string base = XdgBase("XDG_CONFIG_HOME", ".config");
-  if (base.empty()) base = "/tmp/";
-  return base + "pellory/pellory.ini";
+  const std::string base = XdgBase("XDG_CONFIG_HOME", ".config");
+  return base.empty() ? base : base + "pellory/pellory.ini";
 }
 
 }  // namespace plat

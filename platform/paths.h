@@ -46,6 +46,11 @@ std::string ProgramFolder();
 std::string DataFolderOf(const std::string& programFolder);
 // DataFolderOf(ProgramFolder()).
 std::string DataFolder();
+// The user's home folder, with a trailing '/': $HOME, or without it the home
+// folder that the password database gives the user when that folder exists;
+// empty when neither is known (never a shared folder such as /tmp, which
+// anyone could make first).
+std::string HomeFolder();
 // The user's data folder: $XDG_DATA_HOME/pellory/, with ~/.local/share as
 // the default for $XDG_DATA_HOME; empty when neither is known. Created by
 // the first save, not here.
@@ -60,8 +65,9 @@ bool CanWriteFolder(const std::string& folder);
 // `path` for people to read: the home folder as "~".
 std::string DisplayPath(const std::string& path);
 // The settings file: $XDG_CONFIG_HOME/pellory/pellory.ini, with
-// ~/.config as the default for $XDG_CONFIG_HOME. The folder is created by the
-// first write, not here.
+// ~/.config as the default for $XDG_CONFIG_HOME (HomeFolder()). Empty when
+// no home folder is known: the settings are then kept in memory for the run.
+// The folder is created by the first write, not here.
 std::string SettingsFilePath();
 
 }  // namespace plat

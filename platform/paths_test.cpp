@@ -3,17 +3,31 @@
 #include "platform/paths.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
 
+#include "platform/failing_disk.h"
 #include "platform/testing/test_files.h"
 
 namespace plat {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The running user's home folder as the password database gives it, when
+// it exists.
+std::string PasswordHome() {
+  const passwd* p = ::getpwuid(::getuid());
+  std::string home = p && p->pw_dir && fs::is_directory(p->pw_dir) ? p->pw_dir : "";
+  return home.empty() || home.back() == '/' ? home : home + "/";
+}
+
+// `home` + `rest`, or nothing without a home.
+std::string Under(const std::string& home, const std::string& rest) { return home.empty() ? home : home + rest; }
 
 // Sets (or, with nullopt, unsets) an environment variable for a scope.
 class ScopedEnv {
@@ -45,13 +59,63 @@ TEST(Paths, UserDataFolderFollowsTheXdgVariables) {
       {"relative xdg is ignored", "data", "/home/ann", "/home/ann/.local/share/pellory/"},
       {"empty xdg is ignored", "", "/home/ann/", "/home/ann/.local/share/pellory/"},
       {"no xdg", std::nullopt, "/home/ann", "/home/ann/.local/share/pellory/"},
-      {"nothing known", std::nullopt, std::nullopt, ""},
+      {"no home variable: the password database's", std::nullopt, std::nullopt, Under(PasswordHome(), ".local/share/pellory/")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
     ScopedEnv home("HOME", c.home);
     EXPECT_EQ(UserDataFolder(), c.folder);
+  }
+}
+
+TEST(Paths, SettingsFileFollowsTheXdgVariablesAndNeverAnyoneElsesFolder) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> xdg, home;
+    std::string file;
+  } cases[] = {
+      {"xdg set", "/srv/conf", "/home/ann", "/srv/conf/pellory/pellory.ini"},
+      {"relative xdg is ignored", "conf", "/home/ann", "/home/ann/.config/pellory/pellory.ini"},
+      {"no xdg", std::nullopt, "/home/ann", "/home/ann/.config/pellory/pellory.ini"},
+      {"empty home", std::nullopt, "", Under(PasswordHome(), ".config/pellory/pellory.ini")},
+      {"neither: the password database's home", std::nullopt, std::nullopt, Under(PasswordHome(), ".config/pellory/pellory.ini")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedEnv xdg("XDG_CONFIG_HOME", c.xdg);
+    ScopedEnv home("HOME", c.home);
+    EXPECT_EQ(SettingsFilePath(), c.file);
+  }
+}
+
+// A user the password database does not know, or whose home folder does not
+// exist, with no variables: no settings file at all (the store keeps the
+// settings in memory), and never a folder under /tmp.
+TEST(Paths, NoHomeFolderMeansNoSettingsFile) {
+  ScopedEnv xdg("XDG_CONFIG_HOME", std::nullopt);
+  ScopedEnv dataXdg("XDG_DATA_HOME", std::nullopt);
+  ScopedEnv home("HOME", std::nullopt);
+  for (const uid_t uid : {uid_t{54321}, uid_t{65534}}) {  // unknown; nobody, whose home is /nonexistent
+    SCOPED_TRACE(uid);
+    const safety::Outcome o = safety::detail::RunChild(
+        [&](std::string& why) {
+          if (::geteuid() != 0) return why = "only root can become another user", false;
+          if (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0)
+            return why = "cannot become that user", false;
+          if (const passwd* p = ::getpwuid(uid); p && p->pw_dir && ::access(p->pw_dir, F_OK) == 0)
+            return why = "that user has a home folder here", false;
+          return true;
+        },
+        [] {
+          std::string r;
+          if (!HomeFolder().empty()) r += "home " + HomeFolder() + "; ";
+          if (!SettingsFilePath().empty()) r += "settings " + SettingsFilePath() + "; ";
+          if (!UserDataFolder().empty()) r += "data " + UserDataFolder() + "; ";
+          return r;
+        });
+    if (!o.ran) GTEST_SKIP() << o.report;
+    EXPECT_EQ(o.report, "");
   }
 }
 

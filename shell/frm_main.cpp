@@ -43,7 +43,7 @@ FrmMain::FrmMain(plat::Platform& platformRef, plat::Folders folders, std::string
   SetUpTourney();
   SetUpNameEntry();
   WireKeys();
-  ini.OnWriteFailure([this](const std::string& text) { Message(text, plat::MsgIcon::Warning); });
+  ini.OnProblem([this](const std::string& text) { Message(text, plat::MsgIcon::Warning); });
   runTournament = [this] {
     if (!engine.RunTournament(MakeTournamentHooks())) ShowMenu();
   };

@@ -10,6 +10,7 @@ class TestFrmMain : public FrmMain {
  public:
   using FrmMain::FrmMain;
   using FrmMain::sheet;
+  using FrmMain::ini;
   using FrmMain::picSelect;
   using FrmMain::picIntro;
   using FrmMain::options;

@@ -117,6 +117,7 @@ void FrmMain::chkFullScreen_MouseUp(int) {
 
 void FrmMain::Form_QueryUnload() {
   if (fullScreen != 0) ChangeResolution(startWidth, startHeight);
+  ini.SavePending();  // a last try for what a full disk refused earlier
 }
 
 }  // namespace shell
