@@ -95,7 +95,8 @@ TEST_F(JourneyTest, AnEveningFromTheFirstRunThroughPracticesAndATournamentToTheC
   });
   platform_->SetYieldLimit(250000);
   // What was seen, filled in as the evening goes.
-  double optionsLike = 0, menuLike = 0, sheetLike = 0, tourneyLike = 0, lifetimeLike = 0;
+  double optionsLike = 0, secondOptionsLike = 0, sheetLike = 0, tourneyLike = 0, lifetimeLike = 0;
+  std::vector<double> menuLike;  // at each return to the menu, after a wipe over it or a screen before it
   std::string practiceView[2] = {"(not seen)", "(not seen)"}, coach, fieldInfo[2], shooting, mode;
   std::string practiceCard, secondCard, tournamentCard, lifetimeCard, secondOptionsPlayer;
   std::array<std::int32_t, 2> tournamentHit{}, tournamentThrown{};
@@ -114,7 +115,7 @@ TEST_F(JourneyTest, AnEveningFromTheFirstRunThroughPracticesAndATournamentToTheC
 
   // 2. The menu, and a practice on field 1: one target missed.
   script_.Add("menu", [this] { return AtMenu(); }, [&] {
-    menuLike = ScreenLikeArt(frm_->picSelect, "0m.bmp");
+    menuLike.push_back(ScreenLikeArt(frm_->picSelect, "0m.bmp"));
     MenuClick(0);
   });
   script_.Add("practice 1 aim", [this] { return platform_->Cursor().confined; }, [this] { CentreAim(); });
@@ -137,7 +138,10 @@ TEST_F(JourneyTest, AnEveningFromTheFirstRunThroughPracticesAndATournamentToTheC
   });
 
   // 3. A second practice, on field 3: one target broken.
-  script_.Add("menu for practice 2", [this] { return AtMenu(); }, [this] { MenuClick(2); });
+  script_.Add("menu for practice 2", [this] { return AtMenu(); }, [&] {
+    menuLike.push_back(ScreenLikeArt(frm_->picSelect, "0m.bmp"));
+    MenuClick(2);
+  });
   script_.Add("practice 2 aim", [this] { return platform_->Cursor().confined; }, [this] { CentreAim(); });
   script_.Add("practice 2 view", [this] { return ReadyForCall(); }, [&] {
     practiceView[1] = PlayViewRegionsUnlike();
@@ -153,19 +157,25 @@ TEST_F(JourneyTest, AnEveningFromTheFirstRunThroughPracticesAndATournamentToTheC
   });
 
   // 4. A second player, named from the menu's empty position.
-  script_.Add("menu for player 2", [this] { return AtMenu(); },
-              [this] { ClickOn(frm_->picSelect, frm_->menu.optName[1]); });
+  script_.Add("menu for player 2", [this] { return AtMenu(); }, [&] {
+    menuLike.push_back(ScreenLikeArt(frm_->picSelect, "0m.bmp"));
+    ClickOn(frm_->picSelect, frm_->menu.optName[1]);
+  });
   script_.Add("name entry 2", [this] { return NameEntryOpen(); }, [this] {
     platform_->QueueText("Carla");
     platform_->QueueKeyPress(plat::key::kReturn);
   });
   script_.Add("options 2", [this] { return AtOptions(); }, [&] {
     secondOptionsPlayer = frm_->options.cmbPlayer.Text();
+    secondOptionsLike = ScreenLikeArt(frm_->picOptions, "options.bmp");
     ClickOn(frm_->picOptions, frm_->options.lblOptions[0]);
   });
 
   // 5. The tournament of both over the five fields, and its sheet.
-  script_.Add("menu for the tournament", [this] { return AtMenu(); }, [this] { MenuClick(5); });
+  script_.Add("menu for the tournament", [this] { return AtMenu(); }, [&] {
+    menuLike.push_back(ScreenLikeArt(frm_->picSelect, "0m.bmp"));
+    MenuClick(5);
+  });
   script_.Add("tournament setup", [this] { return AtTourney(); }, [&] {
     tourneyLike = LooksLikeArt(frm_->picTourney, Artwork("tourney.bmp"), {0, 0, 611, 70});
     for (int i : {0, 1})
@@ -189,7 +199,10 @@ TEST_F(JourneyTest, AnEveningFromTheFirstRunThroughPracticesAndATournamentToTheC
   });
 
   // 6. The lifetime sheet, then the close.
-  script_.Add("menu for the lifetime sheet", [this] { return AtMenu(); }, [this] { MenuClick(9); });
+  script_.Add("menu for the lifetime sheet", [this] { return AtMenu(); }, [&] {
+    menuLike.push_back(ScreenLikeArt(frm_->picSelect, "0m.bmp"));
+    MenuClick(9);
+  });
   script_.Add("lifetime sheet", [this] { return AtSheet(); }, [&] {
     lifetimeCard = frm_->sheet.Printout();
     lifetimeLike = LooksLikeArt(frm_->sheet.picStats(), Artwork("stats.bmp"), {0, 0, 300, 30});
@@ -201,7 +214,9 @@ TEST_F(JourneyTest, AnEveningFromTheFirstRunThroughPracticesAndATournamentToTheC
 
   // The screens showed their artwork around what the game drew on them.
   EXPECT_GT(optionsLike, 0.9);
-  EXPECT_GT(menuLike, 0.9);
+  EXPECT_GT(secondOptionsLike, 0.9);
+  ASSERT_EQ(menuLike.size(), 5u);
+  for (std::size_t i = 0; i < menuLike.size(); ++i) EXPECT_GT(menuLike[i], 0.9) << "menu showing " << i + 1;
   EXPECT_GT(sheetLike, 0.9);
   EXPECT_GT(tourneyLike, 0.9);
   EXPECT_GT(lifetimeLike, 0.9);
