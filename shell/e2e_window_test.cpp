@@ -498,12 +498,13 @@ class RealWindow : public ::testing::TestWithParam<plat::Size> {
     Click(518, 462);  // Done
     ASSERT_TRUE(WaitFor("menu", [&] { return !MessageBox() && LooksLike(kMenu) > 0.6; }));
   }
-  // Call, mount once the target is out, fire at once: a shot (a miss when
-  // the target is not near the aim) whenever the targets are ready.
+  // Call, mount once the target is out (the trap throws within 3 s of the
+  // call), fire at once: a shot, a miss unless the target is at the aim.
   void CallMountFire() {
-    Click(320, 200);
+    const plat::Point aim = plat::PictureToScreen(view_, {320, 200});
+    Command({"/usr/bin/xdotool", "mousemove", "--sync", std::to_string(aim.x), std::to_string(aim.y)}, xenv_);
     ClickHere(3);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(3200));
     ClickHere(3);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     ClickHere(1);
@@ -517,23 +518,38 @@ class RealWindow : public ::testing::TestWithParam<plat::Size> {
     plat::BlitCopy(part, 0, 0, reference_[kSprites], banner);
     return Likeness(Screen(), view_, {fld::screen::kView.x + 190, fld::screen::kView.y + 140}, part) > 0.6;
   }
-  // The practice's loading over: its frame shows, and the banner has come
-  // and gone (or, missed between two looks, the frame has shown for 10 s).
-  // The traps are set for the first call some 2 s later.
-  bool PracticeLoaded() {
-    if (PlayViewLike() <= 0.9) return false;
-    if (!frameSince_) frameSince_ = Clock::now();
-    if (LoadingBannerShows()) {
-      bannerSeen_ = true;
-      return false;
-    }
-    return bannerSeen_ || Clock::now() - *frameSince_ > std::chrono::seconds(10);
+  // Whether the presentation's label holds a long caption ("Setting
+  // Traps..."), not the short name of a presentation (" Single"): white
+  // text past the name's end on the label's black.
+  bool SettingTraps() {
+    const plat::Surface& shot = Screen();
+    const plat::Rect label = fld::screen::kFieldInfo0;
+    for (int y = label.y; y < label.y + label.h; ++y)
+      for (int x = label.x + 70; x < label.x + label.w; ++x) {
+        const plat::Point at = plat::PictureToScreen(view_, {x, y});
+        if (Near(shot.Get(at.x, at.y), plat::kWhite, 60)) return true;
+      }
+    return false;
   }
+  // Waits until `showing` has held and then no longer holds; a state missed
+  // between two looks counts as over after `fallback`.
+  bool CameAndWent(const std::string& what, const std::function<bool()>& showing, std::chrono::seconds fallback) {
+    bool seen = false;
+    const auto since = Clock::now();
+    return WaitFor(what, [&] {
+      if (showing()) {
+        seen = true;
+        return false;
+      }
+      return seen || Clock::now() - since > fallback;
+    });
+  }
+  // The practice's targets ready for the first call: its frame shows, the
+  // "Loading Traps..." banner has come and gone, then the setting of the traps.
   void WaitForTheFirstCall(const std::string& what) {
-    bannerSeen_ = false;
-    frameSince_.reset();
-    ASSERT_TRUE(WaitFor(what, [&] { return PracticeLoaded(); }));
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+    ASSERT_TRUE(CameAndWent(what + ": loading", [&] { return LoadingBannerShows(); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(CameAndWent(what + ": setting traps", [&] { return SettingTraps(); }, std::chrono::seconds(10)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
   }
   // Escape ends a practice; its card's Done adds it to the settings.
   void EndPracticeWithItsCard(const std::string& what) {
@@ -548,8 +564,7 @@ class RealWindow : public ::testing::TestWithParam<plat::Size> {
   }
 
   static constexpr int kMenu = 0, kOptions = 1, kNameEntry = 2, kPlayView = 3, kStats = 4, kSprites = 5;
-  bool bannerSeen_ = false;
-  std::optional<Clock::time_point> frameSince_;
+
 
   std::string program_, display_;
   fs::path work_, shots_;
@@ -674,7 +689,7 @@ TEST_P(RealWindow, AnEveningUpToTheSecondPracticesFirstShot) {
   Shot("first_practice");
   for (int i = 0; i < 3; ++i) {
     CallMountFire();
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     if (i == 0) Shot("first_practice_after_miss");
     std::this_thread::sleep_for(std::chrono::seconds(3));
   }
@@ -696,7 +711,7 @@ TEST_P(RealWindow, AnEveningUpToTheSecondPracticesFirstShot) {
   Shot("second_practice");
   EXPECT_GT(PlayViewLike(), 0.9) << "the second practice, ready for its first call";
   CallMountFire();
-  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
   ShotForPeople("second_practice_shot");
   EXPECT_GT(PlayViewLike(), 0.9) << "the second practice, after its first shot";
   const std::optional<Window> main = MainWindow();
