@@ -6,8 +6,10 @@
 // picture, answered with Enter), typing a name, the
 // options screen (and its message when no kind of target is allowed), then
 // the menu and Exit. A desktop with large text and Full Screen Mode stored
-// goes straight to the menu. Every wait polls for the state it expects, with
-// a generous limit, so a loaded machine only makes it slower.
+// goes straight to the menu. An evening's start: the first run, a practice
+// and its card, a second practice to its first shot, the play view's frame
+// checked on both. Every wait polls for the state it expects, with a
+// generous limit, so a loaded machine only makes it slower.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
