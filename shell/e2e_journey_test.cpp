@@ -6,6 +6,7 @@
 // what a player sees is checked: the artwork around what the game draws,
 // the labels' texts, and at the end the totals in the settings file.
 #include <cmath>
+#include <map>
 #include <regex>
 
 #include "shell/shell_fixture.h"
@@ -71,7 +72,7 @@ class JourneyTest : public ShellTest {
     if (ps().playActive != play::kTrue) return;
     if (ps().presentationStage == 0) {
       if (ReadyForCall()) {
-        if (tournamentView_ == "(not seen)") tournamentView_ = PlayViewRegionsUnlike();
+        if (!tournamentViews_.contains(ps().fieldNumber)) tournamentViews_[ps().fieldNumber] = PlayViewRegionsUnlike();
         Click(plat::kRightButton);
       }
       return;
@@ -83,7 +84,7 @@ class JourneyTest : public ShellTest {
   }
 
   int screenFrames_ = 0, screensBetween_ = 0;
-  std::string tournamentView_ = "(not seen)";
+  std::map<int, std::string> tournamentViews_;  // by field: PlayViewRegionsUnlike() at its first call
 };
 
 TEST_F(JourneyTest, AnEveningFromTheFirstRunThroughPracticesAndATournamentToTheClose) {
@@ -222,7 +223,8 @@ TEST_F(JourneyTest, AnEveningFromTheFirstRunThroughPracticesAndATournamentToTheC
   EXPECT_GT(lifetimeLike, 0.9);
   EXPECT_EQ(practiceView[0], "") << "the first practice";
   EXPECT_EQ(practiceView[1], "") << "the second practice";
-  EXPECT_EQ(tournamentView_, "") << "the tournament";
+  EXPECT_EQ(tournamentViews_, (std::map<int, std::string>{{1, ""}, {2, ""}, {3, ""}, {4, ""}, {5, ""}}))
+      << "the tournament's fields";
 
   // The labels.
   EXPECT_EQ(fieldInfo[0], " Single| Trap 1 - Crossing ");
