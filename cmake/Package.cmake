@@ -29,10 +29,12 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS pellory fieldsmith RUNTIME DESTINATION games COMPONENT system EXCLUDE_FROM_ALL)
-install(DIRECTORY ${PEL_BIN_DIR}/ DESTINATION ${data} COMPONENT system EXCLUDE_FROM_ALL
+# The data as generated, never the program folder, whose fields the editor
+# rewrites under `make run`.
+install(DIRECTORY ${PEL_DATA_DIR}/ DESTINATION ${data} COMPONENT system EXCLUDE_FROM_ALL
         FILES_MATCHING PATTERN "*.bmp" PATTERN "*.wav" PATTERN "*.txt" PATTERN "*.html" PATTERN "*.fld"
         PATTERN "hicolor" EXCLUDE)
-install(DIRECTORY ${PEL_BIN_DIR}/hicolor DESTINATION share/icons COMPONENT system EXCLUDE_FROM_ALL)
+install(DIRECTORY ${PEL_DATA_DIR}/hicolor DESTINATION share/icons COMPONENT system EXCLUDE_FROM_ALL)
 
 # pel_metainfo(program folder out): writes the AppStream file of `program`
 # into `folder` and gives its path. Its id is PEL_APP_ID (the game) or

@@ -183,6 +183,13 @@ class Layer {
   bool HasPicture() const { return hasPicture_; }
   // Clears the drawing back to the picture (no allocation).
   void Cls();
+  // Shows the layer anew: its picture, without what was drawn over it while
+  // it last showed (a wipe's blinds), as a picture box shown again repaints
+  // from its picture.
+  void ShowAnew() {
+    Cls();
+    visible = true;
+  }
 
   void Add(Control& control) { controls.push_back(&control); }
   std::vector<Control*> controls;  // not owned; later ones on top

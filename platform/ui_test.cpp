@@ -428,6 +428,35 @@ TEST(ScreenCompose, ShowsWhatPaintingEveryLayerInOrderWouldShow) {
   }
 }
 
+// A layer hidden under a wipe and shown anew shows its picture again, and
+// the screen repaints all of it; the picture outlives any drawing over it.
+TEST(LayerShowAnew, ShowsThePictureAgainOverWhatWasDrawn) {
+  HeadlessPlatform platform;
+  Screen screen(platform);
+  Layer layer("view", 640, 480);
+  Surface picture(640, 480, Rgb(90, 60, 30));
+  picture.Set(5, 5, Rgb(250, 200, 40));
+  layer.SetPicture(picture);
+  screen.AddLayer(layer);
+  layer.visible = true;
+  Surface frame(640, 480);
+  screen.OnPaint(frame);
+  layer.TakeChanges();
+  for (int y = 0; y < 480; y += 5) {  // a wipe's rows
+    const Rect row{0, y, 640, 1};
+    FillRect(layer.CanvasFor(row), row, kBlack);
+  }
+  ASSERT_EQ(layer.Pixels().Get(5, 5), kBlack);
+  layer.visible = false;
+  layer.ShowAnew();
+  EXPECT_TRUE(layer.visible);
+  EXPECT_EQ(layer.TakeChanges(), (Rect{0, 0, 640, 480}));
+  screen.OnPaint(frame);
+  EXPECT_EQ(frame.Get(0, 0), Rgb(90, 60, 30));
+  EXPECT_EQ(frame.Get(5, 5), Rgb(250, 200, 40));
+  EXPECT_EQ(frame.Get(639, 475), Rgb(90, 60, 30));
+}
+
 }  // namespace
 }  // namespace plat
 

@@ -12,7 +12,8 @@ bool Engine::LoadField() {
     hooks_.menuLayer->visible = false;
     hooks_.menuLayer->RemovePicture();
   }
-  picMain_.visible = true;
+  // The wipe that ended the last showing drew over the frame.
+  picMain_.ShowAnew();
   platform_.Repaint();
   const int field = ps_.fieldNumber;
   std::string bytes;

@@ -66,7 +66,7 @@ void Engine::ShootField(int field, const std::array<bool, kShooterCount>& ticked
   }
 }
 
-// The wipe, the play view cleared and the field loaded. A field without a
+// The wipe, then the field loaded into the play view shown anew. A field without a
 // trap cannot be shot: it is skipped with a word to the players (a field
 // whose file failed has had its own message).
 void Engine::EnterField(int field, const TournamentHooks& hooks) {
@@ -75,7 +75,6 @@ void Engine::EnterField(int field, const TournamentHooks& hooks) {
   } else if (picMain_.visible) {
     BlindsWipe(picMain_);  // between fields the play view is what shows
   }
-  picMain_.Cls();
   ps_.fieldNumber = static_cast<std::int16_t>(field);
   const bool loaded = LoadField();
   if (loaded && ps_.trapCount <= 0) {

@@ -1,7 +1,9 @@
 #!/bin/sh
 # package-test.sh BUILD: builds the Debian package of BUILD with CPack,
 # unpacks it into a temporary root (with a blank in its path) and checks it:
-# the files where Debian keeps them and no font copies; lintian finds no
+# the files where Debian keeps them and no font copies; a field edited in the
+# build's program folder (as the editor does under `make run`) is packaged as
+# generated; lintian finds no
 # error; desktop-file-validate and appstreamcli accept what it installs.
 # Then both programs run from the unpacked root, each finding its data from
 # its own location, with a user data folder whose path holds blanks, quotes
@@ -17,8 +19,11 @@ set -eu
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 pids=""
+# The build's own field 1, edited below and put back however the test ends.
+field="$build/bin/0f1.fld"
 cleanup() {
   for p in $pids; do kill "$p" 2>/dev/null || true; done
+  if [ -f "$work/0f1.fld.kept" ]; then cp -p "$work/0f1.fld.kept" "$field"; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -38,7 +43,10 @@ stop() {
   wait_for 20 sh -c "! kill -0 $1 2>/dev/null" || kill -9 "$1" 2>/dev/null || true
 }
 
-# 1. The package, and its files.
+# 1. The package, and its files; field 1 edited in the program folder first.
+[ -f "$build/data/0f1.fld" ] || fail "the generated data folder has no 0f1.fld"
+cp -p "$field" "$work/0f1.fld.kept"
+sed 's/^Field 1 - .*/Field 1 - Edited in the program folder\r/' "$work/0f1.fld.kept" >"$field"
 (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack failed"; }
 deb=$(ls "$work/out"/pellory_*.deb)
 case "$(basename "$deb")" in
@@ -63,6 +71,8 @@ done
 for f in 0s.txt 0m.bmp 0f1.fld 0f1.bmp 1f5.fld sprites.bmp playview.bmp s000.wav; do
   [ -s "$data/$f" ] || fail "$f missing from the data folder"
 done
+cmp -s "$data/0f1.fld" "$build/data/0f1.fld" || fail "the package's 0f1.fld is not the generated one"
+! grep -q 'Edited in the program folder' "$data/0f1.fld" || fail "the package holds the program folder's edited field"
 [ -z "$(find "$root" -name '*.ttf')" ] || fail "the package ships fonts"
 [ -z "$(dpkg-deb -c "$deb" | awk '$2 != "root/root"')" ] || fail "files not owned by root"
 [ -z "$(find "$root" -name pellory_bench)" ] || fail "the benchmark was packaged"

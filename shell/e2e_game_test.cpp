@@ -198,6 +198,31 @@ TEST_F(GameTest, EscapeAtOnceStillShowsThePracticeSheetAndTheMenuPictureReturns)
   EXPECT_EQ(Stored("Player0", "Thrown"), "0");
 }
 
+// The wipe that ends a practice draws over the play view; the next practice
+// shows its frame, title, score panel and clay badge again.
+TEST_F(GameTest, TwoPracticesInARowBothShowThePlayViewsFrame) {
+  WriteReadyPlayer();
+  FiveFields();
+  Start();
+  std::string unlike[2] = {"(not seen)", "(not seen)"};
+  for (int practice = 0; practice < 2; ++practice) {
+    const std::string n = std::to_string(practice + 1);
+    script_.Add("menu " + n, [this] { return AtMenu(); }, [this, practice] { MenuClick(practice * 2); });
+    script_.Add("playing " + n, [this] { return ReadyForCall(); }, [this, &unlike, practice] {
+      unlike[practice] = PlayViewRegionsUnlike();
+      Escape();
+    });
+    script_.Add("sheet " + n, [this] { return frm_->sheet.picStats().visible; },
+                [this] { ClickOn(frm_->sheet.picStats(), frm_->sheet.lblStatsDone()); });
+  }
+  script_.Add("menu at the end", [this] { return AtMenu(); }, [this] { Exit(); });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  EXPECT_EQ(unlike[0], "");
+  EXPECT_EQ(unlike[1], "") << "the second practice";
+  EXPECT_EQ(ps().fieldNumber, 3);
+  EXPECT_TRUE(BoxTexts().empty());
+}
+
 TEST_F(GameTest, APracticeWithNoKindAllowedIsRefusedWithAMessage) {
   WriteSettings("[Settings]\nPairs4=0\n[Player0]\nName=Annie\nGun=8\n");
   Start();

@@ -19,20 +19,6 @@ class TournamentGameTest : public ShellTest {
   TourneyControls& t() { return frm_->tourney; }
   bool AtTourney() const { return frm_->picTourney.visible && frm_->screen.Modal() == nullptr; }
 
-  // The season's five field pictures of the build, each field with one trap
-  // throwing straight up past the shot point.
-  void FiveFields() {
-    for (int field = 2; field <= 5; ++field) {
-      const std::string name = "0f" + std::to_string(field) + ".bmp";
-      std::error_code ec;
-      if (!fs::copy_file(fs::path(PEL_BIN_DIR) / name, folder_ + name, fs::copy_options::overwrite_existing, ec))
-        plat::SaveBmp(folder_ + name, plat::Surface(1600, 800, plat::Rgb(90, 140, 60)));
-      fld::FieldData f = StraightUpField();
-      f.caption = "Field " + std::to_string(field) + " - Test";
-      fld::WriteFieldFile(folder_ + "0f" + std::to_string(field) + ".fld", f);
-    }
-  }
-
   // The shooters: clicks through the screens between them, calls, mounts once
   // the targets are out; Annie fires when a clay crosses the pattern, Carla
   // fires both barrels at once. With pad_ they use the game pad alone.

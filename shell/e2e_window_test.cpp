@@ -6,8 +6,10 @@
 // picture, answered with Enter), typing a name, the
 // options screen (and its message when no kind of target is allowed), then
 // the menu and Exit. A desktop with large text and Full Screen Mode stored
-// goes straight to the menu. Every wait polls for the state it expects, with
-// a generous limit, so a loaded machine only makes it slower.
+// goes straight to the menu. An evening's start: the first run, a practice
+// and its card, a second practice to its first shot, the play view's frame
+// checked on both. Every wait polls for the state it expects, with a
+// generous limit, so a loaded machine only makes it slower.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -35,7 +37,10 @@
 #include "platform/ini_store.h"
 #include "platform/picture_view.h"
 #include "platform/platform.h"
+#include "field/screen_layout.h"
+#include "field/sheet_layout.h"
 #include "platform/surface.h"
+#include "shell/shell_fixture.h"
 
 extern char** environ;
 
@@ -150,9 +155,16 @@ class Process {
     return std::nullopt;
   }
   bool Running() {
+    if (pid_ <= 0) return false;
     int status = 0;
-    return pid_ > 0 && waitpid(pid_, &status, WNOHANG) == 0;
+    const pid_t done = waitpid(pid_, &status, WNOHANG);
+    if (done == 0) return true;
+    if (done == pid_) ended_ = status;
+    pid_ = -1;
+    return false;
   }
+  // How it ended, once Running() saw it end (wait status).
+  std::optional<int> Ended() const { return ended_; }
   void Stop() {
     if (pid_ <= 0) return;
     kill(-pid_, SIGTERM);
@@ -165,6 +177,7 @@ class Process {
 
  private:
   pid_t pid_ = -1;
+  std::optional<int> ended_;
 };
 
 // Runs a short command to its end (at most 60 s) and returns its output.
@@ -301,7 +314,7 @@ class RealWindow : public ::testing::TestWithParam<plat::Size> {
     fs::create_directories(work_ / "config");
     shots_ = fs::path(PEL_BIN_DIR).parent_path() / "tests" / ("e2e_window_" + size);
     fs::create_directories(shots_);
-    for (const char* name : {"0m.bmp", "options.bmp", "player.bmp"}) {
+    for (const char* name : {"0m.bmp", "options.bmp", "player.bmp", "playview.bmp", "stats.bmp", "sprites.bmp"}) {
       plat::Surface s;
       ASSERT_TRUE(plat::LoadBmp(std::string(PEL_BIN_DIR) + "/" + name, s)) << name;
       reference_.push_back(s);
@@ -350,7 +363,9 @@ class RealWindow : public ::testing::TestWithParam<plat::Size> {
     while (Clock::now() < until) {
       if (ready()) return true;
       if (!game_.Running()) {
-        ADD_FAILURE() << "the game ended while waiting for " << what << "; its output:\n" << Log();
+        const std::optional<int> st = game_.Ended();
+        ADD_FAILURE() << "the game ended while waiting for " << what << " (wait status "
+                      << (st ? std::to_string(*st) : std::string("unknown")) << "); its output:\n" << Log();
         return false;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(250));
@@ -434,7 +449,124 @@ class RealWindow : public ::testing::TestWithParam<plat::Size> {
             xenv_);
   }
 
-  static constexpr int kMenu = 0, kOptions = 1, kNameEntry = 2;
+  // The least share of any of the play view's frame regions that the
+  // screen shows as its artwork has them, 0..1.
+  double PlayViewLike() {
+    const plat::Surface& shot = Screen();
+    const plat::Surface& art = reference_[kPlayView];
+    double least = 1;
+    for (const testing::ArtRegion& r : testing::kPlayViewRegions) {
+      plat::Surface part(r.rect.w, r.rect.h);
+      plat::BlitCopy(part, 0, 0, art, r.rect);
+      least = std::min(least, Likeness(shot, view_, {r.rect.x, r.rect.y}, part));
+    }
+    return least;
+  }
+  // Keys to the game's window.
+  void Key(const std::string& key) {
+    const std::optional<Window> game = MainWindow();
+    ASSERT_TRUE(game.has_value());
+    Command({"/usr/bin/xdotool", "windowfocus", "--sync", game->id, "key", key}, xenv_);
+  }
+  // A click of `button` where the pointer is.
+  void ClickHere(int button) { Command({"/usr/bin/xdotool", "click", std::to_string(button)}, xenv_); }
+  // Writes the screen to PEL_SHOTS_DIR, when set, for people to look at.
+  void ShotForPeople(const std::string& name) {
+    const char* dir = std::getenv("PEL_SHOTS_DIR");
+    if (dir == nullptr || *dir == '\0') return;
+    fs::create_directories(dir);
+    plat::SavePng((fs::path(dir) / (name + "_" + std::to_string(screenW_) + "x" + std::to_string(screenH_) + ".png"))
+                      .string(),
+                  Screen());
+  }
+  // Through a first run to the menu: the two boxes, the name, and the
+  // options with Single and the shot patterns ticked.
+  void FirstRunToTheMenu(const std::string& name) {
+    const Window firstRun = WaitForBox("first-run message");
+    ASSERT_GT(firstRun.height, 0);
+    Answer(firstRun);
+    const Window question = WaitForBox("name question", firstRun);
+    ASSERT_GT(question.height, 0);
+    Answer(question);
+    ASSERT_TRUE(WaitFor("name entry", [&] { return !MessageBox() && LooksLike(kNameEntry) > 0.6; }));
+    const std::optional<Window> game = MainWindow();
+    ASSERT_TRUE(game.has_value());
+    Command({"/usr/bin/xdotool", "windowfocus", "--sync", game->id}, xenv_);
+    Command({"/usr/bin/xdotool", "type", "--delay", "40", name}, xenv_);
+    Command({"/usr/bin/xdotool", "key", "Return"}, xenv_);
+    ASSERT_TRUE(WaitFor("options screen", [&] { return LooksLike(kOptions) > 0.6; }));
+    Click(61, 313);   // Single
+    Click(389, 89);   // Show Shot Patterns
+    Click(518, 462);  // Done
+    ASSERT_TRUE(WaitFor("menu", [&] { return !MessageBox() && LooksLike(kMenu) > 0.6; }));
+  }
+  // Call, mount once the target is out (the trap throws within 3 s of the
+  // call), fire at once: a shot, a miss unless the target is at the aim.
+  void CallMountFire() {
+    const plat::Point aim = plat::PictureToScreen(view_, {320, 200});
+    Command({"/usr/bin/xdotool", "mousemove", "--sync", std::to_string(aim.x), std::to_string(aim.y)}, xenv_);
+    ClickHere(3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(3200));
+    ClickHere(3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ClickHere(1);
+  }
+
+  // Whether the "Loading Traps..." banner shows over the field, with the
+  // aim where a practice starts it.
+  bool LoadingBannerShows() {
+    const plat::Rect banner = fld::sheet::kLoadingBanner;
+    plat::Surface part(banner.w, banner.h);
+    plat::BlitCopy(part, 0, 0, reference_[kSprites], banner);
+    return Likeness(Screen(), view_, {fld::screen::kView.x + 190, fld::screen::kView.y + 140}, part) > 0.6;
+  }
+  // Whether the presentation's label holds a long caption ("Setting
+  // Traps..."), not the short name of a presentation (" Single"): white
+  // text past the name's end on the label's black.
+  bool SettingTraps() {
+    const plat::Surface& shot = Screen();
+    const plat::Rect label = fld::screen::kFieldInfo0;
+    for (int y = label.y; y < label.y + label.h; ++y)
+      for (int x = label.x + 70; x < label.x + label.w; ++x) {
+        const plat::Point at = plat::PictureToScreen(view_, {x, y});
+        if (Near(shot.Get(at.x, at.y), plat::kWhite, 60)) return true;
+      }
+    return false;
+  }
+  // Waits until `showing` has held and then no longer holds; a state missed
+  // between two looks counts as over after `fallback`.
+  bool CameAndWent(const std::string& what, const std::function<bool()>& showing, std::chrono::seconds fallback) {
+    bool seen = false;
+    const auto since = Clock::now();
+    return WaitFor(what, [&] {
+      if (showing()) {
+        seen = true;
+        return false;
+      }
+      return seen || Clock::now() - since > fallback;
+    });
+  }
+  // The practice's targets ready for the first call: its frame shows, the
+  // "Loading Traps..." banner has come and gone, then the setting of the traps.
+  void WaitForTheFirstCall(const std::string& what) {
+    ASSERT_TRUE(CameAndWent(what + ": loading", [&] { return LoadingBannerShows(); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(CameAndWent(what + ": setting traps", [&] { return SettingTraps(); }, std::chrono::seconds(10)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
+  // Escape ends a practice; its card's Done adds it to the settings.
+  void EndPracticeWithItsCard(const std::string& what) {
+    Key("Escape");
+    ASSERT_TRUE(WaitFor(what, [&] { return LooksLike(kStats) > 0.6; }));
+    Shot(what.c_str());
+    Click(571, 431);  // Done
+    ASSERT_TRUE(WaitFor("menu after the " + what, [&] { return !MessageBox() && LooksLike(kMenu) > 0.6; }));
+  }
+  std::int32_t StoredThrown() {
+    return plat::IniStore((work_ / "config" / "pellory" / "pellory.ini").string()).ReadInt("Player0", "Thrown", 0);
+  }
+
+  static constexpr int kMenu = 0, kOptions = 1, kNameEntry = 2, kPlayView = 3, kStats = 4, kSprites = 5;
+
 
   std::string program_, display_;
   fs::path work_, shots_;
@@ -533,6 +665,65 @@ TEST_P(RealWindow, LargeTextAndFullScreenModeGoStraightToTheMenu) {
   ASSERT_TRUE(status.has_value()) << "the game did not end after Exit";
   plat::IniStore ini((work_ / "config" / "pellory" / "pellory.ini").string());
   EXPECT_EQ(ini.ReadInt("Settings", "FullScreen", -1), 1);
+}
+
+// The evening's start in a real window, on a desktop with large text at 4K:
+// the first run, a practice on field 1 with shots taken (missed), its score
+// card and Done into the settings, then a second practice on field 3 to its
+// first shot. Both practices show the play view's frame, title, score panel
+// and clay badge as the artwork has them.
+TEST_P(RealWindow, AnEveningUpToTheSecondPracticesFirstShot) {
+  if (screenW_ > 1024) {
+    Command({"/usr/bin/xprop", "-root", "-format", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+             "Xft.dpi:\t192\n"},
+            xenv_);
+  }
+  StartGame();
+  FirstRunToTheMenu("Annie Oakley");
+  if (HasFatalFailure()) return;
+
+  // The first practice: a few presentations called and shot at once.
+  Click(495, 277);
+  ASSERT_TRUE(WaitFor("first practice", [&] { return PlayViewLike() > 0.9; }));
+  Shot("first_practice_loading");
+  WaitForTheFirstCall("first practice loaded");
+  if (HasFatalFailure()) return;
+  Shot("first_practice");
+  for (int i = 0; i < 3; ++i) {
+    CallMountFire();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (i == 0) Shot("first_practice_after_miss");
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+  }
+  EXPECT_GT(PlayViewLike(), 0.9) << "the first practice, after its shots";
+  EndPracticeWithItsCard("practice_card");
+  if (HasFatalFailure()) return;
+  const std::int32_t thrown = StoredThrown();
+  EXPECT_GE(thrown, 1);
+
+  // The second practice, on field 3, to its first shot.
+  Click(233, 184);
+  double like = 0;
+  ASSERT_TRUE(WaitFor("second practice", [&] { return (like = PlayViewLike()) > 0.9; }))
+      << "the second practice's frame looks " << like << " like the artwork";
+  ShotForPeople("second_practice_loading");
+  WaitForTheFirstCall("second practice loaded");
+  if (HasFatalFailure()) return;
+  ShotForPeople("second_practice");
+  Shot("second_practice");
+  EXPECT_GT(PlayViewLike(), 0.9) << "the second practice, ready for its first call";
+  CallMountFire();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ShotForPeople("second_practice_shot");
+  EXPECT_GT(PlayViewLike(), 0.9) << "the second practice, after its first shot";
+  const std::optional<Window> main = MainWindow();
+  ASSERT_TRUE(main.has_value());
+  EXPECT_EQ(main->width, screenW_);
+  EXPECT_EQ(main->height, screenH_);
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  EndPracticeWithItsCard("second_practice_card");
+  if (HasFatalFailure()) return;
+  EXPECT_GT(StoredThrown(), thrown) << "the second practice's first target was thrown";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RealWindow, ::testing::Values(plat::Size{1024, 768}, plat::Size{3840, 2160}),

@@ -44,6 +44,16 @@ inline fld::FieldData StraightUpField() {
   return f;
 }
 
+// Parts of the play view's frame that show around the field, layer pixels.
+struct ArtRegion {
+  const char* name;
+  plat::Rect rect;
+};
+inline constexpr ArtRegion kPlayViewRegions[] = {
+    {"left edge", {0, 26, 16, 348}},   {"right edge", {624, 26, 16, 348}}, {"title", {6, 3, 110, 22}},
+    {"score panel", {70, 376, 562, 100}}, {"clay badge", {14, 404, 44, 44}},
+};
+
 class ShellTest : public ::testing::Test {
  protected:
   ShellTest() : root_(MakeFolder()), folder_(root_ + "bin/") {
@@ -137,6 +147,55 @@ class ShellTest : public ::testing::Test {
   }
   bool AtOptions() const { return frm_->picOptions.visible && frm_->screen.Modal() == nullptr; }
   bool NameEntryOpen() const { return frm_->nameEntry.open; }
+
+  // The share of the pixels of `region` (layer pixels) that the composed
+  // picture shows as `art` (the layer's artwork, its size) has them, leaving
+  // out those under the layer's visible controls, which draw there; 0..1.
+  double LooksLikeArt(const plat::Layer& layer, const plat::Surface& art, const plat::Rect& region) {
+    const plat::Surface& f = platform_->Compose();
+    long same = 0, all = 0;
+    for (int y = region.y; y < region.y + region.h; ++y)
+      for (int x = region.x; x < region.x + region.w; ++x) {
+        bool covered = false;
+        for (const plat::Control* c : layer.controls)
+          covered = covered || (c->visible && x >= c->rect.x && x < c->rect.x + c->rect.w && y >= c->rect.y &&
+                                y < c->rect.y + c->rect.h);
+        if (covered) continue;
+        ++all;
+        same += f.Get(layer.left + x, layer.top + y) == art.Get(x, y);
+      }
+    return all ? static_cast<double>(same) / static_cast<double>(all) : 0;
+  }
+  // A picture of the program folder, as the game loads it.
+  plat::Surface Artwork(const std::string& name) const {
+    plat::Surface s;
+    EXPECT_TRUE(plat::LoadBmp(folder_ + name, s)) << name;
+    return s;
+  }
+  // Which of kPlayViewRegions the composed picture does not show as the
+  // play view's artwork has them (blank when all do).
+  std::string PlayViewRegionsUnlike() {
+    const plat::Surface art = Artwork("playview.bmp");
+    std::string unlike;
+    for (const ArtRegion& r : kPlayViewRegions) {
+      const double share = LooksLikeArt(frm_->engine.picMain(), art, r.rect);
+      if (share < 0.98) unlike += std::string(r.name) + " (" + std::to_string(share) + ") ";
+    }
+    return unlike;
+  }
+  // Fields 2 to 5 of the first season beside field 1: the build's pictures,
+  // each with one trap throwing straight up past the shot point.
+  void FiveFields() {
+    for (int field = 2; field <= 5; ++field) {
+      const std::string name = "0f" + std::to_string(field) + ".bmp";
+      std::error_code ec;
+      if (!fs::copy_file(fs::path(PEL_BIN_DIR) / name, folder_ + name, fs::copy_options::overwrite_existing, ec))
+        plat::SaveBmp(folder_ + name, plat::Surface(1600, 800, plat::Rgb(90, 140, 60)));
+      fld::FieldData f = StraightUpField();
+      f.caption = "Field " + std::to_string(field) + " - Test";
+      fld::WriteFieldFile(folder_ + "0f" + std::to_string(field) + ".fld", f);
+    }
+  }
 
   // Writes the part of the window a layer covers to a PNG for looking at.
   void Shot(const std::string& name, const plat::Layer& layer) {
