@@ -16,6 +16,7 @@ bool SceneBuffer::LoadPicture(const std::string& path, int requiredWidth, int re
 void SceneBuffer::SetPicture(const Surface& picture) {
   picture_ = picture;
   canvas_ = picture;
+  hasPicture_ = true;
 }
 
 void SceneBuffer::ClearDrawing() {
@@ -30,6 +31,7 @@ void SceneBuffer::ClearDrawing() {
 void SceneBuffer::RemovePicture() {
   picture_.Fill(kBlack);
   canvas_.Fill(kBlack);
+  hasPicture_ = false;
 }
 
 }  // namespace plat

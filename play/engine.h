@@ -99,9 +99,11 @@ class Engine {
   // --- what the shell and the score sheet drive ----------------------------
   // A practice on `field` (1..5) for the current shooter: sounds, the wipe of
   // the menu layer, LoadField, all counters and their labels to 0, the
-  // calibration, RunPractice, ReleaseMouse. Returns when Escape ends it; the
-  // caller then wipes picMain and shows the score sheet.
-  void PlayPractice(int field);
+  // calibration, RunPractice, ReleaseMouse. Returns true when Escape ends it;
+  // the caller then wipes picMain and shows the score sheet. False, with
+  // nothing played, when the field did not load and the world has no
+  // picture: the caller leaves the play view and shows the menu again.
+  bool PlayPractice(int field);
   // Leaving a play view: wipe picMain, hide it, remove the field picture.
   void LeavePlayView();
   // Moves lblWhosUp to the row of shooter `index`.
