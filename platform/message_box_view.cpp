@@ -1,6 +1,7 @@
 #include "platform/message_box_view.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/message_wrap.h"
 #include "platform/utf8.h"
@@ -71,7 +72,9 @@ MessageBoxView::MessageBoxView(const MessageBox& box, TextRenderer& text, Size p
       icon_(box.icon),
       buttonSet_(ButtonsOf(box)),
       focus_(buttonSet_.defaultButton) {
-
+  // Without fonts the box shows what a fallback face can (its words, not its
+  // punctuation) or nothing: the whole text goes where it can be read.
+  if (!text_.Ok()) std::fprintf(stderr, "%s: %s\n", title_.c_str(), ToValidUtf8(box.text).c_str());
   lineHeight_ = std::max(text_.LineHeight(kBodyStyle), 14);
   const int iconW = icon_ == MsgIcon::None ? 0 : kIconSize + kPad;
   const int buttonsW = buttonSet_.count * kButtonW + (buttonSet_.count - 1) * kButtonGap;

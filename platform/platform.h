@@ -209,6 +209,11 @@ class Platform {
   virtual void SetBusyCursor(bool busy) = 0;    // the hourglass
 
   // --- display -------------------------------------------------------------
+  // Why no window of this backend can be seen ("DISPLAY is not set", ...);
+  // empty when one can, or when nobody is meant to (the headless backend,
+  // a driver for running without a display chosen by name). A program with
+  // a reason here writes it to the standard error and ends with status 1.
+  virtual std::string NoDisplayReason() const { return {}; }
   virtual Size ScreenSize() = 0;
   // Logical pixels per inch; 96 when the display does not say.
   virtual double LogicalDpi() = 0;

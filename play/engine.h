@@ -250,6 +250,7 @@ class Engine {
   void PhysicsTick(int slot);  // ten times a second: drag, gravity, size row
 
  private:
+  void SetSheet(const plat::Surface& sheet);  // picArt, and the texts' fallback face
   void SetUpLabels();
   void ShowThrown();
   void ThrowSecondNow();
