@@ -16,7 +16,6 @@ bool SceneBuffer::LoadPicture(const std::string& path, int requiredWidth, int re
 void SceneBuffer::SetPicture(const Surface& picture) {
   picture_ = picture;
   canvas_ = picture;
-  hasPicture_ = true;
 }
 
 void SceneBuffer::ClearDrawing() {
@@ -31,7 +30,6 @@ void SceneBuffer::ClearDrawing() {
 void SceneBuffer::RemovePicture() {
   picture_.Fill(kBlack);
   canvas_.Fill(kBlack);
-  hasPicture_ = false;
 }
 
 }  // namespace plat

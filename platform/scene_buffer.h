@@ -18,8 +18,6 @@ class SceneBuffer {
   void ClearDrawing();
   // Removes the picture: both the picture and the drawing become black.
   void RemovePicture();
-  // False before the first picture and after RemovePicture: the world is black.
-  bool HasPicture() const { return hasPicture_; }
 
   Surface& Canvas() { return canvas_; }
   const Surface& Canvas() const { return canvas_; }
@@ -28,7 +26,6 @@ class SceneBuffer {
  private:
   Surface picture_;
   Surface canvas_;
-  bool hasPicture_ = false;
 };
 
 }  // namespace plat

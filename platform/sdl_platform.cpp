@@ -574,6 +574,7 @@ bool SdlPlatform::PrintText(std::string_view text) {
     Paint(false);
   }
   client_ = under;
+  paintedBy_ = nullptr;  // the frame was painted for the waiting client
   if (printing.closeRequested) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;

@@ -128,11 +128,16 @@ void TextRenderer::SetFallbackFace(const Surface& glyphs, const BitmapFace& face
   for (const Rect& r : face.cells) w += std::max(r.w, 0);
   int lightest = 0, darkest = 3 * 255;
   const auto level = [](Pixel p) { return RedOf(p) + GreenOf(p) + BlueOf(p); };
-  const auto inside = [&glyphs](int x, int y) { return x >= 0 && y >= 0 && x < glyphs.Width() && y < glyphs.Height(); };
+  const auto inside = [&glyphs](int x, int y) {
+    return x >= 0 && y >= 0 && x < glyphs.Width() && y < glyphs.Height();
+  };
   for (const Rect& r : face.cells)
     for (int y = r.y; y < r.y + r.h; ++y)
       for (int x = r.x; x < r.x + r.w; ++x)
-        if (inside(x, y)) lightest = std::max(lightest, level(glyphs.Get(x, y))), darkest = std::min(darkest, level(glyphs.Get(x, y)));
+        if (inside(x, y)) {
+          lightest = std::max(lightest, level(glyphs.Get(x, y)));
+          darkest = std::min(darkest, level(glyphs.Get(x, y)));
+        }
   fallbackCoverage_.assign(static_cast<std::size_t>(w) * h, 0);
   int left = 0;
   for (Rect& r : fallback_.cells) {
@@ -142,7 +147,8 @@ void TextRenderer::SetFallbackFace(const Surface& glyphs, const BitmapFace& face
       for (int x = 0; x < r.w; ++x) {
         const int l = inside(from.x + x, from.y + y) ? level(glyphs.Get(from.x + x, from.y + y)) : lightest;
         const int cov = lightest > darkest ? (lightest - l) * 255 / (lightest - darkest) : 0;
-        fallbackCoverage_[static_cast<std::size_t>(y) * w + left + x] = static_cast<std::uint8_t>(std::clamp(cov, 0, 255));
+        fallbackCoverage_[static_cast<std::size_t>(y) * w + left + x] =
+            static_cast<std::uint8_t>(std::clamp(cov, 0, 255));
       }
     left += r.w;
   }

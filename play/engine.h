@@ -101,8 +101,8 @@ class Engine {
   // the menu layer, LoadField, all counters and their labels to 0, the
   // calibration, RunPractice, ReleaseMouse. Returns true when Escape ends it;
   // the caller then wipes picMain and shows the score sheet. False, with
-  // nothing played, when the field did not load and the world has no
-  // picture: the caller leaves the play view and shows the menu again.
+  // nothing played, when the field did not load (its message was shown):
+  // the caller leaves the play view and shows the menu again.
   bool PlayPractice(int field);
   // Leaving a play view: wipe picMain, hide it, remove the field picture.
   void LeavePlayView();

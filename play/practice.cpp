@@ -174,9 +174,9 @@ bool Engine::PlayPractice(int field) {
   ps_.fieldNumber = static_cast<std::int16_t>(field);
   LoadSounds();
   if (hooks_.menuLayer != nullptr && hooks_.menuLayer->visible) BlindsWipe(*hooks_.menuLayer);
-  // A load that failed has told the player why; with no field picture in
-  // the world there is nothing to shoot over.
-  if (!LoadField() && !picMask_.HasPicture()) return false;
+  // A load that failed has told the player why; the world then holds no
+  // field picture (the last play view removed it), nothing to shoot over.
+  if (!LoadField()) return false;
   ZeroCounters();
   CalibrateSpeed();
   ps_.playActive = kTrue;

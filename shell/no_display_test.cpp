@@ -23,7 +23,7 @@ extern char** environ;
 namespace shell {
 namespace {
 
-struct Run {
+struct Outcome {
   bool ended = false;  // false: still running when the watch ran out (then killed)
   int status = -1;     // the exit status when it ended normally
   std::string errors;  // its standard error
@@ -31,7 +31,7 @@ struct Run {
 
 // Starts the built `program` with this process's environment changed by
 // `set` ("NAME=value") and `unset`, and watches it for `seconds` at most.
-Run Start(const std::string& program, const std::vector<std::string>& set, const std::vector<std::string>& unset,
+Outcome Start(const std::string& program, const std::vector<std::string>& set, const std::vector<std::string>& unset,
           double seconds) {
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
@@ -58,7 +58,7 @@ Run Start(const std::string& program, const std::vector<std::string>& set, const
   const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data());
   posix_spawn_file_actions_destroy(&actions);
   ::close(err[1]);
-  Run run;
+  Outcome run;
   if (spawned != 0) {
     ::close(err[0]);
     return run;
@@ -78,7 +78,8 @@ Run Start(const std::string& program, const std::vector<std::string>& set, const
     ::kill(pid, SIGKILL);
     ::waitpid(pid, &status, 0);
   } else {
-    for (ssize_t n; (n = ::read(err[0], buffer, sizeof buffer)) > 0;) run.errors.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = ::read(err[0], buffer, sizeof buffer)) > 0;)
+      run.errors.append(buffer, static_cast<std::size_t>(n));
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   ::close(err[0]);
@@ -116,7 +117,7 @@ TEST_F(NoDisplay, BothProgramsSaySoAndEndWithStatusOne) {
       std::vector<std::string> set = Quiet();
       std::vector<std::string> unset = {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "DISPLAY"};
       if (!c.display.empty()) set.push_back("DISPLAY=" + c.display);
-      const Run run = Start(program, set, unset, 20);
+      const Outcome run = Start(program, set, unset, 20);
       ASSERT_TRUE(run.ended) << "still running after 20 s; standard error: " << run.errors;
       EXPECT_EQ(run.status, 1);
       EXPECT_NE(run.errors.find(program + c.says), std::string::npos) << run.errors;
@@ -131,7 +132,7 @@ TEST_F(NoDisplay, TheDummyDriverChosenByNameStillRuns) {
     SCOPED_TRACE(program);
     std::vector<std::string> set = Quiet();
     set.push_back("SDL_VIDEODRIVER=dummy");
-    const Run run = Start(program, set, {"WAYLAND_DISPLAY", "DISPLAY"}, 3);
+    const Outcome run = Start(program, set, {"WAYLAND_DISPLAY", "DISPLAY"}, 3);
     EXPECT_FALSE(run.ended) << "ended with status " << run.status << ": " << run.errors;
     EXPECT_EQ(run.errors.find("no display"), std::string::npos) << run.errors;
   }
