@@ -81,12 +81,15 @@ MessageBoxView::MessageBoxView(const MessageBox& box, TextRenderer& text, Size p
   const int maxW = picture.width - 2 * kPad;
   // The text's lines as long as the picture allows (a line the desktop's
   // narrower box would break stays whole where it fits).
+  // The wide fallback face of a renderer without fonts may break lines
+  // shorter still.
+  const std::size_t fewestChars = text_.Ok() ? kMessageLineChars : 20;
   int textW = 0;
   for (std::size_t chars = 90;; chars -= 10) {
     lines_ = BoxLines(box.text, chars);
     textW = 0;
     for (const std::string& l : lines_) textW = std::max(textW, text_.MeasureWidth(l, kBodyStyle));
-    if (iconW + textW + 2 * kPad <= maxW || chars <= kMessageLineChars) break;
+    if (iconW + textW + 2 * kPad <= maxW || chars <= fewestChars) break;
   }
   const int w = std::clamp(std::max({iconW + textW, buttonsW, text_.MeasureWidth(title_, kTitleStyle)}) + 2 * kPad,
                            kMinWidth, maxW);

@@ -14,12 +14,14 @@
 namespace plat {
 namespace {
 
-// A face of solid 6 x 10 blocks of ink on paper, one per character.
+// A face of solid blocks of ink, 12 x 10 in cells of 14 x 10 (as wide as
+// the sheet's capitals), one per character.
+constexpr int kCellW = 14, kInkW = 12, kCellH = 10;
 struct BlockFace {
-  BlockFace() : glyphs(BitmapFace::kCells * 8, 10, Rgb(250, 250, 240)) {
+  BlockFace() : glyphs(BitmapFace::kCells * kCellW, kCellH, Rgb(250, 250, 240)) {
     for (int i = 0; i < BitmapFace::kCells; ++i) {
-      face.cells[static_cast<std::size_t>(i)] = Rect{i * 8, 0, 8, 10};
-      FillRect(glyphs, Rect{i * 8 + 1, 0, 6, 10}, Rgb(20, 20, 30));
+      face.cells[static_cast<std::size_t>(i)] = Rect{i * kCellW, 0, kCellW, kCellH};
+      FillRect(glyphs, Rect{i * kCellW + 1, 0, kInkW, kCellH}, Rgb(20, 20, 30));
     }
   }
   Surface glyphs;
@@ -56,11 +58,18 @@ TEST(NoFonts, ABoxShowsItsWordsInTheFallbackFace) {
     MessageBoxView view(kBox, text, kPictureSize);
     Surface frame(640, 480, kBlack);
     view.Paint(frame);
-    // "Save changes to Meadow" is 19 cells of 6 x 10 ink: 1140 pixels.
+    // "Save changes to Meadow" is 19 cells of ink.
     const int shown = TextPixels(view, frame);
-    if (shown != 19 * 60) return "the body shows " + std::to_string(shown) + " pixels of text";
-    if (text.MeasureWidth("ab c", TextStyle{}) != 3 * 8 + 16) return "the face's widths are not used";
-    if (text.LineHeight(TextStyle{FontFace::SerifBold, 40}) != 10) return "the face's height is not used";
+    if (shown != 19 * kInkW * kCellH) return "the body shows " + std::to_string(shown) + " pixels of text";
+    if (text.MeasureWidth("ab c", TextStyle{}) != 3 * kCellW + 16) return "the face's widths are not used";
+    if (text.LineHeight(TextStyle{FontFace::SerifBold, 40}) != kCellH) return "the face's height is not used";
+    // A long text is broken into lines that fit the box in the wide face.
+    const MessageBox longBox{"There was an error sending the page to your Printer.\r\n"
+                             "Please check your Printer settings in Control Panel.",
+                             "Pellory", MsgButtons::Ok, MsgIcon::Warning, 0};
+    MessageBoxView wide(longBox, text, kPictureSize);
+    for (const std::string& line : wide.Lines())
+      if (text.MeasureWidth(line, TextStyle{}) > wide.Box().w - 2 * 12 - 26 - 12) return "too wide: " + line;
     return "";
   });
 }
