@@ -217,6 +217,7 @@ Surface PaintStats(plat::TextRenderer& text) {
   InkButton(s, text, kPrintButton, "Print", kPrint, 0.08f);
   InkButton(s, text, kStatsDone, "Done", kGreenInk, 0.14f);
   FillRect(s, kStatsTitle, kPaper);
+  FillRect(s, kStatsStatus, kPaper);
   for (int r = 0; r < 4; ++r)
     for (int item = 0; item < kStatsItems; ++item) FillRect(s, StatsFigure(r, item), kPaper);
   return s;

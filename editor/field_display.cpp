@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "field/field_file.h"
 #include "platform/text.h"
 
 namespace editor {
@@ -68,7 +69,7 @@ void FieldDisplay::SetPicture(const Surface& fieldPicture) {
 void FieldDisplay::SetMissingPicture(const std::string& pictureName, plat::TextRenderer& text) {
   DrawGrid(picture_);
   const plat::TextStyle style{plat::FontFace::Sans, 13};
-  const std::string line1 = "Field picture " + pictureName + " is missing or unreadable.";
+  const std::string line1 = fld::FieldPictureFailureMessage(pictureName);
   const std::string line2 = "The traps are shown over a grid of 100 world pixels.";
   // At the top, where the sky of a field would be and traps seldom are.
   const int lh = text.LineHeight(style);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "editor/editor_window.h"
 #include "editor/field_editor.h"
@@ -29,6 +30,10 @@ int main(int argc, char** argv) {
   }
   plat::MakeDataFolderCurrent();
   std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
+  if (const std::string why = platform->NoDisplayReason(); !why.empty()) {
+    std::fprintf(stderr, "fieldsmith: %s\n", why.c_str());
+    return 1;
+  }
   // One scale for the whole run: the desktop's text scale or FIELDSMITH_SCALE,
   // lowered where the window would not fit on the screen.
   const float scale = editor::FitUiScale(

@@ -264,6 +264,10 @@ std::string GameFieldFailureMessage(int field) {
          "Please consult the help file.";
 }
 
+std::string FieldPictureFailureMessage(const std::string& pictureName) {
+  return "Field picture " + pictureName + " is missing or unreadable.";
+}
+
 std::string EditorEmptyFileMessage() { return "Error loading Field Data File"; }
 
 std::string EditorDamagedFileMessage(int field) {

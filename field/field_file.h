@@ -106,6 +106,9 @@ std::string SeasonNameFile(int season);               // "0s.txt"
 
 // --- messages --------------------------------------------------------------
 std::string GameFieldFailureMessage(int field);
+// Both programs' word on a field picture that cannot be shown: "Field
+// picture 0f1.bmp is missing or unreadable." for `pictureName` "0f1.bmp".
+std::string FieldPictureFailureMessage(const std::string& pictureName);
 std::string EditorEmptyFileMessage();  // "Error loading Field Data File"
 std::string EditorDamagedFileMessage(int field);
 // For NotAField: names the file (`fileName`, "0f1.fld") and where saving

@@ -131,6 +131,9 @@ constexpr Rect StatsFigure(int r, int item) {
 }
 constexpr Rect ResetButton(int r) { return Rect{r % 2 == 0 ? 540 : 538, 62 + 70 * r, 39, 21}; }
 constexpr Rect kPrintButton{432, 380, 75, 41};
+// Where the bitmap font says "Printing" while a printout is out, left of
+// the Print button on bare paper.
+constexpr Rect kStatsStatus{300, 394, 120, 14};
 constexpr Rect kStatsDone{524, 380, 67, 43};
 
 // ---------------------------------------------------------------- name entry

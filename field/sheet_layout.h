@@ -3,6 +3,7 @@
 // generator that paints them and the game that copies them.
 #pragma once
 
+#include "platform/bitmap_face.h"
 #include "platform/surface.h"
 
 namespace fld::sheet {
@@ -93,6 +94,17 @@ constexpr int kGlyphH = 14, kGlyphPitch = 14, kCapitalW = 14, kSmallW = 12, kDig
 constexpr Rect Capital(int k) { return Rect{80 + kGlyphPitch * k, 958, kCapitalW, kGlyphH}; }
 constexpr Rect Small(int k) { return Rect{80 + kGlyphPitch * k, 972, kSmallW, kGlyphH}; }
 constexpr Rect Digit(int d) { return Rect{80 + kGlyphPitch * d, 986, kDigitW, kGlyphH}; }
+// The font as a face over the sheet (blank advance 16).
+constexpr plat::BitmapFace Font() {
+  plat::BitmapFace face;
+  for (int d = 0; d < 10; ++d) face.cells[static_cast<std::size_t>(d)] = Digit(d);
+  for (int k = 0; k < 26; ++k) {
+    face.cells[static_cast<std::size_t>(10 + k)] = Capital(k);
+    face.cells[static_cast<std::size_t>(36 + k)] = Small(k);
+  }
+  face.blankAdvance = 16;
+  return face;
+}
 // Glyphs are copied opaquely, cell and all: their paper is the paper of the
 // score sheet and the tournament setup wherever figures are written.
 constexpr plat::Pixel kFontPaper = plat::Rgb(247, 241, 224);

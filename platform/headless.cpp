@@ -95,6 +95,7 @@ struct HeadlessPlatform::Impl {
   std::vector<RumbleRecord> rumbles;
   PadInput pad;
   bool printerAvailable = true;
+  std::function<void()> printHook;
   bool programsStartable = true;
 
   std::vector<SoundRecord> sounds;
@@ -260,6 +261,8 @@ const std::vector<std::vector<std::string>>& HeadlessPlatform::StartedArguments(
 const std::vector<std::string>& HeadlessPlatform::OpenedDocuments() const { return impl_->documents; }
 const std::vector<RumbleRecord>& HeadlessPlatform::Rumbles() const { return impl_->rumbles; }
 void HeadlessPlatform::SetPrinterAvailable(bool available) { impl_->printerAvailable = available; }
+
+void HeadlessPlatform::SetPrintHook(std::function<void()> hook) { impl_->printHook = std::move(hook); }
 void HeadlessPlatform::SetProgramsStartable(bool startable) { impl_->programsStartable = startable; }
 const Surface& HeadlessPlatform::Frame() const { return impl_->frame; }
 
@@ -420,6 +423,7 @@ Audio& HeadlessPlatform::Sound() { return impl_->audio; }
 TextRenderer& HeadlessPlatform::Text() { return impl_->text; }
 
 bool HeadlessPlatform::PrintText(std::string_view text) {
+  if (impl_->printHook) impl_->printHook();
   if (!impl_->printerAvailable) return false;
   impl_->printJobs.emplace_back(text);
   return true;

@@ -129,6 +129,8 @@ class HeadlessPlatform : public Platform {
   // logged only when they succeed; SetProgramsStartable(false) makes
   // StartProgram and OpenDocument fail.
   void SetPrinterAvailable(bool available);
+  // Runs inside PrintText, while the job is out (before its result).
+  void SetPrintHook(std::function<void()> hook);
   void SetProgramsStartable(bool startable);
   // The last painted window content (painted at each Present/Repaint and
   // when DoEvents repaints). Compose() paints it now.

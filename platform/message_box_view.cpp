@@ -1,6 +1,7 @@
 #include "platform/message_box_view.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/message_wrap.h"
 #include "platform/utf8.h"
@@ -71,19 +72,24 @@ MessageBoxView::MessageBoxView(const MessageBox& box, TextRenderer& text, Size p
       icon_(box.icon),
       buttonSet_(ButtonsOf(box)),
       focus_(buttonSet_.defaultButton) {
-
+  // Without fonts the box shows what a fallback face can (its words, not its
+  // punctuation) or nothing: the whole text goes where it can be read.
+  if (!text_.Ok()) std::fprintf(stderr, "%s: %s\n", title_.c_str(), ToValidUtf8(box.text).c_str());
   lineHeight_ = std::max(text_.LineHeight(kBodyStyle), 14);
   const int iconW = icon_ == MsgIcon::None ? 0 : kIconSize + kPad;
   const int buttonsW = buttonSet_.count * kButtonW + (buttonSet_.count - 1) * kButtonGap;
   const int maxW = picture.width - 2 * kPad;
   // The text's lines as long as the picture allows (a line the desktop's
   // narrower box would break stays whole where it fits).
+  // The wide fallback face of a renderer without fonts may break lines
+  // shorter still.
+  const std::size_t fewestChars = text_.Ok() ? kMessageLineChars : 20;
   int textW = 0;
   for (std::size_t chars = 90;; chars -= 10) {
     lines_ = BoxLines(box.text, chars);
     textW = 0;
     for (const std::string& l : lines_) textW = std::max(textW, text_.MeasureWidth(l, kBodyStyle));
-    if (iconW + textW + 2 * kPad <= maxW || chars <= kMessageLineChars) break;
+    if (iconW + textW + 2 * kPad <= maxW || chars <= fewestChars) break;
   }
   const int w = std::clamp(std::max({iconW + textW, buttonsW, text_.MeasureWidth(title_, kTitleStyle)}) + 2 * kPad,
                            kMinWidth, maxW);

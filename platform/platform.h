@@ -209,6 +209,11 @@ class Platform {
   virtual void SetBusyCursor(bool busy) = 0;    // the hourglass
 
   // --- display -------------------------------------------------------------
+  // Why no window of this backend can be seen ("DISPLAY is not set", ...);
+  // empty when one can, or when nobody is meant to (the headless backend,
+  // a driver for running without a display chosen by name). A program with
+  // a reason here writes it to the standard error and ends with status 1.
+  virtual std::string NoDisplayReason() const { return {}; }
   virtual Size ScreenSize() = 0;
   // Logical pixels per inch; 96 when the display does not say.
   virtual double LogicalDpi() = 0;
@@ -229,7 +234,10 @@ class Platform {
   virtual Audio& Sound() = 0;
   virtual TextRenderer& Text() = 0;
   // Prints `text` (lines ended by "\r\n") as one plain-text document on the
-  // default printer. False when there is no printer or anything fails.
+  // default printer. False when there is no printer or anything fails. The
+  // SDL backend sends it from a thread of its own, keeps the window painted
+  // meanwhile and gives up (false) after its time limit or at once on a
+  // close request; a job given up on is cancelled, never waited for.
   virtual bool PrintText(std::string_view text) = 0;
   // Starts the program at `absolutePath` with `args` (each one word, never
   // read by a shell), without PATH search and without waiting. False when it

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/message_box_view.h"
@@ -16,6 +17,25 @@ namespace plat {
 
 std::unique_ptr<Platform> CreateSdlPlatform() { return std::make_unique<SdlPlatform>(); }
 
+namespace {
+
+// Where no display answers, SDL falls back to its offscreen driver: a window
+// nobody can see, a program nobody can reach or close. That driver (like the
+// dummy one) is only for those who ask for it by name.
+bool FellBackOffscreen() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return driver && std::strcmp(driver, "offscreen") == 0 && !(chosen && std::strstr(chosen, "offscreen"));
+}
+
+std::string WhyNoDisplay() {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) return "no display to open the window on: DISPLAY is not set";
+  return "no display to open the window on: the display \"" + ToValidUtf8(display) + "\" cannot be opened";
+}
+
+}  // namespace
+
 SdlPlatform::SdlPlatform() {
   // Closing the window is a request the program answers, not a quit; a
   // message box over the fullscreen window must not minimise it.
@@ -25,6 +45,11 @@ SdlPlatform::SdlPlatform() {
   counterStart_ = SDL_GetPerformanceCounter();
   counterPeriod_ = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
   videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (videoReady_ && FellBackOffscreen()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoReady_ = false;
+  }
+  if (!videoReady_) noDisplay_ = WhyNoDisplay();
   if (videoReady_) {
     SDL_DisplayMode desktop;
     if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) startSize_ = {desktop.w, desktop.h};
@@ -509,8 +534,53 @@ Audio& SdlPlatform::Sound() { return *audio_; }
 
 TextRenderer& SdlPlatform::Text() { return *text_; }
 
+namespace {
+
+// While a print is out the window stays painted and hears a close; every
+// other input is dropped, as the program is not listening.
+class PrintingClient : public WindowClient {
+ public:
+  explicit PrintingClient(WindowClient* under) : under_(under) {}
+  void OnCloseRequest() override { closeRequested = true; }
+  void OnPaint(Surface& frame) override {
+    if (under_)
+      under_->OnPaint(frame);
+    else
+      frame.Fill(kBlack);
+  }
+
+  bool closeRequested = false;
+
+ private:
+  WindowClient* under_;
+};
+
+}  // namespace
+
+// The job goes out on a thread of its own; this waits for it with the
+// window alive, at most printTimeLimit seconds, and gives up at once on a
+// close request (which the program then hears). A job given up on is
+// abandoned, never waited for.
 bool SdlPlatform::PrintText(std::string_view text) {
-  return CupsPrintText(text, spec_.title.empty() ? std::string("Pellory") : spec_.title);
+  BackgroundPrint job(std::string(text), spec_.title.empty() ? std::string("Pellory") : spec_.title);
+  WindowClient* under = client_;
+  PrintingClient printing(under);
+  client_ = &printing;
+  const double until = Clock() + printTimeLimit;
+  std::optional<bool> result;
+  while (!(result = job.WaitFor(0.05)) && !printing.closeRequested && Clock() < until) {
+    Pump();
+    launcher_.Reap();
+    Paint(false);
+  }
+  client_ = under;
+  paintedBy_ = nullptr;  // the frame was painted for the waiting client
+  if (printing.closeRequested) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  }
+  return result.value_or(false);
 }
 
 bool SdlPlatform::StartProgram(const std::string& absolutePath, const std::vector<std::string>& args) {

@@ -46,6 +46,7 @@ class SdlPlatform : public Platform {
   void SetCursorPos(int x, int y) override;
   Point GetCursorPos() override;
   void SetBusyCursor(bool busy) override;
+  std::string NoDisplayReason() const override { return noDisplay_; }
   Size ScreenSize() override;
   double LogicalDpi() override;
   bool EnumDisplayMode(int index, DisplayMode& mode) override;
@@ -65,6 +66,8 @@ class SdlPlatform : public Platform {
     if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) ComposeAndUpload({w, h});
   }
   SdlHooks hooks;
+  // The longest PrintText waits for the printer before it gives up, seconds.
+  double printTimeLimit = 15;
 
  private:
   // sdl_events.cpp
@@ -101,6 +104,7 @@ class SdlPlatform : public Platform {
   MsgAnswer DesktopBox(const MessageBox& box);
 
   bool videoReady_ = false;
+  std::string noDisplay_;  // NoDisplayReason(); set when !videoReady_
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;

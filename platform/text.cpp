@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 
 #include "platform/file_reader.h"
 #include "platform/paths.h"
@@ -28,6 +29,8 @@ const char* FaceFile(FontFace face) {
 
 // A font file larger than this is no font.
 constexpr std::size_t kMaxFontFileBytes = 64u << 20;
+// Texts written out for want of a font, at most (the rest are dropped).
+constexpr std::size_t kMaxReported = 256;
 
 }  // namespace
 
@@ -36,19 +39,17 @@ constexpr std::size_t kMaxFontFileBytes = 64u << 20;
 const std::string& TextRenderer::FontFile(FontFace face) {
   auto [it, added] = fontFiles_.try_emplace(static_cast<int>(face));
   if (!added) return it->second;
-  const std::string name = FaceFile(face);
-  const std::string candidates[] = {
-      DataFolder() + name,
-      "/usr/share/fonts/truetype/dejavu/" + name,
-      DataFolder() + "DejaVuSans.ttf",
-      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-  };
-  for (const auto& c : candidates)
-    if (ReadWholeFile(c, it->second, kMaxFontFileBytes).Ok() && !it->second.empty()) break;
+  for (const std::string& name : {std::string(FaceFile(face)), std::string("DejaVuSans.ttf")})
+    for (const std::string& folder : fontFolders_)
+      if (ReadWholeFile(folder + name, it->second, kMaxFontFileBytes).Ok() && !it->second.empty())
+        return it->second;
+  it->second.clear();
   return it->second;
 }
 
-TextRenderer::TextRenderer() {
+TextRenderer::TextRenderer() : TextRenderer({DataFolder(), "/usr/share/fonts/truetype/dejavu/"}) {}
+
+TextRenderer::TextRenderer(std::vector<std::string> fontFolders) : fontFolders_(std::move(fontFolders)) {
   // Every renderer holds its own reference, so two alive at once (two
   // platforms in one test) never close the library under each other.
   if (TTF_Init() == 0) initialised_ = true;
@@ -78,11 +79,13 @@ bool TextRenderer::Ok() { return Font(TextStyle{}) != nullptr; }
 
 int TextRenderer::LineHeight(const TextStyle& style) {
   auto* font = static_cast<TTF_Font*>(Font(style));
+  if (!font && fallbackWidth_ > 0) return fallback_.Height();
   return font ? TTF_FontHeight(font) : style.px;
 }
 
 int TextRenderer::MeasureWidth(std::string_view text, const TextStyle& style) {
   auto* font = static_cast<TTF_Font*>(Font(style));
+  if (!font && fallbackWidth_ > 0) return fallback_.Width(text);
   if (!font || text.empty()) return 0;
   scratch_ = ToValidUtf8(text);
   int w = 0, h = 0;
@@ -92,10 +95,10 @@ int TextRenderer::MeasureWidth(std::string_view text, const TextStyle& style) {
 
 bool TextRenderer::Render(std::string_view text, const TextStyle& style, TextRun& out) {
   auto* font = static_cast<TTF_Font*>(Font(style));
+  if (!font) return RenderFallback(text, out);
   out.width = 0;
-  out.height = font ? TTF_FontHeight(font) : 0;
+  out.height = TTF_FontHeight(font);
   out.coverage.clear();
-  if (!font) return false;
   if (text.empty()) return true;
   scratch_ = ToValidUtf8(text);
   SDL_Surface* s = TTF_RenderUTF8_Blended(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255});
@@ -114,6 +117,76 @@ bool TextRenderer::Render(std::string_view text, const TextStyle& style, TextRun
   SDL_UnlockSurface(argb);
   SDL_FreeSurface(argb);
   return true;
+}
+
+// The face's cells go onto one strip, side by side, as coverage: the
+// lightest pixel of the cells is bare paper (0), the darkest full ink (255).
+void TextRenderer::SetFallbackFace(const Surface& glyphs, const BitmapFace& face) {
+  fallback_ = face;
+  const int h = face.Height();
+  int w = 0;
+  for (const Rect& r : face.cells) w += std::max(r.w, 0);
+  int lightest = 0, darkest = 3 * 255;
+  const auto level = [](Pixel p) { return RedOf(p) + GreenOf(p) + BlueOf(p); };
+  const auto inside = [&glyphs](int x, int y) {
+    return x >= 0 && y >= 0 && x < glyphs.Width() && y < glyphs.Height();
+  };
+  for (const Rect& r : face.cells)
+    for (int y = r.y; y < r.y + r.h; ++y)
+      for (int x = r.x; x < r.x + r.w; ++x)
+        if (inside(x, y)) {
+          lightest = std::max(lightest, level(glyphs.Get(x, y)));
+          darkest = std::min(darkest, level(glyphs.Get(x, y)));
+        }
+  fallbackCoverage_.assign(static_cast<std::size_t>(w) * h, 0);
+  int left = 0;
+  for (Rect& r : fallback_.cells) {
+    const Rect from = r;
+    r = Rect{left, 0, std::max(from.w, 0), std::max(from.h, 0)};
+    for (int y = 0; y < r.h; ++y)
+      for (int x = 0; x < r.w; ++x) {
+        const int l = inside(from.x + x, from.y + y) ? level(glyphs.Get(from.x + x, from.y + y)) : lightest;
+        const int cov = lightest > darkest ? (lightest - l) * 255 / (lightest - darkest) : 0;
+        fallbackCoverage_[static_cast<std::size_t>(y) * w + left + x] =
+            static_cast<std::uint8_t>(std::clamp(cov, 0, 255));
+      }
+    left += r.w;
+  }
+  fallbackWidth_ = w > 0 && h > 0 ? w : 0;
+}
+
+bool TextRenderer::RenderFallback(std::string_view text, TextRun& out) {
+  out.coverage.clear();
+  if (fallbackWidth_ <= 0) {
+    out.width = out.height = 0;
+    ReportUndrawable(text);
+    return false;
+  }
+  out.width = fallback_.Width(text);
+  out.height = fallback_.Height();
+  out.coverage.assign(static_cast<std::size_t>(out.width) * out.height, 0);
+  int x = 0;
+  for (const char c : text) {
+    if (c == ' ') {
+      x += fallback_.blankAdvance;
+      continue;
+    }
+    const Rect cell = fallback_.CellOf(c);
+    for (int y = 0; y < cell.h; ++y)
+      std::copy_n(fallbackCoverage_.data() + static_cast<std::size_t>(y) * fallbackWidth_ + cell.x, cell.w,
+                  out.coverage.data() + static_cast<std::size_t>(y) * out.width + x);
+    x += cell.w;
+  }
+  return true;
+}
+
+// Each text once: a label drawn at every paint must not flood the output.
+void TextRenderer::ReportUndrawable(std::string_view text) {
+  if (text.empty() || reported_.size() >= kMaxReported) return;
+  const std::string valid = ToValidUtf8(text);
+  if (std::find(reported_.begin(), reported_.end(), valid) != reported_.end()) return;
+  reported_.push_back(valid);
+  std::fprintf(stderr, "no font to draw the text: %s\n", valid.c_str());
 }
 
 void TextRenderer::Blend(Surface& to, int x, int y, const TextRun& run, Pixel color, const Rect* clip) {

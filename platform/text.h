@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/bitmap_face.h"
 #include "platform/surface.h"
 
 namespace plat {
@@ -28,15 +29,26 @@ struct TextRun {
   std::vector<std::uint8_t> coverage;
 };
 
+// Without any font file every text falls back to the bitmap face given by
+// SetFallbackFace (its words show, in its one size and without its missing
+// characters); a text that not even that can draw is written once to the
+// standard error, so it is not lost.
 class TextRenderer {
  public:
   TextRenderer();
+  // Looks for the font files in `fontFolders` (each ending in '/') instead
+  // of the program's folder and the system's.
+  explicit TextRenderer(std::vector<std::string> fontFolders);
   ~TextRenderer();
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
 
-  // False when no font file could be opened (text then draws nothing).
+  // False when no font file could be opened (text then draws in the
+  // fallback face, or nothing).
   bool Ok();
+  // The face to draw in without fonts: `face`'s cells of `glyphs` (dark ink
+  // on light paper), copied here.
+  void SetFallbackFace(const Surface& glyphs, const BitmapFace& face);
 
   // Renders one line (UTF-8; invalid bytes are taken as Latin-1) into `out`,
   // reusing its storage. An empty text gives a 0-wide run of line height.
@@ -54,6 +66,14 @@ class TextRenderer {
  private:
   void* Font(const TextStyle& style);  // TTF_Font*
   const std::string& FontFile(FontFace face);
+  bool RenderFallback(std::string_view text, TextRun& out);
+  void ReportUndrawable(std::string_view text);
+  std::vector<std::string> fontFolders_;
+  // The fallback face: its cells side by side on one strip, as coverage.
+  BitmapFace fallback_;
+  std::vector<std::uint8_t> fallbackCoverage_;
+  int fallbackWidth_ = 0;  // px; 0: no fallback face
+  std::vector<std::string> reported_;  // texts already written out
   std::map<int, std::string> fontFiles_;  // each face's file, read once; outlives fonts_
   std::map<std::pair<int, int>, void*> fonts_;
   bool initialised_ = false;

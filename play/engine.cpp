@@ -4,6 +4,7 @@
 
 #include "field/asset_names.h"
 #include "field/screen_layout.h"
+#include "field/sheet_layout.h"
 #include "platform/image_io.h"
 #include "play/play_math.h"
 
@@ -116,14 +117,21 @@ bool Engine::LoadArt() {
   const bool sheetOk = plat::LoadBmp(folders_.data + fld::kSpriteSheet, sheet, fld::kSheetWidth, fld::kSheetHeight);
   const bool frameOk =
       plat::LoadBmp(folders_.data + fld::kPlayViewFrame, frame, fld::kScreenWidth, fld::kScreenHeight);
-  if (sheetOk) picArt_ = sheet;
+  if (sheetOk) SetSheet(sheet);
   if (frameOk) picMain_.SetPicture(frame);
   return sheetOk && frameOk;
 }
 
 void Engine::SetArt(const plat::Surface& sheet, const plat::Surface& frame) {
-  picArt_ = sheet;
+  SetSheet(sheet);
   picMain_.SetPicture(frame);
+}
+
+// The sheet's bitmap font is also the face every text falls back to where
+// no font file can be found: the boxes' words still show.
+void Engine::SetSheet(const plat::Surface& sheet) {
+  picArt_ = sheet;
+  platform_.Text().SetFallbackFace(picArt_, fld::sheet::Font());
 }
 
 void Engine::MoveWhosUp(int index) {

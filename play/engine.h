@@ -99,9 +99,11 @@ class Engine {
   // --- what the shell and the score sheet drive ----------------------------
   // A practice on `field` (1..5) for the current shooter: sounds, the wipe of
   // the menu layer, LoadField, all counters and their labels to 0, the
-  // calibration, RunPractice, ReleaseMouse. Returns when Escape ends it; the
-  // caller then wipes picMain and shows the score sheet.
-  void PlayPractice(int field);
+  // calibration, RunPractice, ReleaseMouse. Returns true when Escape ends it;
+  // the caller then wipes picMain and shows the score sheet. False, with
+  // nothing played, when the field did not load (its message was shown):
+  // the caller leaves the play view and shows the menu again.
+  bool PlayPractice(int field);
   // Leaving a play view: wipe picMain, hide it, remove the field picture.
   void LeavePlayView();
   // Moves lblWhosUp to the row of shooter `index`.
@@ -248,6 +250,7 @@ class Engine {
   void PhysicsTick(int slot);  // ten times a second: drag, gravity, size row
 
  private:
+  void SetSheet(const plat::Surface& sheet);  // picArt, and the texts' fallback face
   void SetUpLabels();
   void ShowThrown();
   void ThrowSecondNow();

@@ -21,14 +21,17 @@ bool Engine::LoadField() {
   // like any other, so that its owner knows.
   const std::string fieldFile = folders_.Find(fld::FieldFileName(ps_.seasonNumber, field));
   const std::string picture = folders_.Find(fld::FieldPictureName(ps_.seasonNumber, field));
-  bool ok = fld::ReadFileBytes(fieldFile, bytes) == fld::ReadStatus::Ok &&
-            fld::ParseGameField(bytes, ps_.trapCount, ps_.traps) == fld::ReadStatus::Ok;
-  ok = ok && picMask_.LoadPicture(picture, fld::kWorldWidth, fld::kWorldHeight);
-  if (!ok) {
+  const bool fieldOk = fld::ReadFileBytes(fieldFile, bytes) == fld::ReadStatus::Ok &&
+                       fld::ParseGameField(bytes, ps_.trapCount, ps_.traps) == fld::ReadStatus::Ok;
+  // A picture that cannot be loaded (missing, cut off, a header claiming an
+  // absurd size) is the picture's fault, not the field file's: say which.
+  const bool pictureOk = fieldOk && picMask_.LoadPicture(picture, fld::kWorldWidth, fld::kWorldHeight);
+  if (!pictureOk) {
     // Play goes on with what is in memory: the records read before the
     // failure and the picture already there.
     platform_.SetBusyCursor(false);
-    ShowMessage(fld::GameFieldFailureMessage(field));
+    ShowMessage(fieldOk ? fld::FieldPictureFailureMessage(fld::FieldPictureName(ps_.seasonNumber, field))
+                        : fld::GameFieldFailureMessage(field));
     return false;
   }
   ps_.stopRequested = 0;

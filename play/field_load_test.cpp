@@ -29,34 +29,83 @@ TEST_F(FieldLoadTest, LoadsTrapsAndPictureAndLeavesTheMenu) {
   EXPECT_TRUE(platform_.MessageBoxes().empty());
 }
 
-TEST_F(FieldLoadTest, EveryFailureShowsTheFieldMessageAndPlayKeepsWhatItHad) {
-  const std::function<void()> breakIt[] = {
-      [this] { WriteFile(folder_ + "0f1.fld", ""); },
-      [this] { std::filesystem::remove(folder_ + "0f1.fld"); },
-      [this] { WriteFile(folder_ + "0f1.fld", "Field 1\r\n5\r\n"); },
-      [this] { WriteFile(folder_ + "0f1.fld", "Field 1\r\n2\r\n---> Trap #0\r\n1\r\n2\r\n"); },
-      [this] { std::filesystem::remove(folder_ + "0f1.bmp"); },
-      [this] { plat::SaveBmp(folder_ + "0f1.bmp", plat::Surface(640, 480)); },
+constexpr const char* kPictureFailure = "Field picture 0f1.bmp is missing or unreadable.";
+
+// A field picture whose header claims 60000 x 60000 pixels.
+std::string AbsurdPicture(const std::string& path) {
+  std::string bytes = plat::testing::ReadFile(path);
+  bytes.replace(18, 8, std::string("\x60\xEA\x00\x00\x60\xEA\x00\x00", 8));
+  return bytes;
+}
+
+TEST_F(FieldLoadTest, EveryFailureNamesWhatFailedAndPlayKeepsWhatItHad) {
+  const struct {
+    const char* name;
+    std::function<void()> damage;
+    const char* says;
+  } cases[] = {
+      {"empty field file", [this] { WriteFile(folder_ + "0f1.fld", ""); }, kFailure},
+      {"no field file", [this] { std::filesystem::remove(folder_ + "0f1.fld"); }, kFailure},
+      {"five traps", [this] { WriteFile(folder_ + "0f1.fld", "Field 1\r\n5\r\n"); }, kFailure},
+      {"cut-off trap", [this] { WriteFile(folder_ + "0f1.fld", "Field 1\r\n2\r\n---> Trap #0\r\n1\r\n2\r\n"); },
+       kFailure},
+      {"no picture", [this] { std::filesystem::remove(folder_ + "0f1.bmp"); }, kPictureFailure},
+      {"picture of the wrong size", [this] { plat::SaveBmp(folder_ + "0f1.bmp", plat::Surface(640, 480)); },
+       kPictureFailure},
+      {"picture claiming 60000 x 60000",
+       [this] { WriteFile(folder_ + "0f1.bmp", AbsurdPicture(folder_ + "0f1.bmp")); }, kPictureFailure},
+      {"picture cut off",
+       [this] { WriteFile(folder_ + "0f1.bmp", plat::testing::ReadFile(folder_ + "0f1.bmp").substr(0, 20)); },
+       kPictureFailure},
   };
-  int i = 0;
-  for (const auto& damage : breakIt) {
-    SCOPED_TRACE(i++);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     ps().fieldNumber = 1;
     fld::WriteFieldFile(folder_ + "0f1.fld", TestField());
     plat::SaveBmp(folder_ + "0f1.bmp", SyntheticField());
     ASSERT_TRUE(engine_.LoadField());
     ps().stopRequested = kTrue;
     ps().scrollX = 77;
-    damage();
+    c.damage();
     platform_.ClearLogs();
     EXPECT_FALSE(engine_.LoadField());
     ASSERT_EQ(platform_.MessageBoxes().size(), 1u);
-    EXPECT_EQ(platform_.MessageBoxes()[0].box.text, kFailure);
+    EXPECT_EQ(platform_.MessageBoxes()[0].box.text, c.says);
     EXPECT_EQ(platform_.MessageBoxes()[0].box.title, "Pellory");
     EXPECT_LE(ps().trapCount, 4);
     EXPECT_EQ(ps().scrollX, 77);
     EXPECT_EQ(ps().stopRequested, kTrue);
     EXPECT_FALSE(platform_.Cursor().busy);
+    EXPECT_EQ(engine_.picMask().Canvas().Get(123, 456), SyntheticField().Get(123, 456));
+  }
+}
+
+// A practice whose field does not load has nothing to be played over: it
+// ends after the message, before the calibration takes the mouse.
+TEST_F(FieldLoadTest, APracticeOnAFieldThatDoesNotLoadEndsAfterItsMessage) {
+  const struct {
+    const char* name;
+    std::function<void()> damage;
+    const char* says;
+  } cases[] = {
+      {"picture claiming 60000 x 60000",
+       [this] { WriteFile(folder_ + "0f1.bmp", AbsurdPicture(folder_ + "0f1.bmp")); }, kPictureFailure},
+      {"no field file", [this] { std::filesystem::remove(folder_ + "0f1.fld"); }, kFailure},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fld::WriteFieldFile(folder_ + "0f1.fld", TestField());
+    plat::SaveBmp(folder_ + "0f1.bmp", SyntheticField());
+    c.damage();
+    engine_.picMask().RemovePicture();  // as a play view leaves it
+    platform_.ClearLogs();
+    platform_.SetYieldLimit(5000);
+    EXPECT_FALSE(engine_.PlayPractice(1));
+    ASSERT_EQ(platform_.MessageBoxes().size(), 1u);
+    EXPECT_EQ(platform_.MessageBoxes()[0].box.text, c.says);
+    EXPECT_FALSE(platform_.Cursor().confined);
+    EXPECT_GE(platform_.Cursor().counter, 0);
+    EXPECT_EQ(ps().playActive, 0);
   }
 }
 

@@ -169,12 +169,14 @@ void Engine::ZeroCounters() {
   }
 }
 
-void Engine::PlayPractice(int field) {
+bool Engine::PlayPractice(int field) {
   ps_.trapOverride = 0;
   ps_.fieldNumber = static_cast<std::int16_t>(field);
   LoadSounds();
   if (hooks_.menuLayer != nullptr && hooks_.menuLayer->visible) BlindsWipe(*hooks_.menuLayer);
-  LoadField();
+  // A load that failed has told the player why; the world then holds no
+  // field picture (the last play view removed it), nothing to shoot over.
+  if (!LoadField()) return false;
   ZeroCounters();
   CalibrateSpeed();
   ps_.playActive = kTrue;
@@ -182,6 +184,7 @@ void Engine::PlayPractice(int field) {
   ps_.lastHitSwing = 0;
   RunPractice();
   ReleaseMouse();
+  return true;
 }
 
 void Engine::LeavePlayView() {

@@ -7,8 +7,6 @@ namespace {
 
 namespace glyphs = fld::sheet;
 
-constexpr int kBlankAdvance = 16;
-
 // The minus the font has no glyph for: a bar in the digits' own ink at their
 // middle, on a small letter's advance.
 constexpr plat::Rect kMinusBar{2, 6, 8, 2};  // within the cell
@@ -39,26 +37,9 @@ int DrawBitmapFigure(plat::Surface& target, const plat::Surface& sheet, std::str
 
 int DrawBitmapText(plat::Surface& target, const plat::Surface& sheet, std::string_view text, int x,
                    int y) {
-  for (const char c : text) {
-    plat::Rect glyph{};
-    if (c == ' ') {
-      x += kBlankAdvance;
-      continue;
-    }
-    if (c >= '0' && c <= '9') {
-      glyph = glyphs::Digit(c - '0');
-    } else if (c >= 'A' && c <= 'Z') {
-      glyph = glyphs::Capital(c - 'A');
-    } else if (c >= 'a' && c <= 'z') {
-      glyph = glyphs::Small(c - 'a');
-    } else {
-      continue;  // punctuation and anything else: no glyph, no advance
-    }
-    // Opaque copy, cell and all: the cell's paper is the sheet's paper.
-    plat::BlitCopy(target, x, y, sheet, glyph);
-    x += glyph.w;
-  }
-  return x;
+  // Opaque copy, cell and all: the cell's paper is the sheet's paper.
+  static constexpr plat::BitmapFace kFace = glyphs::Font();
+  return plat::DrawBitmapFace(target, sheet, kFace, text, x, y);
 }
 
 }  // namespace scoring

@@ -20,6 +20,9 @@ namespace scoring {
 
 enum class SheetKind { Lifetime, Practice, Tournament };
 
+// What the sheet shows in its bitmap font while a printout is out.
+inline constexpr std::string_view kPrintingStatus = "Printing";
+
 // Draws `text` in the bitmap font of `sheet` onto `target` with the first
 // character's top-left at (x, y); returns the x after the last character.
 // Blank advances 16, digits and capitals are 14 x 14 (advance 14), small
@@ -73,7 +76,8 @@ class ScoreSheet {
   // totals or run counters, by Kind(), and draws the sheet again.
   void lblReset_Click(int index);
   // Prints Printout() on the default printer, then clicks; a failure shows
-  // the printer message instead and leaves everything as it was.
+  // the printer message instead and leaves everything as it was. The sheet
+  // shows kPrintingStatus at fld::screen::kStatsStatus while the job is out.
   void lblPrint_Click();
   // Clicks, hides and clears picStats, backToMenu(), then adds the run to the
   // lifetime totals of the practising or ticked positions.
@@ -102,6 +106,7 @@ class ScoreSheet {
   void RatingFigure(int r, const std::string& rating);
   void LifetimeRow(int r);
   void PlayClick();
+  bool PrintWithStatus();  // PrintText with the status shown meanwhile
   std::array<bool, 4> Ticked() const;
 
   plat::Platform& platform_;

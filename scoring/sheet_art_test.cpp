@@ -8,6 +8,7 @@
 #include <string>
 
 #include "field/asset_names.h"
+#include "field/screen_layout.h"
 #include "platform/image_io.h"
 #include "scoring/sheet_fixture.h"
 
@@ -73,6 +74,7 @@ TEST_F(RealArt, FiguresSitOnPlainPaperAndTheSheetsArePainted) {
     ExpectPaper({446, 113 + dy, 5 * 14, 14}, "hit");
     ExpectPaper({206, 113 + dy, 8 * 12, 14}, "class");
   }
+  ExpectPaper(fld::screen::kStatsStatus, "printing status");
   // Each sheet writes its figures onto that paper.
   engine_.State().currentShooter = 1;
   Slot(1).thrown = 25;

@@ -1,5 +1,6 @@
 // The reset, Print and Done buttons of the score sheet.
 #include "field/asset_names.h"
+#include "field/screen_layout.h"
 #include "platform/audio.h"
 #include "scoring/ratings.h"
 #include "scoring/score_sheet.h"
@@ -64,8 +65,23 @@ void ScoreSheet::lblReset_Click(int index) {
   }
 }
 
+// The printer may take its time (the platform gives up after a limit):
+// meanwhile the sheet says so beside its Print button, and the paper under
+// the word comes back afterwards.
+bool ScoreSheet::PrintWithStatus() {
+  const plat::Rect where = fld::screen::kStatsStatus;
+  plat::Surface under(where.w, where.h);
+  plat::BlitCopy(under, 0, 0, picStats_.Pixels(), where);
+  DrawBitmapText(picStats_.CanvasFor(where), engine_.picArt(), kPrintingStatus, where.x, where.y);
+  platform_.Repaint();
+  const bool printed = platform_.PrintText(txtStats_);
+  plat::BlitCopy(picStats_.CanvasFor(where), where.x, where.y, under, {0, 0, where.w, where.h});
+  platform_.Repaint();
+  return printed;
+}
+
 void ScoreSheet::lblPrint_Click() {
-  if (!platform_.PrintText(txtStats_)) {
+  if (!PrintWithStatus()) {
     plat::MessageBox box;
     box.title = std::string(play::Engine::kTitle);
     box.text = kPrinterFailure;

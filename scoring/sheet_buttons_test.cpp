@@ -224,6 +224,29 @@ TEST_F(Buttons, PrintWithoutAPrinterShowsTheMessageAndLeavesTheSheet) {
   EXPECT_EQ(sheet_.Kind(), SheetKind::Lifetime);
 }
 
+// While the job is out the sheet says "Printing" in its own font beside the
+// Print button; the paper there is bare again afterwards, printed or not.
+TEST_F(Buttons, WhilePrintingTheSheetSaysSoThenNotAnyMore) {
+  for (const bool printer : {true, false}) {
+    SCOPED_TRACE(printer ? "printed" : "failed");
+    Draw(SheetKind::Practice);
+    const plat::Surface before = Canvas();
+    plat::Surface printing = before;
+    const plat::Rect where = fld::screen::kStatsStatus;
+    const int end = DrawBitmapText(printing, engine_.picArt(), kPrintingStatus, where.x, where.y);
+    EXPECT_LE(end, fld::screen::kPrintButton.x);
+    EXPECT_FALSE(printing == before);
+    plat::Surface during;
+    platform_.SetPrinterAvailable(printer);
+    platform_.SetPrintHook([&] { during = Canvas(); });
+    Press(sheet_.lblPrint());
+    EXPECT_TRUE(during == printing) << FirstDifference(during, printing);
+    EXPECT_TRUE(Canvas() == before) << FirstDifference(Canvas(), before);
+    EXPECT_EQ(platform_.MessageBoxes().size(), printer ? 0u : 1u);
+    platform_.ClearLogs();
+  }
+}
+
 TEST_F(Buttons, PlacesAndToolTips) {
   for (int i = 0; i < 4; ++i) {
     const plat::Label& l = sheet_.lblReset()[static_cast<std::size_t>(i)];

@@ -190,5 +190,29 @@ TEST_P(MissingFieldTest, SaysSoAndShowsTheMenu) {
 INSTANTIATE_TEST_SUITE_P(Cases, MissingFieldTest, ::testing::ValuesIn(kMissing),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A field whose picture will not load (here its header claims 60000 x 60000
+// pixels) is named in its own message, and no practice is played on the
+// black world behind it: the menu comes back.
+TEST_F(PracticeRequestTest, AFieldPictureThatDoesNotLoadLeadsBackToTheMenu) {
+  WriteReadyPlayer();
+  fld::WriteFieldFile(folder_ + "0f3.fld", StraightUpField());
+  std::string picture = plat::testing::ReadFile(folder_ + "0f1.bmp");
+  picture.replace(18, 8, std::string("\x60\xEA\x00\x00\x60\xEA\x00\x00", 8));
+  plat::testing::WriteFile(folder_ + "0f3.bmp", picture);
+  Start();
+  frm_->practiceRequest = PracticeRequest{1, 3};
+  bool played = false;
+  platform_->SetYieldHook([&] {
+    played = played || ps().playActive == play::kTrue;
+    script_.Run();
+  });
+  script_.Add("menu after the message", [this] { return !BoxTexts().empty() && AtMenu(); }, [this] { Exit(); });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Field picture 0f3.bmp is missing or unreadable."});
+  EXPECT_FALSE(played);
+  EXPECT_FALSE(frm_->engine.picMain().visible);
+  EXPECT_FALSE(frm_->sheet.picStats().visible);
+}
+
 }  // namespace
 }  // namespace shell::testing

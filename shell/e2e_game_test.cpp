@@ -182,6 +182,8 @@ TEST_F(GameTest, APracticeShotWithThePadAloneAndItsSheetClosedWithStart) {
 
 TEST_F(GameTest, EscapeAtOnceStillShowsThePracticeSheetAndTheMenuPictureReturns) {
   WriteReadyPlayer();
+  fld::WriteFieldFile(folder_ + "0f3.fld", StraightUpField());
+  fs::copy_file(folder_ + "0f1.bmp", folder_ + "0f3.bmp");
   Start();
   bool menuHadPicture = true;
   script_.Add("menu", [this] { return AtMenu(); }, [this] { MenuClick(2); });

@@ -1,6 +1,8 @@
 // pellory: the clay-target shooting game. Reads the command line, creates
 // the SDL platform and runs the main window until it closes.
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "platform/paths.h"
 #include "platform/platform.h"
@@ -14,6 +16,10 @@ int main(int argc, char** argv) {
     return *args.answer.exitStatus;
   }
   std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
+  if (const std::string why = platform->NoDisplayReason(); !why.empty()) {
+    std::fprintf(stderr, "pellory: %s\n", why.c_str());
+    return 1;
+  }
   shell::FrmMain frmMain(*platform, plat::RunningFolders(), plat::SettingsFilePath());
   frmMain.practiceRequest = args.practice;
   return frmMain.Run();

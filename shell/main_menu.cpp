@@ -117,8 +117,13 @@ void FrmMain::PracticeOnField(int field) {
   labels.lblShooting[current].SetCaption(menu.optName[current].Caption());
   engine.MoveWhosUp(static_cast<int>(current));
   labels.lblMode.SetCaption(play::kPracticeMode);
-  engine.PlayPractice(field);  // sounds, wipe, field, counters, calibration, the run
+  // sounds, wipe, field, counters, calibration, the run
+  const bool played = engine.PlayPractice(field);
   engine.LeavePlayView();
+  if (!played) {
+    ShowMenu();
+    return;
+  }
   sheet.picStats().persistent = true;
   sheet.StatsPractice();
   sheet.picStats().visible = true;
