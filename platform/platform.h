@@ -188,6 +188,11 @@ class Platform {
   virtual double Clock() = 0;
   // Waits without letting any event run.
   virtual void Pause(double seconds) = 0;
+  // Seconds of Clock() since the start during which the program was held
+  // where no loop of it could run: a message box waiting for its answer, the
+  // window minimised or hidden. Never decreases. A loop that times itself
+  // (the speed calibration) leaves out what grew of it meanwhile.
+  double HeldSeconds() { return heldSeconds_ + OngoingHold(); }
 
   Random& Rng() { return random_; }
 
@@ -239,7 +244,12 @@ class Platform {
   virtual bool OpenDocument(const std::string& absolutePath) = 0;
 
  protected:
+  // Seconds of a hold still going on (the window minimised now), not yet
+  // in heldSeconds_.
+  virtual double OngoingHold() { return 0; }
+
   WindowClient* client_ = nullptr;
+  double heldSeconds_ = 0;  // seconds of finished holds
   Random random_;
   Scaling scaling_ = Scaling::Sharp;
 };

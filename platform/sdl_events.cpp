@@ -176,7 +176,11 @@ void SdlPlatform::Translate(const SDL_Event& e) {
         if (client) client->OnCloseRequest();
       } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         ViewChanged();
-      } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+      } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+        WindowHidden(true);
+      } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                 e.window.event == SDL_WINDOWEVENT_SHOWN) {
+        WindowHidden(false);
         lastPaint_ = -1e300;
       } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && confined_) {
         ConfineCursor(&confinement_);  // a window manager may have dropped it

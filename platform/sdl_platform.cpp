@@ -428,6 +428,9 @@ MsgAnswer SdlPlatform::ShowMessageBox(const MessageBox& box) {
     SDL_SetWindowMouseGrab(window_, SDL_FALSE);
   }
   if (cursorCounter_ < 0) SDL_ShowCursor(SDL_ENABLE);
+  // The wait for the answer is a hold (less what a minimised window
+  // meanwhile counts already).
+  const double start = Clock(), heldBefore = HeldSeconds();
   const bool seen = SomeoneCanSee();
   if (!seen) std::fprintf(stderr, "%s: %s\n", ToValidUtf8(box.title).c_str(), ToValidUtf8(box.text).c_str());
   const MsgAnswer answer = IsGame() && renderer_ && seen ? PictureBox(box) : DesktopBox(box);
@@ -436,7 +439,19 @@ MsgAnswer SdlPlatform::ShowMessageBox(const MessageBox& box) {
   // Paint over where the box was now: the program may go straight on to
   // another box without yielding.
   Paint(false);
+  heldSeconds_ += std::max(0.0, (Clock() - start) - (HeldSeconds() - heldBefore));
   return answer;
+}
+
+double SdlPlatform::OngoingHold() { return hiddenSince_ >= 0 ? Clock() - hiddenSince_ : 0; }
+
+void SdlPlatform::WindowHidden(bool hidden) {
+  if (hidden && hiddenSince_ < 0) {
+    hiddenSince_ = Clock();
+  } else if (!hidden && hiddenSince_ >= 0) {
+    heldSeconds_ += Clock() - hiddenSince_;
+    hiddenSince_ = -1;
+  }
 }
 
 // The game's box, in its picture: scaled with it, in the game's colours.

@@ -97,6 +97,10 @@ class SdlPlatform : public Platform {
   void SetVsync(bool on);
   double RefreshRate();                  // Hz; 0 when the display does not say
   int DisplayIndex() const;
+  double OngoingHold() override;
+  // The window was minimised or hidden (true), or shows again: the time
+  // between is a hold.
+  void WindowHidden(bool hidden);
   MsgAnswer PictureBox(const MessageBox& box);
   MsgAnswer DesktopBox(const MessageBox& box);
 
@@ -120,6 +124,7 @@ class SdlPlatform : public Platform {
   bool vsyncOn_ = true;
   bool painting_ = false;
   double lastPaint_ = -1e300;
+  double hiddenSince_ = -1;  // Clock() when the window was minimised or hidden; -1 while it shows
   FramePacer pacer_;
 
   Uint64 counterStart_ = 0;
