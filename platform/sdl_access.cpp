@@ -19,6 +19,11 @@ SDL_Texture* SdlPictureTextureOf(Platform& platform) {
   return sdl ? sdl->PictureTexture() : nullptr;
 }
 
+long SdlPresentsShown(Platform& platform) {
+  auto* sdl = dynamic_cast<SdlPlatform*>(&platform);
+  return sdl ? sdl->PresentsShown() : 0;
+}
+
 void SdlComposeAndUpload(Platform& platform) {
   if (auto* sdl = dynamic_cast<SdlPlatform*>(&platform)) sdl->ComposeAndUploadNow();
 }

@@ -44,6 +44,10 @@ SDL_Renderer* SdlRendererOf(Platform& platform);
 // The streaming texture the game's picture is uploaded into (nullptr before
 // the first paint).
 SDL_Texture* SdlPictureTextureOf(Platform& platform);
+// How many times the game's picture went to the window (SDL_RenderPresent);
+// a paint of a picture the window already shows presents nothing. 0 for a
+// platform that is not the SDL one.
+long SdlPresentsShown(Platform& platform);
 // The CPU's share of a paint, for benchmarks: the client's picture composed
 // and what changed uploaded, without the renderer's scaling and present.
 // Does nothing for a platform that is not the SDL one.

@@ -106,6 +106,7 @@ bool SdlPlatform::CreateWindowAndRenderer(int w, int h, Uint32 flags) {
   SDL_RenderClear(renderer_);
   SDL_RenderPresent(renderer_);
   uploadAll_ = true;
+  windowStale_ = true;
   return true;
 }
 
@@ -187,13 +188,19 @@ void SdlPlatform::Paint(bool waitForDisplay) {
 
 // Composes the picture, uploads what changed and lets the renderer scale it
 // into the window. (A minimised window has no pixels: nothing to paint.)
+// When the window already shows this very picture nothing is drawn or
+// presented: an idle screen costs the compose alone, whatever the window's
+// size.
 void SdlPlatform::PaintPicture() {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
   if (!ComposeAndUpload({w, h})) return;
+  if (!windowStale_) return;
   const Size picture{frame_.Width(), frame_.Height()};
   DrawPicture(FitPicture(w, h, picture.width, picture.height, IsGame() ? scaling_ : Scaling::Actual));
   SDL_RenderPresent(renderer_);
+  windowStale_ = false;
+  ++presentsShown_;
 }
 
 // The CPU's share of a paint: the client's picture composed and what
@@ -229,6 +236,7 @@ bool SdlPlatform::EnsureTexture(Size picture) {
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, picture.width,
                                picture.height);
   uploadAll_ = true;
+  windowStale_ = true;
   return texture_ != nullptr;
 }
 
@@ -272,7 +280,7 @@ void SdlPlatform::Upload() {
   SDL_UpdateTexture(texture_, &rect, frame_.Row(r.y) + r.x, frame_.Width() * static_cast<int>(sizeof(Pixel)));
   BlitCopy(shown_, r.x, r.y, frame_, r);
   uploadAll_ = shownStale_ = false;
-  sharpStale_ = true;
+  sharpStale_ = windowStale_ = true;
 }
 
 void SdlPlatform::UploadChanged(const ChangedRects& changed) {
@@ -282,8 +290,7 @@ void SdlPlatform::UploadChanged(const ChangedRects& changed) {
     if (r.Empty()) continue;
     const SDL_Rect rect{r.x, r.y, r.w, r.h};
     SDL_UpdateTexture(texture_, &rect, frame_.Row(r.y) + r.x, frame_.Width() * static_cast<int>(sizeof(Pixel)));
-    sharpStale_ = true;
-    shownStale_ = true;
+    sharpStale_ = shownStale_ = windowStale_ = true;
   }
 }
 

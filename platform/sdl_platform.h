@@ -60,6 +60,7 @@ class SdlPlatform : public Platform {
   SDL_Window* Window() const { return window_; }
   SDL_Renderer* Renderer() const { return renderer_; }
   SDL_Texture* PictureTexture() const { return texture_; }
+  long PresentsShown() const { return presentsShown_; }
   void ComposeAndUploadNow() {
     int w = 0, h = 0;
     if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) ComposeAndUpload({w, h});
@@ -113,6 +114,10 @@ class SdlPlatform : public Platform {
   SDL_Texture* sharp_ = nullptr;
   int sharpFactor_ = 0;
   bool sharpStale_ = true;
+  // The window does not show frame_ as it stands (it changed, the window was
+  // exposed, resized or lost its pixels): the next paint must present.
+  bool windowStale_ = true;
+  long presentsShown_ = 0;  // SDL_RenderPresent calls of the client's picture
   WindowSpec spec_;
   Size startSize_;                       // the desktop found at start-up
 
