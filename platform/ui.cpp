@@ -358,11 +358,32 @@ bool Screen::UpdateToolTip() {
   return true;
 }
 
+// Below the pointer, as the desktop places tips, unless that covers another
+// control of the screen the pointer is on (a button beside the one pointed
+// at): then above it, or either way off to its left; the first place that
+// covers none and stays in the frame.
+Rect Screen::ToolTipPlace(const Surface& frame) const {
+  const int w = toolTipRun_.width + 8, h = toolTipRun_.height + 4;
+  const int right = std::min(pointer_.x, frame.Width() - w), left = std::max(0, pointer_.x - w);
+  const int below = pointer_.y + 20, above = std::max(0, pointer_.y - h - 4);
+  const Rect places[] = {{right, below, w, h}, {right, above, w, h}, {left, below, w, h}, {left, above, w, h}};
+  const Layer* layer = Hit(pointer_.x, pointer_.y).layer;
+  const auto coversAControl = [&](const Rect& box) {
+    if (!layer) return false;
+    for (const Control* c : layer->controls) {
+      const Rect r{c->rect.x + layer->left, c->rect.y + layer->top, c->rect.w, c->rect.h};
+      if (c != hover_ && c->visible && c->enabled && !Intersection(r, box).Empty()) return true;
+    }
+    return false;
+  };
+  for (const Rect& box : places)
+    if (box.y + h <= frame.Height() && !coversAControl(box)) return box;
+  return places[below + h <= frame.Height() ? 0 : 1];
+}
+
 void Screen::PaintToolTip(Surface& frame) {
   if (!UpdateToolTip()) return;
-  Rect box{pointer_.x, pointer_.y + 20, toolTipRun_.width + 8, toolTipRun_.height + 4};
-  box.x = std::min(box.x, frame.Width() - box.w);
-  if (box.y + box.h > frame.Height()) box.y = pointer_.y - box.h - 4;
+  const Rect box = toolTipPlace_ = ToolTipPlace(frame);
   FillRect(frame, box, Rgb(255, 255, 225));
   DrawRect(frame, box, kBlack);
   TextRenderer::Blend(frame, box.x + 4, box.y + 2, toolTipRun_, kBlack);

@@ -235,6 +235,8 @@ class Screen : public WindowClient {
   double toolTipDelay = 0.6;
   // The tool tip showing now (empty when none): for tests.
   const std::string& ToolTipShowing() const { return toolTipText_; }
+  // Where it was painted last (frame pixels): for tests.
+  Rect ToolTipBox() const { return toolTipText_.empty() ? Rect{} : toolTipPlace_; }
 
   // WindowClient
   void OnMouseMove(int buttons, int shift, int x, int y) override;
@@ -268,6 +270,7 @@ class Screen : public WindowClient {
   void PaintLayer(Surface& frame, Layer& layer);
   bool UpdateToolTip();  // whether a tip shows now
   void PaintToolTip(Surface& frame);
+  Rect ToolTipPlace(const Surface& frame) const;
   bool IsModal(const Layer* layer) const;
   const Layer* TopCovering(const Surface& frame) const;
   Layer* SoleLayer(const Surface& frame) const;  // the one layer painted, covering the frame
@@ -293,6 +296,7 @@ class Screen : public WindowClient {
   Point pointer_;
   std::string toolTipText_;
   TextRun toolTipRun_;
+  Rect toolTipPlace_;
 };
 
 }  // namespace plat
