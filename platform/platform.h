@@ -175,10 +175,12 @@ class Platform {
   // The idle loop's wait: blocks until an event arrives or `maxSeconds`
   // pass, then runs DoEvents().
   virtual void WaitEvents(double maxSeconds) = 0;
-  // Repaints now and waits for the display's refresh (vsync where there is
-  // one): the present step of the play loops. Presents at most 60 times a
-  // second whatever the display's refresh (it waits for the frame's due
-  // time first), so a loop stepping once per Present keeps one pace.
+  // Repaints now (vsync where there is one), then waits until the next
+  // frame is nearly due: the present step of the play loops, which read
+  // their input right after it, so what they compose next is as fresh as
+  // it can be. Presents at most 60 times a second whatever the display's
+  // refresh (a present called early waits for its due time first), so a
+  // loop stepping once per Present keeps one pace.
   virtual void Present() = 0;
   // Repaints now without waiting.
   virtual void Repaint() = 0;

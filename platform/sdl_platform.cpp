@@ -161,14 +161,28 @@ void SdlPlatform::SetScaling(Scaling mode) {
   ViewChanged();
 }
 
+// At most FramePacer::kMaxFrameRate frames a second, whatever the refresh.
+// The wait for the next frame comes after the present, not before it: the
+// loop reads its input after Present returns and then composes, so a move
+// of the mouse reaches the very next picture. The wait ends early by what
+// the loop's work between two presents took of late (input, compose), so
+// the next present still falls on its due time.
 void SdlPlatform::Present() {
-  // At most FramePacer::kMaxFrameRate frames a second, whatever the refresh.
   SetVsync(true);
-  const double now = Clock();
-  const double start = pacer_.StartAt(now, RefreshRate(), vsyncOn_);
+  const double hz = RefreshRate();
+  double now = Clock();
+  if (workStart_ >= 0) workTime_ = std::clamp(std::max(now - workStart_, workTime_ * 0.95), 0.0, kMaxWorkAhead);
+  const double start = pacer_.StartAt(now, hz, vsyncOn_);
   if (start > now) Pause(start - now);
   Paint(true);
   pacer_.Presented(Clock());
+  if (hooks.onPresented) hooks.onPresented();
+  now = Clock();
+  const double next = pacer_.StartAt(now, hz, vsyncOn_) - workTime_;
+  if (next > now) Pause(next - now);
+  // The present stands for the window's refresh until the next is due: the
+  // loop's own DoEvents right after it paints nothing more.
+  workStart_ = lastPaint_ = Clock();
 }
 
 void SdlPlatform::Repaint() { Paint(false); }

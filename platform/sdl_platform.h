@@ -131,6 +131,12 @@ class SdlPlatform : public Platform {
   double lastPaint_ = -1e300;
   double hiddenSince_ = -1;  // Clock() when the window was minimised or hidden; -1 while it shows
   FramePacer pacer_;
+  // What the loop does between two presents (its input and compose), s:
+  // a decaying peak, at most kMaxWorkAhead; workStart_ is when the last
+  // Present returned (-1 before the first).
+  static constexpr double kMaxWorkAhead = FramePacer::kPeriod / 2;
+  double workTime_ = 0;
+  double workStart_ = -1;
 
   Uint64 counterStart_ = 0;
   double counterPeriod_ = 0;  // seconds per performance-counter tick

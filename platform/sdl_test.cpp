@@ -275,7 +275,7 @@ TEST_F(SdlBackend, MouseButtonsCloseBoxAndTheRawEventHook) {
                                                 ++seen;
                                                 return e.type == SDL_KEYDOWN;
                                               },
-                                              nullptr}));
+                                              nullptr, nullptr}));
   client.log.clear();
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a);
   PushKey(SDL_KEYUP, SDL_SCANCODE_A, SDLK_a);
@@ -516,7 +516,8 @@ TEST(SdlEditorWindow, OrdinaryWindowOfTheClientSizeAndNoModeSwitch) {
   ASSERT_TRUE(SetSdlHooks(*platform, SdlHooks{nullptr, [&](bool wait) {
                                                 ++rendered;
                                                 lastWait = wait;
-                                              }}));
+                                              },
+                                              nullptr}));
   platform->Present();
   EXPECT_EQ(rendered, 1);
   EXPECT_TRUE(lastWait);
