@@ -44,7 +44,7 @@ void Label::RenderLines(TextRenderer& text) {
   while (!rest.empty()) {
     std::size_t cut = rest.size();
     if (wordWrap)
-      cut = WrapCut(rest, [&](std::string_view start) { return text.MeasureWidth(start, style_) <= rect.w; });
+      cut = WrapCut(rest, [&](std::string_view start) { return text.MeasureWidth(start, style_) <= rect.w - indent; });
     if (lineCount_ == runs_.size()) runs_.emplace_back();
     text.Render(rest.substr(0, cut), style_, runs_[lineCount_++]);
     rest = cut < rest.size() ? rest.substr(cut + 1) : std::string_view{};
@@ -61,9 +61,9 @@ void Label::Paint(Surface& frame, int ox, int oy, TextRenderer& text) {
   int y = box.y;
   for (std::size_t i = 0; i < lineCount_; ++i) {
     const TextRun& run = runs_[i];
-    int x = box.x;
+    int x = box.x + indent;
     if (align == Align::Center) x = box.x + (box.w - run.width) / 2;
-    if (align == Align::Right) x = box.x + box.w - run.width;
+    if (align == Align::Right) x = box.x + box.w - indent - run.width;
     const Rect clip = box.w > 0 && box.h > 0 ? box : Rect{box.x, box.y, run.width, run.height};
     TextRenderer::Blend(frame, x, y, run, foreColor, &clip);
     y += run.height;

@@ -108,6 +108,9 @@ class Label : public Control {
   // under the other (as many as the label's height shows); otherwise one
   // line, cut at the label's edge.
   bool wordWrap = false;
+  // Pixels kept blank inside the label on the side its text is aligned to
+  // (left or right), so the text keeps clear of what lies beside the label.
+  int indent = 0;
 
   void Paint(Surface& frame, int ox, int oy, TextRenderer& text) override;
 
@@ -126,9 +129,10 @@ class Label : public Control {
     bool transparent = false, wordWrap = false, visible = false;
     Align align = Align::Left;
     Rect rect;
+    int indent = 0;
     bool operator==(const Look&) const = default;
   };
-  Look Now() const { return {revision_, foreColor, backColor, transparent, wordWrap, visible, align, rect}; }
+  Look Now() const { return {revision_, foreColor, backColor, transparent, wordWrap, visible, align, rect, indent}; }
 
   unsigned revision_ = 0;  // a new caption or style
   Look recorded_;
