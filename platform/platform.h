@@ -175,8 +175,9 @@ class Platform {
   // The idle loop's wait: blocks until an event arrives or `maxSeconds`
   // pass, then runs DoEvents().
   virtual void WaitEvents(double maxSeconds) = 0;
-  // Repaints now (vsync where there is one), then waits until the next
-  // frame is nearly due: the present step of the play loops, which read
+  // Repaints now (vsync where there is one; a picture the window already
+  // shows is not presented again), then waits until the next frame is
+  // nearly due: the present step of the play loops, which read
   // their input right after it, so what they compose next is as fresh as
   // it can be. Presents at most 60 times a second whatever the display's
   // refresh (a present called early waits for its due time first), so a
