@@ -192,6 +192,10 @@ Surface PaintTourney(plat::TextRenderer& text) {
 }
 
 
+// Where a 12 px serif caption's top goes (px from a bitmap-font figure's
+// cell top) so that both share a baseline.
+constexpr int kCaptionOnFigure = -1;
+
 // A caption that ends at x.
 void LabelTo(Surface& s, plat::TextRenderer& text, int x, int y, const char* str, const Caption& cap) {
   DrawCaption(s, text, x - text.MeasureWidth(str, plat::TextStyle{cap.face, cap.px}), y, str, cap);
@@ -206,10 +210,16 @@ Surface PaintStats(plat::TextRenderer& text) {
     const int y0 = StatsFigure(r, kStatsName).y;
     DrawCaption(s, text, 24, y0, ("Shooter " + std::to_string(r + 1)).c_str(), Caption{FontFace::SerifBold, 13, kRedInk});
     Rule(s, 166, 522, y0 + 17);
-    LabelTo(s, text, 184, y0 + 25, "Percent", small);
-    LabelTo(s, text, 200, y0 + 51, "Class", small);
-    LabelTo(s, text, 440, y0 + 28, "Thrown", small);
-    LabelTo(s, text, 440, y0 + 51, "Hit", small);
+    // Each caption stands on the baseline of the figure it names, ending
+    // just left of it.
+    const auto caption = [&](int item, const char* str) {
+      const plat::Rect figure = StatsFigure(r, item);
+      LabelTo(s, text, figure.x - 6, figure.y + kCaptionOnFigure, str, small);
+    };
+    caption(kStatsPercent, "Percent");
+    caption(kStatsClass, "Class");
+    caption(kStatsThrown, "Thrown");
+    caption(kStatsHit, "Hit");
     Rule(s, 446, 530, y0 + 44);
     if (r < 3) Rule(s, 16, s.Width() - 17, y0 + 67, Mix(kPrint, kPaper, 0.6f));
     InkButton(s, text, ResetButton(r), "Reset", kRedInk, 0.1f);

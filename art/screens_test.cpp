@@ -80,6 +80,29 @@ TEST(Screens, LabelPlacesAreDark) {
   EXPECT_EQ(Off(player, kNameBox, plat::kBlack), 0);
 }
 
+// The score card's captions stand on the baselines of the figures they
+// name (the bitmap digits' last row of ink is their cell's row 10), so
+// "Percent" reads level with its percentage and "Thrown" with its count.
+TEST(Screens, ScoreCardCaptionsShareTheirFiguresBaselines) {
+  const Surface stats = Load(fld::kStatsPicture, 611, 419);
+  struct Case {
+    int item;
+    int width;  // px of caption ink at most, left of the figure
+  } cases[] = {{kStatsPercent, 60}, {kStatsThrown, 60}, {kStatsHit, 30}, {kStatsClass, 40}};
+  for (int r = 0; r < 4; ++r) {
+    for (const Case& k : cases) {
+      const Rect figure = StatsFigure(r, k.item);
+      int bottom = -1;
+      for (int y = figure.y - 6; y < figure.y + 18; ++y)
+        for (int x = figure.x - 6 - k.width; x < figure.x - 6; ++x) {
+          const Pixel p = stats.Get(x, y);
+          if (((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255) < 400) bottom = y;
+        }
+      EXPECT_EQ(bottom, figure.y + 10) << "row " << r << " item " << k.item;
+    }
+  }
+}
+
 // The bitmap font copies whole cells, paper and all: wherever the score
 // card and the entry form take figures, names and titles, they are the
 // font's own paper, pixel for pixel.

@@ -54,6 +54,10 @@ constexpr Rect HitLabel(int i) { return Rect{kHitX, kShooterRows[i], 21, 16}; }
 constexpr Rect WhosUpMarker(int i) { return Rect{kWhosUpX, kShooterRows[i], 12, 12}; }
 constexpr Rect kStatusLabel{kStatusX, kShooterRows[1], 100, 46};  // three lines
 constexpr Rect kModeLabel{kStatusX, kShooterRows[3], 100, 16};
+// The status and mode words begin this far (px) inside their labels: the
+// hit labels, right-aligned, end 3 px left of them, and a digit must not
+// read as part of a word ("0Gun Shouldered").
+constexpr int kStatusIndent = 5;
 
 // ---------------------------------------------------------------- options
 

@@ -366,6 +366,8 @@ MsgAnswer HeadlessPlatform::ShowMessageBox(const MessageBox& box) {
     m.answers.pop_front();
   }
   m.boxes.push_back({box, answer, m.windowOpen});
+  m.clock += m.options.boxAnswerSeconds;
+  heldSeconds_ += m.options.boxAnswerSeconds;
   return answer;
 }
 

@@ -62,6 +62,9 @@ class HeadlessPlatform : public Platform {
     double dpi = 96;
     std::vector<DisplayMode> modes{{640, 480, 32, 60}, {800, 600, 32, 60}, {1024, 768, 32, 60}};
     bool displaySwitchFails = false;
+    // Seconds the user takes to answer each message box: the clock moves by
+    // it and the box counts as a hold (see HeldSeconds).
+    double boxAnswerSeconds = 0;
   };
 
   HeadlessPlatform();

@@ -175,10 +175,13 @@ class Platform {
   // The idle loop's wait: blocks until an event arrives or `maxSeconds`
   // pass, then runs DoEvents().
   virtual void WaitEvents(double maxSeconds) = 0;
-  // Repaints now and waits for the display's refresh (vsync where there is
-  // one): the present step of the play loops. Presents at most 60 times a
-  // second whatever the display's refresh (it waits for the frame's due
-  // time first), so a loop stepping once per Present keeps one pace.
+  // Repaints now (vsync where there is one; a picture the window already
+  // shows is not presented again), then waits until the next frame is
+  // nearly due: the present step of the play loops, which read
+  // their input right after it, so what they compose next is as fresh as
+  // it can be. Presents at most 60 times a second whatever the display's
+  // refresh (a present called early waits for its due time first), so a
+  // loop stepping once per Present keeps one pace.
   virtual void Present() = 0;
   // Repaints now without waiting.
   virtual void Repaint() = 0;
@@ -188,6 +191,11 @@ class Platform {
   virtual double Clock() = 0;
   // Waits without letting any event run.
   virtual void Pause(double seconds) = 0;
+  // Seconds of Clock() since the start during which the program was held
+  // where no loop of it could run: a message box waiting for its answer, the
+  // window minimised or hidden. Never decreases. A loop that times itself
+  // (the speed calibration) leaves out what grew of it meanwhile.
+  double HeldSeconds() { return heldSeconds_ + OngoingHold(); }
 
   Random& Rng() { return random_; }
 
@@ -247,7 +255,12 @@ class Platform {
   virtual bool OpenDocument(const std::string& absolutePath) = 0;
 
  protected:
+  // Seconds of a hold still going on (the window minimised now), not yet
+  // in heldSeconds_.
+  virtual double OngoingHold() { return 0; }
+
   WindowClient* client_ = nullptr;
+  double heldSeconds_ = 0;  // seconds of finished holds
   Random random_;
   Scaling scaling_ = Scaling::Sharp;
 };

@@ -24,6 +24,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -37,6 +38,8 @@ namespace plat {
 struct SdlHooks {
   std::function<bool(const SDL_Event& event)> onEvent;
   std::function<void(bool waitForDisplay)> onRender;
+  // Called as Present's present returns, before its wait for the next frame.
+  std::function<void()> onPresented;
 };
 
 SDL_Window* SdlWindowOf(Platform& platform);
@@ -44,10 +47,24 @@ SDL_Renderer* SdlRendererOf(Platform& platform);
 // The streaming texture the game's picture is uploaded into (nullptr before
 // the first paint).
 SDL_Texture* SdlPictureTextureOf(Platform& platform);
+// How many times the game's picture went to the window (SDL_RenderPresent);
+// a paint of a picture the window already shows presents nothing. 0 for a
+// platform that is not the SDL one.
+long SdlPresentsShown(Platform& platform);
 // The CPU's share of a paint, for benchmarks: the client's picture composed
 // and what changed uploaded, without the renderer's scaling and present.
 // Does nothing for a platform that is not the SDL one.
 void SdlComposeAndUpload(Platform& platform);
+// The hand-to-picture delay of mouse moves, for benchmarks: from then on,
+// for every mouse move the pump takes from SDL's queue, the milliseconds
+// from the event's timestamp to the return of the first present that
+// reaches the window after the client heard it are appended to
+// `latencies`, which must outlive the platform's use of it. Installs hooks
+// (replacing any earlier ones); false when `platform` is not the SDL one.
+bool SdlRecordMoveLatency(Platform& platform, std::vector<double>& latencies);
+// Queues a mouse move to (x, y), window pixels, as the system would, stamped
+// now. Safe from any thread.
+void SdlPushMouseMove(Platform& platform, int x, int y);
 // Installs the hooks (replacing any earlier ones); false when `platform` is
 // not the SDL backend.
 bool SetSdlHooks(Platform& platform, SdlHooks hooks);

@@ -176,8 +176,13 @@ void SdlPlatform::Translate(const SDL_Event& e) {
         if (client) client->OnCloseRequest();
       } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         ViewChanged();
-      } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+      } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+        WindowHidden(true);
+      } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                 e.window.event == SDL_WINDOWEVENT_SHOWN) {
+        WindowHidden(false);
         lastPaint_ = -1e300;
+        windowStale_ = true;
       } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && confined_) {
         ConfineCursor(&confinement_);  // a window manager may have dropped it
       }
@@ -185,7 +190,7 @@ void SdlPlatform::Translate(const SDL_Event& e) {
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       uploadAll_ = true;
-      sharpStale_ = true;
+      sharpStale_ = windowStale_ = true;
       lastPaint_ = -1e300;
       break;
     case SDL_CONTROLLERDEVICEADDED:
@@ -218,7 +223,7 @@ Point SdlPlatform::ToPicture(Point window) { return IsGame() ? ScreenToPicture(W
 // to the same picture rectangle at its new place, redraw the cursors.
 void SdlPlatform::ViewChanged() {
   lastPaint_ = -1e300;
-  sharpStale_ = true;
+  sharpStale_ = windowStale_ = true;
   if (!window_ || !IsGame()) return;
   if (confined_) ConfineCursor(&confinement_);
   const PictureView v = WindowView();

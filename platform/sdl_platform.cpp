@@ -131,6 +131,7 @@ bool SdlPlatform::CreateWindowAndRenderer(int w, int h, Uint32 flags) {
   SDL_RenderClear(renderer_);
   SDL_RenderPresent(renderer_);
   uploadAll_ = true;
+  windowStale_ = true;
   return true;
 }
 
@@ -185,14 +186,28 @@ void SdlPlatform::SetScaling(Scaling mode) {
   ViewChanged();
 }
 
+// At most FramePacer::kMaxFrameRate frames a second, whatever the refresh.
+// The wait for the next frame comes after the present, not before it: the
+// loop reads its input after Present returns and then composes, so a move
+// of the mouse reaches the very next picture. The wait ends early by what
+// the loop's work between two presents took of late (input, compose), so
+// the next present still falls on its due time.
 void SdlPlatform::Present() {
-  // At most FramePacer::kMaxFrameRate frames a second, whatever the refresh.
   SetVsync(true);
-  const double now = Clock();
-  const double start = pacer_.StartAt(now, RefreshRate(), vsyncOn_);
+  const double hz = RefreshRate();
+  double now = Clock();
+  if (workStart_ >= 0) workTime_ = std::clamp(std::max(now - workStart_, workTime_ * 0.95), 0.0, kMaxWorkAhead);
+  const double start = pacer_.StartAt(now, hz, vsyncOn_);
   if (start > now) Pause(start - now);
   Paint(true);
   pacer_.Presented(Clock());
+  if (hooks.onPresented) hooks.onPresented();
+  now = Clock();
+  const double next = pacer_.StartAt(now, hz, vsyncOn_) - workTime_;
+  if (next > now) Pause(next - now);
+  // The present stands for the window's refresh until the next is due: the
+  // loop's own DoEvents right after it paints nothing more.
+  workStart_ = lastPaint_ = Clock();
 }
 
 void SdlPlatform::Repaint() { Paint(false); }
@@ -212,13 +227,19 @@ void SdlPlatform::Paint(bool waitForDisplay) {
 
 // Composes the picture, uploads what changed and lets the renderer scale it
 // into the window. (A minimised window has no pixels: nothing to paint.)
+// When the window already shows this very picture nothing is drawn or
+// presented: an idle screen costs the compose alone, whatever the window's
+// size.
 void SdlPlatform::PaintPicture() {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
   if (!ComposeAndUpload({w, h})) return;
+  if (!windowStale_) return;
   const Size picture{frame_.Width(), frame_.Height()};
   DrawPicture(FitPicture(w, h, picture.width, picture.height, IsGame() ? scaling_ : Scaling::Actual));
   SDL_RenderPresent(renderer_);
+  windowStale_ = false;
+  ++presentsShown_;
 }
 
 // The CPU's share of a paint: the client's picture composed and what
@@ -254,6 +275,7 @@ bool SdlPlatform::EnsureTexture(Size picture) {
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, picture.width,
                                picture.height);
   uploadAll_ = true;
+  windowStale_ = true;
   return texture_ != nullptr;
 }
 
@@ -297,7 +319,7 @@ void SdlPlatform::Upload() {
   SDL_UpdateTexture(texture_, &rect, frame_.Row(r.y) + r.x, frame_.Width() * static_cast<int>(sizeof(Pixel)));
   BlitCopy(shown_, r.x, r.y, frame_, r);
   uploadAll_ = shownStale_ = false;
-  sharpStale_ = true;
+  sharpStale_ = windowStale_ = true;
 }
 
 void SdlPlatform::UploadChanged(const ChangedRects& changed) {
@@ -307,8 +329,7 @@ void SdlPlatform::UploadChanged(const ChangedRects& changed) {
     if (r.Empty()) continue;
     const SDL_Rect rect{r.x, r.y, r.w, r.h};
     SDL_UpdateTexture(texture_, &rect, frame_.Row(r.y) + r.x, frame_.Width() * static_cast<int>(sizeof(Pixel)));
-    sharpStale_ = true;
-    shownStale_ = true;
+    sharpStale_ = shownStale_ = windowStale_ = true;
   }
 }
 
@@ -453,6 +474,9 @@ MsgAnswer SdlPlatform::ShowMessageBox(const MessageBox& box) {
     SDL_SetWindowMouseGrab(window_, SDL_FALSE);
   }
   if (cursorCounter_ < 0) SDL_ShowCursor(SDL_ENABLE);
+  // The wait for the answer is a hold (less what a minimised window
+  // meanwhile counts already).
+  const double start = Clock(), heldBefore = HeldSeconds();
   const bool seen = SomeoneCanSee();
   if (!seen) std::fprintf(stderr, "%s: %s\n", ToValidUtf8(box.title).c_str(), ToValidUtf8(box.text).c_str());
   const MsgAnswer answer = IsGame() && renderer_ && seen ? PictureBox(box) : DesktopBox(box);
@@ -461,7 +485,19 @@ MsgAnswer SdlPlatform::ShowMessageBox(const MessageBox& box) {
   // Paint over where the box was now: the program may go straight on to
   // another box without yielding.
   Paint(false);
+  heldSeconds_ += std::max(0.0, (Clock() - start) - (HeldSeconds() - heldBefore));
   return answer;
+}
+
+double SdlPlatform::OngoingHold() { return hiddenSince_ >= 0 ? Clock() - hiddenSince_ : 0; }
+
+void SdlPlatform::WindowHidden(bool hidden) {
+  if (hidden && hiddenSince_ < 0) {
+    hiddenSince_ = Clock();
+  } else if (!hidden && hiddenSince_ >= 0) {
+    heldSeconds_ += Clock() - hiddenSince_;
+    hiddenSince_ = -1;
+  }
 }
 
 // The game's box, in its picture: scaled with it, in the game's colours.

@@ -61,6 +61,7 @@ class SdlPlatform : public Platform {
   SDL_Window* Window() const { return window_; }
   SDL_Renderer* Renderer() const { return renderer_; }
   SDL_Texture* PictureTexture() const { return texture_; }
+  long PresentsShown() const { return presentsShown_; }
   void ComposeAndUploadNow() {
     int w = 0, h = 0;
     if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) ComposeAndUpload({w, h});
@@ -100,6 +101,10 @@ class SdlPlatform : public Platform {
   void SetVsync(bool on);
   double RefreshRate();                  // Hz; 0 when the display does not say
   int DisplayIndex() const;
+  double OngoingHold() override;
+  // The window was minimised or hidden (true), or shows again: the time
+  // between is a hold.
+  void WindowHidden(bool hidden);
   MsgAnswer PictureBox(const MessageBox& box);
   MsgAnswer DesktopBox(const MessageBox& box);
 
@@ -113,6 +118,10 @@ class SdlPlatform : public Platform {
   SDL_Texture* sharp_ = nullptr;
   int sharpFactor_ = 0;
   bool sharpStale_ = true;
+  // The window does not show frame_ as it stands (it changed, the window was
+  // exposed, resized or lost its pixels): the next paint must present.
+  bool windowStale_ = true;
+  long presentsShown_ = 0;  // SDL_RenderPresent calls of the client's picture
   WindowSpec spec_;
   Size startSize_;                       // the desktop found at start-up
 
@@ -124,7 +133,14 @@ class SdlPlatform : public Platform {
   bool vsyncOn_ = true;
   bool painting_ = false;
   double lastPaint_ = -1e300;
+  double hiddenSince_ = -1;  // Clock() when the window was minimised or hidden; -1 while it shows
   FramePacer pacer_;
+  // What the loop does between two presents (its input and compose), s:
+  // a decaying peak, at most kMaxWorkAhead; workStart_ is when the last
+  // Present returned (-1 before the first).
+  static constexpr double kMaxWorkAhead = FramePacer::kPeriod / 2;
+  double workTime_ = 0;
+  double workStart_ = -1;
 
   Uint64 counterStart_ = 0;
   double counterPeriod_ = 0;  // seconds per performance-counter tick

@@ -187,6 +187,50 @@ TEST_F(SdlBackend, RepaintsOfWhatChangedReachTheWindow) {
   platform->SetClient(&client);
 }
 
+// A play loop at rest composes the same picture frame after frame: the
+// window is not drawn or presented again until something differs or it is
+// exposed, and the loop keeps its pace all the same.
+TEST_F(SdlBackend, AnUnchangedPictureIsNotPresentedAgain) {
+  const Pixel green = Rgb(0, 120, 0), red = Rgb(200, 0, 0);
+  Screen screen(*platform);
+  Layer main("main", 640, 480);
+  main.Canvas().Fill(green);
+  main.visible = true;
+  screen.AddLayer(main);
+  platform->SetClient(&screen);
+  platform->Present();
+  platform->DoEvents();  // the window's own events at opening (shown, exposed)
+  platform->Present();
+  const long first = SdlPresentsShown(*platform);
+  EXPECT_GT(first, 0);
+
+  const double start = platform->Clock();
+  constexpr int kFrames = 30;
+  for (int i = 0; i < kFrames; ++i) {
+    // What a play frame does at rest: the same view drawn again.
+    FillRect(main.CanvasFor({20, 30, 600, 340}), {20, 30, 600, 340}, green);
+    platform->DoEvents();
+    platform->Present();
+  }
+  EXPECT_EQ(SdlPresentsShown(*platform), first) << "nothing changed, nothing presented";
+  EXPECT_GE(platform->Clock() - start, (kFrames - 1) / 60.0) << "the frames keep their pace";
+
+  FillRect(main.CanvasFor({20, 30, 5, 5}), {20, 30, 5, 5}, red);
+  platform->Present();
+  EXPECT_EQ(SdlPresentsShown(*platform), first + 1);
+  platform->Present();
+  EXPECT_EQ(SdlPresentsShown(*platform), first + 1);
+
+  SDL_Event expose{};
+  expose.type = SDL_WINDOWEVENT;
+  expose.window.event = SDL_WINDOWEVENT_EXPOSED;
+  expose.window.windowID = SDL_GetWindowID(window);
+  Push(expose);
+  platform->DoEvents();
+  EXPECT_EQ(SdlPresentsShown(*platform), first + 2) << "an exposed window is painted again";
+  platform->SetClient(&client);
+}
+
 TEST_F(SdlBackend, KeysBecomeClassicCodesAndTypedCharacters) {
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
   PushKey(SDL_KEYUP, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
@@ -231,7 +275,7 @@ TEST_F(SdlBackend, MouseButtonsCloseBoxAndTheRawEventHook) {
                                                 ++seen;
                                                 return e.type == SDL_KEYDOWN;
                                               },
-                                              nullptr}));
+                                              nullptr, nullptr}));
   client.log.clear();
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a);
   PushKey(SDL_KEYUP, SDL_SCANCODE_A, SDLK_a);
@@ -472,7 +516,8 @@ TEST(SdlEditorWindow, OrdinaryWindowOfTheClientSizeAndNoModeSwitch) {
   ASSERT_TRUE(SetSdlHooks(*platform, SdlHooks{nullptr, [&](bool wait) {
                                                 ++rendered;
                                                 lastWait = wait;
-                                              }}));
+                                              },
+                                              nullptr}));
   platform->Present();
   EXPECT_EQ(rendered, 1);
   EXPECT_TRUE(lastWait);

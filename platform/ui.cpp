@@ -44,7 +44,7 @@ void Label::RenderLines(TextRenderer& text) {
   while (!rest.empty()) {
     std::size_t cut = rest.size();
     if (wordWrap)
-      cut = WrapCut(rest, [&](std::string_view start) { return text.MeasureWidth(start, style_) <= rect.w; });
+      cut = WrapCut(rest, [&](std::string_view start) { return text.MeasureWidth(start, style_) <= rect.w - indent; });
     if (lineCount_ == runs_.size()) runs_.emplace_back();
     text.Render(rest.substr(0, cut), style_, runs_[lineCount_++]);
     rest = cut < rest.size() ? rest.substr(cut + 1) : std::string_view{};
@@ -61,9 +61,9 @@ void Label::Paint(Surface& frame, int ox, int oy, TextRenderer& text) {
   int y = box.y;
   for (std::size_t i = 0; i < lineCount_; ++i) {
     const TextRun& run = runs_[i];
-    int x = box.x;
+    int x = box.x + indent;
     if (align == Align::Center) x = box.x + (box.w - run.width) / 2;
-    if (align == Align::Right) x = box.x + box.w - run.width;
+    if (align == Align::Right) x = box.x + box.w - indent - run.width;
     const Rect clip = box.w > 0 && box.h > 0 ? box : Rect{box.x, box.y, run.width, run.height};
     TextRenderer::Blend(frame, x, y, run, foreColor, &clip);
     y += run.height;
@@ -358,11 +358,32 @@ bool Screen::UpdateToolTip() {
   return true;
 }
 
+// Below the pointer, as the desktop places tips, unless that covers another
+// control of the screen the pointer is on (a button beside the one pointed
+// at): then above it, or either way off to its left; the first place that
+// covers none and stays in the frame.
+Rect Screen::ToolTipPlace(const Surface& frame) const {
+  const int w = toolTipRun_.width + 8, h = toolTipRun_.height + 4;
+  const int right = std::min(pointer_.x, frame.Width() - w), left = std::max(0, pointer_.x - w);
+  const int below = pointer_.y + 20, above = std::max(0, pointer_.y - h - 4);
+  const Rect places[] = {{right, below, w, h}, {right, above, w, h}, {left, below, w, h}, {left, above, w, h}};
+  const Layer* layer = Hit(pointer_.x, pointer_.y).layer;
+  const auto coversAControl = [&](const Rect& box) {
+    if (!layer) return false;
+    for (const Control* c : layer->controls) {
+      const Rect r{c->rect.x + layer->left, c->rect.y + layer->top, c->rect.w, c->rect.h};
+      if (c != hover_ && c->visible && c->enabled && !Intersection(r, box).Empty()) return true;
+    }
+    return false;
+  };
+  for (const Rect& box : places)
+    if (box.y + h <= frame.Height() && !coversAControl(box)) return box;
+  return places[below + h <= frame.Height() ? 0 : 1];
+}
+
 void Screen::PaintToolTip(Surface& frame) {
   if (!UpdateToolTip()) return;
-  Rect box{pointer_.x, pointer_.y + 20, toolTipRun_.width + 8, toolTipRun_.height + 4};
-  box.x = std::min(box.x, frame.Width() - box.w);
-  if (box.y + box.h > frame.Height()) box.y = pointer_.y - box.h - 4;
+  const Rect box = toolTipPlace_ = ToolTipPlace(frame);
   FillRect(frame, box, Rgb(255, 255, 225));
   DrawRect(frame, box, kBlack);
   TextRenderer::Blend(frame, box.x + 4, box.y + 2, toolTipRun_, kBlack);

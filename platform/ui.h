@@ -108,6 +108,9 @@ class Label : public Control {
   // under the other (as many as the label's height shows); otherwise one
   // line, cut at the label's edge.
   bool wordWrap = false;
+  // Pixels kept blank inside the label on the side its text is aligned to
+  // (left or right), so the text keeps clear of what lies beside the label.
+  int indent = 0;
 
   void Paint(Surface& frame, int ox, int oy, TextRenderer& text) override;
 
@@ -126,9 +129,10 @@ class Label : public Control {
     bool transparent = false, wordWrap = false, visible = false;
     Align align = Align::Left;
     Rect rect;
+    int indent = 0;
     bool operator==(const Look&) const = default;
   };
-  Look Now() const { return {revision_, foreColor, backColor, transparent, wordWrap, visible, align, rect}; }
+  Look Now() const { return {revision_, foreColor, backColor, transparent, wordWrap, visible, align, rect, indent}; }
 
   unsigned revision_ = 0;  // a new caption or style
   Look recorded_;
@@ -242,6 +246,8 @@ class Screen : public WindowClient {
   double toolTipDelay = 0.6;
   // The tool tip showing now (empty when none): for tests.
   const std::string& ToolTipShowing() const { return toolTipText_; }
+  // Where it was painted last (frame pixels): for tests.
+  Rect ToolTipBox() const { return toolTipText_.empty() ? Rect{} : toolTipPlace_; }
 
   // WindowClient
   void OnMouseMove(int buttons, int shift, int x, int y) override;
@@ -275,6 +281,7 @@ class Screen : public WindowClient {
   void PaintLayer(Surface& frame, Layer& layer);
   bool UpdateToolTip();  // whether a tip shows now
   void PaintToolTip(Surface& frame);
+  Rect ToolTipPlace(const Surface& frame) const;
   bool IsModal(const Layer* layer) const;
   const Layer* TopCovering(const Surface& frame) const;
   Layer* SoleLayer(const Surface& frame) const;  // the one layer painted, covering the frame
@@ -300,6 +307,7 @@ class Screen : public WindowClient {
   Point pointer_;
   std::string toolTipText_;
   TextRun toolTipRun_;
+  Rect toolTipPlace_;
 };
 
 }  // namespace plat

@@ -298,6 +298,46 @@ TEST_F(ToolTips, PressHidesTheTipAndAHiddenScreenShowsNone) {
   EXPECT_EQ(screen.ToolTipShowing(), "");
 }
 
+// Two buttons side by side at the foot of a sheet, as the tournament
+// entry sheet's Cancel and Start: Cancel's tip, wherever the pointer rests
+// on it, leaves Start in view.
+TEST(ToolTipPlace, ATipCoversNoOtherButton) {
+  HeadlessPlatform platform;
+  platform.OpenWindow({WindowKind::Game, "Pellory", 0, 0});
+  Screen screen(platform);
+  platform.SetClient(&screen);
+  screen.toolTipDelay = 0.1;
+  Layer sheet("picTourney", 611, 419);
+  sheet.visible = true;
+  sheet.Canvas().Fill(Rgb(230, 220, 190));
+  screen.AddLayer(sheet);
+  screen.Center(sheet);
+  Label cancel, start;
+  cancel.rect = {356, 380, 89, 37};
+  cancel.toolTip = "Cancel the Tournament";
+  start.rect = {472, 380, 125, 35};
+  start.toolTip = "Start the Tournament";
+  sheet.Add(cancel);
+  sheet.Add(start);
+  const Rect startOnScreen{start.rect.x + sheet.left, start.rect.y + sheet.top, start.rect.w, start.rect.h};
+  const Surface without = platform.Compose();
+  const Point on[] = {{360, 382}, {440, 382}, {400, 398}, {443, 415}, {358, 415}};
+  for (const Point& p : on) {
+    platform.QueueMouseMove(p.x + sheet.left, p.y + sheet.top);
+    const double until = platform.Clock() + 0.3;
+    while (platform.Clock() < until) platform.DoEvents();
+    ASSERT_EQ(screen.ToolTipShowing(), cancel.toolTip) << p.x << "," << p.y;
+    const Surface& frame = platform.Compose();
+    const Rect box = screen.ToolTipBox();
+    EXPECT_TRUE(Intersection(box, startOnScreen).Empty()) << p.x << "," << p.y;
+    EXPECT_LE(box.y + box.h, frame.Height());
+    EXPECT_EQ(DifferingPart(frame, without, startOnScreen, {0, 0}).w, 0) << "Start shows whole at " << p.x;
+    EXPECT_EQ(frame.Get(box.x + 1, box.y + 1), Rgb(255, 255, 225)) << "the tip is drawn where it says";
+    platform.QueueMouseMove(5, 5);
+    platform.DoEvents();
+  }
+}
+
 TEST_F(ToolTips, ClosedAndDestroyedModalWindowLeavesNoTip) {
   screen.toolTipDelay = 0.2;
   auto dialog = std::make_unique<Layer>("frmName", 200, 100);

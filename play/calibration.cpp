@@ -12,6 +12,10 @@ namespace play {
 namespace {
 
 constexpr int kCalibrationFrames = 45;
+// A frame that took longer than this (s), holds left out, was stalled by
+// something outside the game (a swapping disk, a compositor holding the
+// present): it does not count, or one stall would slow every clay.
+constexpr double kStalledFrame = 0.25;
 // The shortest run the factor may stand for: a clock too coarse to see the
 // 45 frames must not stop every clay (a factor of 0) or divide by zero.
 constexpr double kMinimumFactor = 0.001;
@@ -40,6 +44,25 @@ void Engine::CalibrationFrame() {
   Pan(true);
 }
 
+// Seconds the 45 frames took, held time (a box waiting, the window
+// minimised) left out. Stalled frames count as the mean of the others; when
+// every frame stalled, the machine is that slow and they all count.
+double Engine::TimeCalibrationFrames() {
+  double counted = 0, all = 0;
+  int countedFrames = 0;
+  for (int i = 0; i < kCalibrationFrames; ++i) {
+    const double start = platform_.Clock(), heldBefore = platform_.HeldSeconds();
+    CalibrationFrame();
+    const double took = (platform_.Clock() - start) - (platform_.HeldSeconds() - heldBefore);
+    if (!std::isfinite(took)) continue;
+    all += took;
+    if (took > kStalledFrame) continue;
+    counted += took;
+    ++countedFrames;
+  }
+  return countedFrames > 0 ? counted * kCalibrationFrames / countedFrames : all;
+}
+
 void Engine::CalibrateSpeed() {
   CaptureMouse();
   SetCursorOnView(300, 220);
@@ -49,9 +72,7 @@ void Engine::CalibrateSpeed() {
   ps_.releasePending = 0;
   ps_.pairPresentation = 0;
   ps_.presentationStage = 2;
-  const double start = platform_.Clock();
-  for (int i = 0; i < kCalibrationFrames; ++i) CalibrationFrame();
-  const double elapsed = platform_.Clock() - start;
+  const double elapsed = TimeCalibrationFrames();
   ps_.speedFactor = static_cast<float>(std::isfinite(elapsed) && elapsed > kMinimumFactor ? elapsed
                                                                                           : kMinimumFactor);
   const auto tweak = static_cast<std::int16_t>(ini_.ReadInt(kSettingsSection, "Tweak", 0));

@@ -81,6 +81,61 @@ TEST_F(CalibrationTest, AClayStillInFlightLeavesNoTrail) {
   EXPECT_TRUE(engine_.picMask().Canvas() == before);
 }
 
+plat::HeadlessPlatform::Options BoxesTake20Seconds() {
+  plat::HeadlessPlatform::Options o;
+  o.boxAnswerSeconds = 20;
+  return o;
+}
+
+class HeldCalibrationTest : public CalibrationTest {
+ protected:
+  HeldCalibrationTest() : CalibrationTest(BoxesTake20Seconds()) {}
+};
+
+// What holds the warm-up (a box the player takes 20 s to answer, a stall of
+// the whole machine) is not the game's pace: the factor stays that of the
+// 45 frames at 45 a second.
+TEST_F(HeldCalibrationTest, HeldAndStalledTimeDoNotCount) {
+  struct Case {
+    const char* what;
+    int boxes;          // boxes shown during the warm-up, 20 s each
+    double stall;       // s, one frame held up by the machine
+  } cases[] = {{"nothing", 0, 0}, {"a box", 1, 0}, {"three boxes", 3, 0}, {"a stall", 0, 5},
+               {"a box and a stall", 1, 2}};
+  for (const Case& k : cases) {
+    long yield = 0;
+    platform_.SetYieldHook([&] {
+      if (++yield == 10) {
+        for (int i = 0; i < k.boxes; ++i) platform_.ShowMessageBox({"Loading", "Pellory"});
+        if (k.stall > 0) platform_.Pause(k.stall);
+      }
+    });
+    const double start = platform_.Clock();
+    engine_.CalibrateSpeed();
+    EXPECT_GT(platform_.Clock() - start, 20.0 * k.boxes + k.stall) << k.what;
+    EXPECT_NEAR(ps().speedFactor, 1.0f, 1e-4) << k.what;
+    EXPECT_NEAR(std::stof(Setting("TimeBase")), 1.0, 1e-4) << k.what;
+    platform_.SetYieldHook({});
+    platform_.Present();
+  }
+}
+
+plat::HeadlessPlatform::Options SlowFrames() {
+  plat::HeadlessPlatform::Options o;
+  o.frameTime = 0.5;
+  return o;
+}
+
+class SlowMachineTest : public CalibrationTest {
+ protected:
+  SlowMachineTest() : CalibrationTest(SlowFrames()) {}
+};
+
+TEST_F(SlowMachineTest, EveryFrameSlowIsTheMachinesPace) {
+  engine_.CalibrateSpeed();
+  EXPECT_NEAR(ps().speedFactor, 22.5f, 1e-3);
+}
+
 plat::HeadlessPlatform::Options FrozenClock() {
   plat::HeadlessPlatform::Options o;
   o.frameTime = 0;

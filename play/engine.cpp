@@ -99,7 +99,9 @@ void Engine::SetUpLabels() {
   // Three lines tall for the coach's longer words; other captions take one.
   Place(l.lblStatus, screen::kStatusLabel, kYellow, true);
   l.lblStatus.wordWrap = true;
+  l.lblStatus.indent = screen::kStatusIndent;
   Place(l.lblMode, screen::kModeLabel, kYellow, true);
+  l.lblMode.indent = screen::kStatusIndent;
   l.lblMode.SetCaption(kPracticeMode);
   for (auto& lbl : l.lblFieldInfo) picMain_.Add(lbl);
   for (int i = 0; i < kShooterCount; ++i) {

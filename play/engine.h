@@ -285,6 +285,7 @@ class Engine {
   int ViewX(float wx) const;
   int ViewY(float wy) const;
   void CalibrationFrame();
+  double TimeCalibrationFrames();
   void NewStationPresentation(int& presentationIndex, int count);
   void LoadStationTargets(const Presentation& entry);
   void CheerPerfectStation(int count);

@@ -148,5 +148,55 @@ TEST_F(TourneyTest, TheFontSkipsWhatItHasNoGlyphFor) {
   EXPECT_EQ(ends[3], 60 + 14 + 12);
 }
 
+// Wherever the pointer rests on Cancel, its tool tip leaves Start whole.
+TEST_F(TourneyTest, CancelsTipLeavesStartInView) {
+  WriteTwoPlayers("Pairs0=1\n");
+  Start();
+  const plat::Layer& sheet = frm_->picTourney;
+  const plat::Rect cancel = t().lblCancelTourney.rect, start = t().lblDoTourney.rect;
+  plat::Rect startOnScreen;  // once the sheet shows at its place
+  const plat::Point rests[] = {{cancel.x + 2, cancel.y + 2},
+                               {cancel.x + cancel.w - 3, cancel.y + 2},
+                               {cancel.x + cancel.w / 2, cancel.y + cancel.h / 2},
+                               {cancel.x + cancel.w - 3, cancel.y + cancel.h - 3}};
+  std::size_t next = 0;
+  plat::Surface without;
+  std::vector<plat::Rect> boxes;
+  std::vector<bool> startWhole;
+  OpenTourney();
+  const auto restOnCancel = [&] {
+    platform_->QueueMouseMove(sheet.left + rests[next].x, sheet.top + rests[next].y);
+  };
+  script_.Add("setup", [this] { return AtTourney(); }, [&] {
+    startOnScreen = {sheet.left + start.x, sheet.top + start.y, start.w, start.h};
+    without = platform_->Compose();
+    restOnCancel();
+  });
+  for (std::size_t i = 0; i < std::size(rests); ++i) {
+    const auto tipAtRest = [&, i] {
+      const plat::Point p = platform_->Cursor().position;
+      return p.x == sheet.left + rests[i].x && p.y == sheet.top + rests[i].y &&
+             frm_->screen.ToolTipShowing() == t().lblCancelTourney.toolTip;
+    };
+    script_.Add("tip", tipAtRest, [&] {
+      const plat::Surface& frame = platform_->Compose();
+      boxes.push_back(frm_->screen.ToolTipBox());
+      startWhole.push_back(plat::DifferingPart(frame, without, startOnScreen, {0, 0}).Empty());
+      platform_->QueueMouseMove(2, 2);
+      if (++next < std::size(rests)) restOnCancel();
+    });
+  }
+  script_.Add("done", [&] { return next == std::size(rests); }, [this] { On(t().lblCancelTourney); });
+  script_.Add("menu again", [this] { return AtMenu(); }, [this] { Exit(); });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  ASSERT_EQ(boxes.size(), std::size(rests));
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    EXPECT_FALSE(boxes[i].Empty()) << i;
+    EXPECT_TRUE(plat::Intersection(boxes[i], startOnScreen).Empty())
+        << "rest " << i << ": the tip at " << boxes[i].x << "," << boxes[i].y << " " << boxes[i].w << " x " << boxes[i].h;
+    EXPECT_TRUE(startWhole[i]) << "rest " << i;
+  }
+}
+
 }  // namespace
 }  // namespace shell::testing

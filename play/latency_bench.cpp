@@ -1,0 +1,110 @@
+// From the hand to the picture: a swing of the mouse during a practice's
+// rest ("Gun Low..."), on the SDL backend, timed from each mouse event's SDL
+// timestamp to the return of the present that first shows its effect (the
+// view panning at the new rate). Reported as counters in milliseconds
+// (median and 95th percentile) beside the frame period, the baseline every
+// figure is read against: at most one period plus the present is the goal.
+// The moves come from a second thread at times unrelated to the frames, as
+// a hand's do. Runs on whatever SDL_VIDEODRIVER says (dummy by default;
+// x11 under Xvfb gives the real window's present).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "platform/frame_pacer.h"
+#include "platform/ini_store.h"
+#include "platform/sdl_access.h"
+#include "platform/ui.h"
+#include "play/engine_test_access.h"
+
+namespace {
+
+plat::Surface Patterned(int w, int h) {
+  plat::Surface s(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) s.Set(x, y, plat::Rgb(x, y, x ^ y));
+  return s;
+}
+
+// Pushes mouse moves into SDL's queue every 20 to 50 ms, swinging across
+// the view, until stopped.
+class Hand {
+ public:
+  explicit Hand(plat::Platform& platform) : thread_([this, &platform] { Swing(platform); }) {}
+  ~Hand() {
+    stop_ = true;
+    thread_.join();
+  }
+
+ private:
+  void Swing(plat::Platform& platform) {
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> pause(20, 50);
+    int x = 300, step = 23;
+    while (!stop_) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(pause(rng)));
+      x += step;
+      if (x < 150 || x > 450) step = -step;
+      plat::SdlPushMouseMove(platform, x, step > 0 ? 216 : 224);
+    }
+  }
+
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5)];
+}
+
+void BM_SwingLatency(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
+  if (!platform->OpenWindow({plat::WindowKind::Game, "Pellory", 640, 480})) {
+    state.SkipWithError("no window");
+    return;
+  }
+  plat::IniStore ini("/nonexistent/pellory.ini");
+  plat::Screen screen(*platform);
+  play::TestEngine engine(*platform, screen, ini, std::string("/nonexistent/"));
+  platform->SetClient(&screen);
+  engine.SetArt(Patterned(712, 1100), Patterned(640, 480));
+  engine.picMask().SetPicture(Patterned(1600, 800));
+  play::PlayState& ps = engine.State();
+  ps.scrollX = 500;
+  ps.scrollY = 300;
+  engine.StartLoop();
+  ps.presentationStage = 0;  // at rest: nothing called, the gun low
+  ps.gunDown = 1;
+  engine.picMain().visible = true;
+  engine.Labels().lblStatus.SetCaption("Gun Low...");
+
+  std::vector<double> latencies;  // ms
+  latencies.reserve(4096);
+  platform->DoEvents();
+  plat::SdlRecordMoveLatency(*platform, latencies);
+  {
+    Hand hand(*platform);
+    for (auto _ : state) {
+      for (int i = 0; i < 60; ++i) engine.FrameStep(280);
+    }
+  }
+  state.counters["median_ms"] = Percentile(latencies, 0.5);
+  state.counters["p95_ms"] = Percentile(latencies, 0.95);
+  state.counters["frame_ms"] = plat::FramePacer::kPeriod * 1000;
+  state.counters["moves"] = static_cast<double>(latencies.size());
+}
+
+BENCHMARK(BM_SwingLatency)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
