@@ -43,8 +43,10 @@ constexpr const char* kFlightIds[] = {"optFlight0", "optFlight1", "optFlight2"};
 constexpr const char* kStyleIds[] = {"optFF0", "optFF1"};
 
 const char* ShortcutOf(int menu, int item) {
-  if (menu == 0 && item == kTryItem) return "F5";
-  return menu == 2 && item == 0 ? "F1" : nullptr;
+  if (menu == kFileMenu && item == 0) return "Ctrl+S";
+  if (menu == kFileMenu && item == kTryItem) return "F5";
+  if (menu == kEditMenu) return item == kUndoItem ? "Ctrl+Z" : "Ctrl+Y";
+  return menu == kHelpMenu && item == 0 ? "F1" : nullptr;
 }
 
 Box SeasonListBox(int entries) {
@@ -62,7 +64,10 @@ std::size_t CopyUtf8(std::array<char, 1024>& to, const std::string& text) {
 
 Box DropDownBox(ImFont* font, int menu, int items, const char* const* texts) {
   float w = 0;
-  for (int i = 0; i < items; ++i) w = std::max(w, classic::CaptionWidth(font, texts[i]));
+  for (int i = 0; i < items; ++i) {
+    const char* key = ShortcutOf(menu, i);  // room for the shortcut beside the caption
+    w = std::max(w, classic::CaptionWidth(font, texts[i]) + (key ? classic::CaptionWidth(font, key) : 0));
+  }
   const Box title = TitleBox(font, menu);
   return Box{title.x, static_cast<float>(kMenuBarHeight), w + kItemLeft + 44,
              items * kItemHeight + 6};
@@ -315,9 +320,12 @@ void EditorWindow::DrawCredits() {
     enterPressed_ = false;
     Post(ActionKind::CreditsDone);
   }
-  const Box done{cx + 156, cy + 46, 89, 27};
+  const Box done{cx + 110, cy + 46, 89, 27};
   if (classic::PushButton(dl, font_, "cmdDone", done, "Done", true, true).clicked)
     Post(ActionKind::CreditsDone);
+  const Box cancel{cx + 235, cy + 46, 89, 27};
+  if (classic::PushButton(dl, font_, "cmdCancel", cancel, "Cancel", true).clicked)
+    Post(ActionKind::CreditsCancel);
 }
 
 // --- the whole frame --------------------------------------------------------------------

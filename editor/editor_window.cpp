@@ -113,6 +113,11 @@ void EditorWindow::Run(const Action& a) {
         editor_.cmdDone_Click();
       }
       break;
+    case ActionKind::Undo: editor_.mnuUndo_Click(); break;
+    case ActionKind::Redo: editor_.mnuRedo_Click(); break;
+    case ActionKind::CreditsCancel:
+      if (editor_.credits.open) editor_.cmdCancel_Click();
+      break;
     case ActionKind::None: break;
   }
 }
@@ -219,6 +224,7 @@ void EditorWindow::OnKeyDown(int keyCode, int shift) {
     return;
   }
   if (editor_.credits.open) {
+    if (keyCode == plat::key::kEscape) Post(ActionKind::CreditsCancel);
     if (keyCode == plat::key::kReturn) {
       // With a UI, Done waits for the frame that takes the typed text in.
       if (host_) enterPressed_ = true;
@@ -226,6 +232,7 @@ void EditorWindow::OnKeyDown(int keyCode, int shift) {
     }
     return;
   }
+  if (EditKey(keyCode, shift)) return;
   if (keyCode == plat::key::kF1 && !(shift & plat::kAltMask)) {
     openMenu_ = -1;
     Post(ActionKind::HelpContents);
@@ -252,18 +259,43 @@ void EditorWindow::OnKeyDown(int keyCode, int shift) {
   }
 }
 
+bool EditorWindow::EditKey(int keyCode, int shift) {
+  if ((shift & (plat::kCtrlMask | plat::kAltMask)) != plat::kCtrlMask) return false;
+  const bool withShift = (shift & plat::kShiftMask) != 0;
+  ActionKind kind = ActionKind::None;
+  if (keyCode == 'Z') kind = withShift ? ActionKind::Redo : ActionKind::Undo;
+  else if (keyCode == 'Y' && !withShift) kind = ActionKind::Redo;
+  else if (keyCode == 'S' && !withShift) kind = ActionKind::Save;
+  if (kind == ActionKind::None) return false;
+  openMenu_ = -1;
+  Post(kind);
+  return true;
+}
+
 // --- menus -----------------------------------------------------------------
 
 int EditorWindow::MenuItemCount(int menu) const {
-  return menu == 0 ? static_cast<int>(std::size(kFileItems)) : menu == 1 ? fld::kFieldsPerSeason : 2;
+  switch (menu) {
+    case kFileMenu: return static_cast<int>(std::size(kFileItems));
+    case kEditMenu: return kEditItemCount;
+    case kFieldMenu: return fld::kFieldsPerSeason;
+    default: return static_cast<int>(std::size(kHelpItems));
+  }
 }
 
 const char* EditorWindow::MenuItemText(int menu, int item) const {
-  return menu == 0 ? kFileItems[item] : menu == 1 ? kFieldItems[item] : kHelpItems[item];
+  switch (menu) {
+    case kFileMenu: return kFileItems[item];
+    case kEditMenu:
+      return (item == kUndoItem ? editor_.UndoMenuText() : editor_.RedoMenuText()).c_str();
+    case kFieldMenu: return kFieldItems[item];
+    default: return kHelpItems[item];
+  }
 }
 
 bool EditorWindow::MenuItemEnabled(int menu, int item) const {
-  if (menu != 0) return true;
+  if (menu == kEditMenu) return item == kUndoItem ? editor_.CanUndo() : editor_.CanRedo();
+  if (menu != kFileMenu) return true;
   if (item == kRestoreItem) return editor_.restoreEnabled;
   // Save and Try need an open field.
   return !(item == 0 || item == kTryItem) || editor_.saveEnabled;
@@ -279,9 +311,10 @@ void EditorWindow::PickMenuItem(int menu, int item) {
   menuItem_ = -1;
   if (!MenuItemEnabled(menu, item)) return;
   switch (menu) {
-    case 0: Post(item == 0 ? ActionKind::Save : item == kTryItem ? ActionKind::TryField
+    case kFileMenu: Post(item == 0 ? ActionKind::Save : item == kTryItem ? ActionKind::TryField
                  : item == kRestoreItem ? ActionKind::Restore : ActionKind::Exit); break;
-    case 1: Post(ActionKind::Field, item + 1); break;
+    case kEditMenu: Post(item == kUndoItem ? ActionKind::Undo : ActionKind::Redo); break;
+    case kFieldMenu: Post(ActionKind::Field, item + 1); break;
     default: Post(item == 0 ? ActionKind::HelpContents : ActionKind::About); break;
   }
 }

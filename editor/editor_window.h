@@ -38,6 +38,7 @@ constexpr int kWindowHeight = 450 + kMenuBarHeight;
 enum class ActionKind : std::uint8_t {
   None, Field, Save, Restore, Exit, HelpContents, About, Season, OptTrap, OptFlight, OptFF,
   TestPath, DrawAll, ClearPaths, FineDown, FineUp, CreditsDone, TryField,
+  Undo, Redo, CreditsCancel,
 };
 
 struct Action {
@@ -147,6 +148,8 @@ class EditorWindow : public plat::WindowClient {
   bool seasonListOpen_ = false;
   int displayButtons_ = 0;       // buttons pressed on the display
   bool enterPressed_ = false;    // Enter for the credits dialog's Done
+  // Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z, Ctrl+S; true when the key was one of them.
+  bool EditKey(int keyCode, int shift);
 
   // The display texture and what it was made from.
   void* displayTexture_ = nullptr;

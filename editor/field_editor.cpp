@@ -71,7 +71,8 @@ bool FieldEditor::RestoreApplies() const {
 }
 
 void FieldEditor::ShowTitle() {
-  std::string title = plat::ToValidUtf8(caption);
+  // A star in front while there are unsaved changes.
+  std::string title = (dirty ? "*" : "") + plat::ToValidUtf8(caption);
   if (fieldNumber != 0) {
     const std::string from = FieldFilePath(), to = SavePath();
     title += "  [" + plat::ToValidUtf8(plat::DisplayPath(from));
@@ -151,8 +152,7 @@ void FieldEditor::OpenCurrentField(bool keepPreviousOnEmpty) {
   optTrap_Click(0);
   saveEnabled = true;
   restoreEnabled = RestoreApplies();
-  dirty = false;
-  ShowTitle();
+  ResetHistory();  // clears `dirty`, shows the title
 }
 
 void FieldEditor::mnuSave_Click() {
@@ -278,6 +278,7 @@ void FieldEditor::LoadPicture() {
     picField_.Release();
     display.SetMissingPicture(artFileName, platform_.Text());
   }
+  paths.Clear();  // the drawing was wiped with the new picture
 }
 
 void FieldEditor::CreateDefaultField() {
@@ -315,8 +316,10 @@ bool FieldEditor::SaveField() {
   const std::string prefix = CaptionPrefix(fieldNumber);
   creditsText = caption.size() > kCaptionPrefixLength ? caption.substr(kCaptionPrefixLength) : "";
   credits.text = creditsText;
+  credits.cancelled = false;
   credits.open = true;
   while (credits.open) Yield();
+  if (credits.cancelled) return false;  // the changes stay unsaved
   creditsText = credits.text;
 
   BusyCursor busy(platform_, busy_);
@@ -330,8 +333,10 @@ bool FieldEditor::SaveField() {
   }
   field.caption = out.caption;
   caption = out.caption;
-  dirty = false;
-  ShowTitle();
+  // New credits are a step of their own, saved with the rest.
+  CommitStep("Credits", -1);
+  history_.MarkSaved();
+  SyncWithHistory();
   return true;
 }
 
@@ -370,5 +375,10 @@ bool FieldEditor::KeepDamagedAside(const std::string& path, std::string& kept) c
 }
 
 void FieldEditor::cmdDone_Click() { credits.open = false; }
+
+void FieldEditor::cmdCancel_Click() {
+  credits.cancelled = true;
+  credits.open = false;
+}
 
 }  // namespace editor

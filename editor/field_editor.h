@@ -14,7 +14,9 @@
 #include <functional>
 #include <string>
 
+#include "editor/edit_history.h"
 #include "editor/field_display.h"
+#include "editor/flight_paths.h"
 #include "field/field_file.h"
 #include "field/season_list.h"
 #include "platform/paths.h"
@@ -55,6 +57,7 @@ bool PreviewStep(PreviewState& p, const fld::TrapRecord& t);
 struct CreditsDialog {
   bool open = false;
   std::string text;  // `txtCredits`, 8-bit as the field file holds it
+  bool cancelled = false;  // closed by Cancel (or Escape): nothing is saved
 };
 
 class FieldEditor {
@@ -99,6 +102,7 @@ class FieldEditor {
 
   // --- frmCredits ------------------------------------------------------
   void cmdDone_Click();
+  void cmdCancel_Click();
 
   // --- field display and trap editing -------------------------------------
   void picDisplay_MouseDown(int button, float x, float y);
@@ -115,6 +119,25 @@ class FieldEditor {
   void cmdTestPath_Click();
   void cmdDrawAll_Click();
   void cmdClearPaths_Click();
+
+  // --- undo and redo ("Edit" menu, Ctrl+Z, Ctrl+Y) ----------------------
+  // Each takes one step of the history and shows the field as it was;
+  // nothing happens with no field open, or while a drag, a held
+  // fine-adjust button or the credits dialog is on.
+  void mnuUndo_Click();
+  void mnuRedo_Click();
+  bool CanUndo() const;
+  bool CanRedo() const;
+  // The Edit menu's items: "&Undo <step>" / "&Redo <step>", or "&Undo" /
+  // "&Redo" when there is no step.
+  const std::string& UndoMenuText() const { return undoMenuText_; }
+  const std::string& RedoMenuText() const { return redoMenuText_; }
+  // The open field's history: IsDirty() and ChangeCount() for writers
+  // that keep a copy of the unsaved field.
+  const EditHistory& History() const { return history_; }
+  // Starts a new history from the field as shown, which is taken as saved
+  // (clears `dirty`); opening a field does this.
+  void ResetHistory();
 
   // Yields to pending window events (runs further handlers right here),
   // then runs `afterYield`: the window's queued handlers.
@@ -155,6 +178,7 @@ class FieldEditor {
   PreviewState preview;
   DisplayMarks marks;
   FieldDisplay display;
+  FlightPaths paths;  // the dots on `display`, per trap
 
   // Whether a folder takes new files; the test of the data folder that
   // decides where a field is saved (replaceable for tests, which run with
@@ -197,6 +221,23 @@ class FieldEditor {
   bool RestoreApplies() const;
   void FineStep(FineButton which);
   void WaitFineRepeat(double until);
+
+  // Undo steps (edit_steps.cpp).
+  FieldSnapshot Snapshot() const;
+  // Ends an edit: a step named `name` on trap `trap` (-1: none) when the
+  // field changed; `dirty` and the title then follow the history.
+  void CommitStep(const std::string& name, int trap, double startedAt = 0, int mergeKey = 0);
+  // Shows the history's current state; `trap` becomes the active one.
+  void ShowHistoryState(int trap);
+  // `dirty` and the menu texts from the history, and the title.
+  void SyncWithHistory();
+  // Sets `dirty` and shows it in the title.
+  void MarkDirty();
+  // Takes trap i's flight paths off the display.
+  void ForgetPaths(int i) { paths.Forget(i, display); }
+  EditHistory history_;
+  std::string undoMenuText_ = "&Undo";
+  std::string redoMenuText_ = "&Redo";
 
   plat::Platform& platform_;
   plat::Folders folders_;

@@ -55,6 +55,7 @@ void FieldEditor::DrawFlightPath() {
     if (preview.flying) {
       PreviewStep(preview, field.traps[a]);
       display.DrawDot(preview.x, preview.y, preview.dotColor);
+      paths.Add(a, preview.x, preview.y, preview.dotColor);
     }
     Yield();
   }
@@ -81,6 +82,7 @@ void FieldEditor::cmdDrawAll_Click() {
 
 void FieldEditor::cmdClearPaths_Click() {
   display.ClearDrawing();
+  paths.Clear();
   for (TrapMarks& m : marks.traps) m.vectorShown = m.markerShown = true;
 }
 

@@ -63,7 +63,7 @@ void FieldEditor::ShowLoadedTrap(int i) {
 // An edit of trap `i`: the field then holds at least i + 1 traps, so the
 // edit (and the traps before it, as shown) is saved rather than cut off.
 void FieldEditor::TouchTrap(int i) {
-  dirty = true;
+  MarkDirty();
   if (field.trapCount < i + 1) field.trapCount = static_cast<std::int16_t>(i + 1);
 }
 
@@ -71,8 +71,11 @@ void FieldEditor::picDisplay_MouseDown(int button, float x, float y) {
   const int a = activeTrap;
   fld::TrapRecord& t = field.traps[a];
   TrapMarks& m = marks.traps[a];
-  dirty = true;  // any button marks the change; left and right edit the trap
-  if (button == plat::kLeftButton || button == plat::kRightButton) TouchTrap(a);
+  MarkDirty();  // any button marks the change; left and right edit the trap
+  if (button == plat::kLeftButton || button == plat::kRightButton) {
+    TouchTrap(a);
+    ForgetPaths(a);  // its old flights are no longer this trap's
+  }
   if (button == plat::kLeftButton) {
     dragging = true;
     // The pointer's square: a whole number of window px either side, since
@@ -97,6 +100,7 @@ void FieldEditor::picDisplay_MouseDown(int button, float x, float y) {
     m.groundY = y;
     m.groundShown = true;
     t.groundY = WorldFromDisplay(y);
+    CommitStep("Ground Line of Trap " + std::to_string(a + 1), a);
   }
 }
 
@@ -115,7 +119,11 @@ void FieldEditor::picDisplay_MouseMove(float x, float y) {
 
 void FieldEditor::picDisplay_MouseUp() {
   platform_.ConfineCursor(nullptr);
-  dragging = false;
+  // The press and the whole drag are one step.
+  if (dragging) {
+    dragging = false;
+    CommitStep("Move Trap " + std::to_string(activeTrap + 1), activeTrap);
+  }
 }
 
 // One pass of a held fine-adjust button on the active trap.
@@ -127,6 +135,7 @@ void FieldEditor::FineStep(FineButton which) {
   float& v = onX ? t.vx : t.vy;
   if (up ? !(v < kFineLimit) : !(v > -kFineLimit)) return;
   TouchTrap(a);
+  ForgetPaths(a);
   v += up ? kFineStep : -kFineStep;
   TrapMarks& m = marks.traps[a];
   m.vector.x2 = m.vector.x1 + kVectorScale * t.vx;
@@ -145,13 +154,17 @@ void FieldEditor::WaitFineRepeat(double until) {
 
 void FieldEditor::cmdFine_MouseDown(FineButton which) {
   fineAdjustHeld = true;
-  double due = platform_.Clock() + kFineRepeatDelay;
+  const int a = activeTrap;
+  const double pressedAt = platform_.Clock();
+  double due = pressedAt + kFineRepeatDelay;
   while (fineAdjustHeld) {
     FineStep(which);
     Yield();
     WaitFineRepeat(due);
     due = std::fmax(due + kFineRepeatInterval, platform_.Clock());
   }
+  // A press is one step; quick presses of the same button are one too.
+  CommitStep("Fine Adjust Trap " + std::to_string(a + 1), a, pressedAt, 1 + static_cast<int>(which));
 }
 
 void FieldEditor::cmdFine_MouseUp() { fineAdjustHeld = false; }
@@ -172,12 +185,14 @@ void FieldEditor::optFlight_Click(int k) {
   TouchTrap(activeTrap);
   field.traps[activeTrap].flightStyle = static_cast<std::int16_t>(k);
   optFlightValue = k;
+  CommitStep("Flight Style of Trap " + std::to_string(activeTrap + 1), activeTrap);
 }
 
 void FieldEditor::optFF_Click(int k) {
   TouchTrap(activeTrap);
   field.traps[activeTrap].trapStyle = static_cast<std::int16_t>(k);
   optFFValue = k;
+  CommitStep("Trap Style of Trap " + std::to_string(activeTrap + 1), activeTrap);
 }
 
 }  // namespace editor

@@ -145,6 +145,7 @@ TEST(FineAdjust, EachButtonStepsItsOwnValueAndKeepsToItsLimit) {
     fld::TrapRecord& t = rig.editor.field.traps[0];
     const bool onX = c.which == FineButton::XNeg;
     (onX ? t.vx : t.vy) = c.start;
+    rig.editor.ResetHistory();  // as if the file held the start value
     HoldFine(rig, c.which, 1);  // a click: released at the first yield
     EXPECT_EQ(onX ? t.vx : t.vy, c.after);
     EXPECT_EQ(onX ? t.vy : t.vx, 4.0f);

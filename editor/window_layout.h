@@ -10,8 +10,12 @@ namespace editor::layout {
 
 using classic::Box;
 
-constexpr int kMenuCount = 3;
-inline constexpr const char* kMenuTitles[kMenuCount] = {"&File", "&Load Field", "&Help"};
+constexpr int kMenuCount = 4;
+inline constexpr const char* kMenuTitles[kMenuCount] = {"&File", "&Edit", "&Load Field", "&Help"};
+constexpr int kFileMenu = 0, kEditMenu = 1, kFieldMenu = 2, kHelpMenu = 3;
+// The Edit menu: its texts come from the history (FieldEditor::UndoMenuText).
+constexpr int kEditItemCount = 2;
+constexpr int kUndoItem = 0, kRedoItem = 1;
 inline constexpr const char* kFileItems[] = {"&Save Field...", "&Try This Field", "&Restore Installed Field", "E&xit"};
 constexpr int kTryItem = 1;      // its key is F5
 constexpr int kRestoreItem = 2;
