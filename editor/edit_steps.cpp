@@ -22,16 +22,17 @@ void FieldEditor::CommitStep(const std::string& name, int trap, double startedAt
 
 void FieldEditor::ResetHistory() {
   history_.Reset(Snapshot());
-  SyncWithHistory();
+  SyncWithHistory(true);
 }
 
-void FieldEditor::SyncWithHistory() {
+void FieldEditor::SyncWithHistory(bool captionChanged) {
+  const bool wasDirty = dirty;
   dirty = history_.IsDirty();
   undoMenuText_ = "&Undo";
-  if (history_.CanUndo()) undoMenuText_ += " " + history_.UndoName();
+  if (history_.CanUndo()) undoMenuText_.append(" ").append(history_.UndoName());
   redoMenuText_ = "&Redo";
-  if (history_.CanRedo()) redoMenuText_ += " " + history_.RedoName();
-  ShowTitle();
+  if (history_.CanRedo()) redoMenuText_.append(" ").append(history_.RedoName());
+  if (captionChanged || dirty != wasDirty) ShowTitle();
 }
 
 void FieldEditor::MarkDirty() {
@@ -60,11 +61,12 @@ void FieldEditor::ShowHistoryState(int trap) {
   const FieldSnapshot& s = history_.Current();
   for (int i = 0; i < fld::kMaxTraps; ++i)
     if (FlightChanged(field.traps[i], s.field.traps[i])) ForgetPaths(i);
+  const bool captionChanged = field.caption != s.field.caption;
   field = s.field;
   marks.traps = s.marks;
   caption = field.caption;
   optTrap_Click(trap >= 0 ? trap : activeTrap);
-  SyncWithHistory();
+  SyncWithHistory(captionChanged);
 }
 
 }  // namespace editor

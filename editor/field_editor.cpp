@@ -336,7 +336,7 @@ bool FieldEditor::SaveField() {
   // New credits are a step of their own, saved with the rest.
   CommitStep("Credits", -1);
   history_.MarkSaved();
-  SyncWithHistory();
+  SyncWithHistory(true);
   return true;
 }
 

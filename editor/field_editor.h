@@ -229,8 +229,9 @@ class FieldEditor {
   void CommitStep(const std::string& name, int trap, double startedAt = 0, int mergeKey = 0);
   // Shows the history's current state; `trap` becomes the active one.
   void ShowHistoryState(int trap);
-  // `dirty` and the menu texts from the history, and the title.
-  void SyncWithHistory();
+  // `dirty` and the menu texts from the history; the title when `dirty`
+  // changed or `captionChanged` (the title reads the disk for its paths).
+  void SyncWithHistory(bool captionChanged = false);
   // Sets `dirty` and shows it in the title.
   void MarkDirty();
   // Takes trap i's flight paths off the display.
