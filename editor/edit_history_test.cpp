@@ -315,6 +315,21 @@ TEST(FlightPaths, AChangedTrapLosesItsPathsAndOnlyItsOwn) {
   EXPECT_TRUE(styled.Drawing() == first);
 }
 
+TEST(FlightPaths, AFlightBeingDrawnEndsWhenItsTrapMoves) {
+  PathRig clean;
+  const std::vector<plat::Pixel> none = clean.Drawing();
+  PathRig rig;
+  int yields = 0;
+  rig.platform.SetYieldHook([&rig, &yields] {
+    if (++yields != 5) return;
+    rig.editor.picDisplay_MouseDown(plat::kLeftButton, 300, 100);
+    rig.editor.picDisplay_MouseUp();
+  });
+  rig.Draw(0);
+  EXPECT_EQ(yields, 5) << "the preview went on";
+  EXPECT_TRUE(rig.Drawing() == none);
+}
+
 // --- the history itself ---------------------------------------------------------------
 
 FieldSnapshot State(std::int16_t x) {

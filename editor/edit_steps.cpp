@@ -35,6 +35,15 @@ void FieldEditor::SyncWithHistory(bool captionChanged) {
   if (captionChanged || dirty != wasDirty) ShowTitle();
 }
 
+void FieldEditor::ForgetPaths(int i) {
+  paths.Forget(i, display);
+  if (preview.flying && preview.trap == i) {
+    // Its flight is no longer the trap's: the preview loop ends at once.
+    preview.flying = false;
+    ++preview.generation;
+  }
+}
+
 void FieldEditor::MarkDirty() {
   if (dirty) return;
   dirty = true;

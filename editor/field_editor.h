@@ -43,6 +43,7 @@ struct PreviewState {
   bool previewDone = false;
   plat::Pixel dotColor = kTrapColors[0];
   unsigned generation = 0;  // which preview owns the state
+  int trap = -1;            // whose flight it is, 0..3
 };
 
 // Puts the preview model at trap `t`'s launch: its place and vector, the
@@ -234,8 +235,9 @@ class FieldEditor {
   void SyncWithHistory(bool captionChanged = false);
   // Sets `dirty` and shows it in the title.
   void MarkDirty();
-  // Takes trap i's flight paths off the display.
-  void ForgetPaths(int i) { paths.Forget(i, display); }
+  // Takes trap i's flight paths off the display, and ends its flight
+  // when one is being drawn.
+  void ForgetPaths(int i);
   EditHistory history_;
   std::string undoMenuText_ = "&Undo";
   std::string redoMenuText_ = "&Redo";

@@ -48,6 +48,7 @@ void StartPreview(PreviewState& p, const fld::TrapRecord& t) {
 void FieldEditor::DrawFlightPath() {
   const int a = activeTrap;
   StartPreview(preview, field.traps[a]);
+  preview.trap = a;
   // A preview started inside this one's yield takes the shared state over;
   // this one then ends as soon as control comes back to it.
   const unsigned mine = ++preview.generation;
