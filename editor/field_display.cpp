@@ -130,10 +130,18 @@ void FieldDisplay::Compose(const DisplayMarks& marks, const DisplayView& view, S
     std::array<int, kDisplayWidth> column;
     for (int x = 0; x < kDisplayWidth; ++x)
       column[x] = std::clamp(static_cast<int>(WorldXAt(view, x + 0.5f)), 0, maxX);
+    int lastRow = -1;
     for (int y = 0; y < kDisplayHeight; ++y) {
-      const Pixel* from = worldDrawing_.Row(std::clamp(static_cast<int>(WorldYAt(view, y + 0.5f)), 0, maxY));
+      const int row = std::clamp(static_cast<int>(WorldYAt(view, y + 0.5f)), 0, maxY);
       Pixel* to = out.Row(y);
+      if (row == lastRow) {
+        // Zoomed past 2.5x a world row shows on two display rows.
+        std::copy_n(out.Row(y - 1), kDisplayWidth, to);
+        continue;
+      }
+      const Pixel* from = worldDrawing_.Row(row);
       for (int x = 0; x < kDisplayWidth; ++x) to[x] = from[column[x]];
+      lastRow = row;
     }
   }
   DrawMarks(marks, view, out);
