@@ -55,6 +55,8 @@ TEST(DisplayView, PointerNamesWorldPixelsAtEveryZoom) {
       {"4x centre, corner", 6, 320, 160, 0, 0, 601, 301},
       {"4x centre, centre", 6, 320, 160, 320, 160, 801, 401},
       {"4x centre, far corner", 6, 320, 160, 639, 319, 1000, 500},
+      // 2.5x, a display px to a world px, around the top-left pixel: corner at (0.75, 0.75).
+      {"2.5x", 4, 0, 0, 10, 11, 11, 12},
       // 1.6x around the top-left pixel: corner at (0.46875, 0.46875), 1.5625 world px a pixel.
       {"1.6x", 2, 0, 0, 100, 50, 157, 79},
       // 4x around the bottom-right pixel: corner at (1199.0625, 599.0625).
