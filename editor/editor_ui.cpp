@@ -145,12 +145,13 @@ void EditorWindow::DrawDropDown(ImDrawList* dl) {
 
 void EditorWindow::DrawDisplay(ImDrawList* dl) {
   const unsigned version = editor_.display.Version();
-  if (version != shownVersion_ || !(editor_.marks == shownMarks_) ||
+  if (version != shownVersion_ || !(editor_.marks == shownMarks_) || !(view_ == shownView_) ||
       composed_.Width() != kDisplayWidth) {
-    editor_.display.Compose(editor_.marks, composed_);
+    editor_.display.Compose(editor_.marks, view_, composed_);
     host_->UpdateTexture(displayTexture_, composed_);
     shownVersion_ = version;
     shownMarks_ = editor_.marks;
+    shownView_ = view_;
   }
   dl->AddImage(displayTexture_, kDisplayBox.Min(), kDisplayBox.Max());
 }

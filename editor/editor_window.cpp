@@ -188,21 +188,30 @@ void EditorWindow::OnMouseDown(int button, int /*shift*/, int x, int y) {
   }
   const plat::Point p = DisplayPointAt(x, y);
   if (PopupOpen() || !editor_.editingEnabled || !OnDisplay(p)) return;
+  if (StartPan(button, p)) return;
   displayButtons_ |= button;
-  editor_.picDisplay_MouseDown(button, static_cast<float>(p.x), static_cast<float>(p.y));
+  const HandlerPoint h = HandlerPointAt(view_, p);
+  editor_.picDisplay_MouseDown(button, h.x, h.y);
 }
 
 void EditorWindow::OnMouseMove(int /*buttons*/, int /*shift*/, int x, int y) {
   if (box_.IsOpen()) box_.MouseMove(FormPoint(x, y));
   if (ModalOpen()) return;
   const plat::Point p = DisplayPointAt(x, y);
+  if (panButton_ != 0) {
+    PanTo(p);
+    return;
+  }
   const bool over = editor_.editingEnabled && !PopupOpen() && OnDisplay(p);
-  if (displayButtons_ != 0 || over)
-    editor_.picDisplay_MouseMove(static_cast<float>(p.x), static_cast<float>(p.y));
+  if (displayButtons_ != 0 || over) {
+    const HandlerPoint h = HandlerPointAt(view_, p);
+    editor_.picDisplay_MouseMove(h.x, h.y);
+  }
 }
 
 void EditorWindow::OnMouseUp(int button, int /*shift*/, int x, int y) {
   if (box_.IsOpen()) box_.MouseUp(button, FormPoint(x, y));
+  if (EndPan(button)) return;
   // A drag on the display ends whatever came up meanwhile.
   if (!(displayButtons_ & button)) return;
   displayButtons_ &= ~button;
@@ -233,6 +242,10 @@ void EditorWindow::OnKeyDown(int keyCode, int shift) {
     return;
   }
   if (EditKey(keyCode, shift)) return;
+  if (keyCode == plat::key::kSpace) {
+    spaceHeld_ = true;
+    return;
+  }
   if (keyCode == plat::key::kF1 && !(shift & plat::kAltMask)) {
     openMenu_ = -1;
     Post(ActionKind::HelpContents);

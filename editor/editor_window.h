@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "editor/classic_ui.h"
+#include "editor/display_view.h"
 #include "editor/field_editor.h"
 #include "editor/message_window.h"
 #include "platform/platform.h"
@@ -86,6 +87,12 @@ class EditorWindow : public plat::WindowClient {
   void OnMouseUp(int button, int shift, int x, int y) override;
   void OnKeyDown(int keyCode, int shift) override;
   void OnCloseRequest() override;
+  // Zoom and pan of the field display (display_zoom.cpp): the wheel zooms
+  // around the pointer; the middle button, or Space held with the left
+  // one, drags the picture.
+  void OnMouseWheel(int notches, int shift, int x, int y) override;
+  void OnKeyUp(int keyCode, int shift) override;
+  const DisplayView& View() const { return view_; }
 
   // Which menu is dropped down (-1: none) and its highlighted item.
   int OpenMenu() const { return openMenu_; }
@@ -106,6 +113,13 @@ class EditorWindow : public plat::WindowClient {
   // on the display: the one mapping from the window to the field display.
   plat::Point DisplayPointAt(int x, int y) const;
   bool OnDisplay(plat::Point displayPoint) const;
+  // A press that drags the view rather than edits: true when `button` at
+  // display point `p` is taken for that (the middle button always is).
+  bool StartPan(int button, plat::Point p);
+  void PanTo(plat::Point p);
+  bool EndPan(int button);
+  // The pointer's px for the editor's drag limits follow the zoom.
+  void ViewChanged();
   // Menus.
   int MenuItemCount(int menu) const;
   const char* MenuItemText(int menu, int item) const;
@@ -151,10 +165,16 @@ class EditorWindow : public plat::WindowClient {
   // Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z, Ctrl+S; true when the key was one of them.
   bool EditKey(int keyCode, int shift);
 
+  DisplayView view_;             // the part of the field the display shows
+  int panButton_ = 0;            // the button dragging the view, 0: none
+  plat::Point panFrom_;          // display px where the drag last was
+  bool spaceHeld_ = false;       // Space turns a left drag into a pan
+
   // The display texture and what it was made from.
   void* displayTexture_ = nullptr;
   plat::Surface composed_;
   DisplayMarks shownMarks_;
+  DisplayView shownView_;
   unsigned shownVersion_ = ~0u;
   bool shownEnabled_ = false;
 

@@ -7,6 +7,9 @@
 //   picture by "Clear Flight Paths",
 // - the marks: ground lines, the no-hit rectangle, the range circle, the
 //   vector lines and the trap markers, drawn over everything at compose time.
+// The picture and the drawing are kept at world size too, for a zoomed view
+// (display_view.h): it shows part of them scaled, with the marks at their
+// places in it and at their own size.
 #pragma once
 
 #include <array>
@@ -19,6 +22,8 @@ class TextRenderer;
 }
 
 namespace editor {
+
+struct DisplayView;
 
 constexpr int kDisplayWidth = 640;
 constexpr int kDisplayHeight = 320;
@@ -86,16 +91,25 @@ class FieldDisplay {
   // Composes drawing + marks into `out` (640 x 320). Never allocates once
   // `out` has its size.
   void Compose(const DisplayMarks& marks, plat::Surface& out) const;
+  // The same for the part of the field `view` shows: the world-size drawing
+  // scaled to the display, nearest pixel, as the whole field drops pixels.
+  // A whole-field view is the composition above.
+  void Compose(const DisplayMarks& marks, const DisplayView& view, plat::Surface& out) const;
 
   const plat::Surface& Picture() const { return picture_; }
   const plat::Surface& Drawing() const { return drawing_; }
+  const plat::Surface& WorldDrawing() const { return worldDrawing_; }
   // Counts every change to the drawing, so a window can upload only when
   // something moved.
   unsigned Version() const { return version_; }
 
  private:
+  void DrawMarks(const DisplayMarks& marks, const DisplayView& view, plat::Surface& out) const;
+
   plat::Surface picture_;
   plat::Surface drawing_;
+  plat::Surface worldPicture_;  // 1600 x 800
+  plat::Surface worldDrawing_;  // 1600 x 800
   bool hasPicture_ = false;
   unsigned version_ = 0;
 };

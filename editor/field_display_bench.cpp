@@ -1,8 +1,10 @@
 // The field display's per-frame work against a plain copy of the same
 // 640 x 320 pixels (the baseline): composing the drawing with every mark,
-// and a preview step with its dots.
+// whole and zoomed (the zoomed one against the whole one), and a preview
+// step with its dots.
 #include <benchmark/benchmark.h>
 
+#include "editor/display_view.h"
 #include "editor/field_display.h"
 #include "editor/field_editor.h"
 #include "field/field_file.h"
@@ -46,6 +48,23 @@ void BM_ComposeDisplay(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ComposeDisplay);
+
+// The same marks over part of the world-size drawing, scaled: arg 1 is the
+// zoom level (2: 1.6x, shrinking; 6: 4x, growing).
+void BM_ComposeDisplayZoomed(benchmark::State& state) {
+  editor::FieldDisplay display;
+  plat::Surface picture(1600, 800, plat::Rgb(60, 120, 40));
+  display.SetPicture(picture);
+  const editor::DisplayMarks marks = FullMarks();
+  editor::DisplayView view;
+  editor::ZoomAt(view, static_cast<int>(state.range(0)), 200.5f, 100.5f);
+  plat::Surface out(editor::kDisplayWidth, editor::kDisplayHeight);
+  for (auto _ : state) {
+    display.Compose(marks, view, out);
+    benchmark::DoNotOptimize(out.Data());
+  }
+}
+BENCHMARK(BM_ComposeDisplayZoomed)->Arg(2)->Arg(6);
 
 // A whole flight of the default trap 1, step and dots, without the yields.
 void BM_PreviewFlight(benchmark::State& state) {

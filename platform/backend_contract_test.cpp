@@ -28,6 +28,8 @@ class Backend {
   virtual Platform& P() = 0;
   virtual void Move(int x, int y, int buttons) = 0;
   virtual void Button(bool down, int button, int x, int y) = 0;
+  // The pointer is at (x, y) already: the SDL event carries no place.
+  virtual void Wheel(int notches, bool flipped, int x, int y) = 0;
   virtual void Letter(bool down, char upper, int shift) = 0;  // 'A'..'Z'
   virtual void Text(const char* bytes) = 0;                   // at most 31 bytes, no NUL
   virtual void Close() = 0;
@@ -40,6 +42,9 @@ class Headless : public Backend {
   void Move(int x, int y, int buttons) override { p_.QueueMouseMove(x, y, buttons); }
   void Button(bool down, int button, int x, int y) override {
     down ? p_.QueueMouseDown(button, x, y) : p_.QueueMouseUp(button, x, y);
+  }
+  void Wheel(int notches, bool flipped, int x, int y) override {
+    p_.QueueMouseWheel(flipped ? -notches : notches, x, y);
   }
   void Letter(bool down, char upper, int shift) override {
     down ? p_.QueueKeyDown(upper, shift) : p_.QueueKeyUp(upper, shift);
@@ -81,6 +86,12 @@ class Sdl : public Backend {
     e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.button.x = at.x;
     e.button.y = at.y;
+    Push(e);
+  }
+  void Wheel(int notches, bool flipped, int /*x*/, int /*y*/) override {
+    SDL_Event e = Event(SDL_MOUSEWHEEL);
+    e.wheel.y = notches;
+    e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
     Push(e);
   }
   void Letter(bool down, char upper, int shift) override {
@@ -141,13 +152,15 @@ TEST_P(BothBackends, EventsReachTheClientInOrderAtTheNextYield) {
   b.Button(false, kRightButton, 120, 60);
   b.Button(true, kMiddleButton, 120, 60);
   b.Button(false, kMiddleButton, 120, 60);
+  b.Wheel(2, false, 120, 60);
+  b.Wheel(1, true, 120, 60);  // a "natural" scrolling setting turns the reading round
   b.Letter(true, 'Q', kShiftMask);
   b.Letter(false, 'Q', kShiftMask);
   b.Close();
   EXPECT_TRUE(client.log.empty());
   P().DoEvents();
   const std::vector<std::string> expected = {"move 0 0 100 50", "down 2 0 100 50", "move 2 0 120 60", "up 2 0 120 60",
-                                             "down 4 0 120 60", "up 4 0 120 60",   "keydown 81 1",    "keyup 81 1",
+                                             "down 4 0 120 60", "up 4 0 120 60",   "wheel 2 0 120 60", "wheel -1 0 120 60", "keydown 81 1",    "keyup 81 1",
                                              "close"};
   EXPECT_EQ(client.log, expected);
   client.log.clear();

@@ -13,9 +13,9 @@ namespace plat {
 namespace {
 
 struct Event {
-  enum class Kind { Move, Down, Up, KeyDown, KeyUp, KeyPress, Close, PadConnect, PadDisconnect, PadAxis, PadButton };
+  enum class Kind { Move, Down, Up, Wheel, KeyDown, KeyUp, KeyPress, Close, PadConnect, PadDisconnect, PadAxis, PadButton };
   Kind kind = Kind::Move;
-  int a = 0;  // Move: buttons; Down/Up: button; keys: code or character; pad: axis or button
+  int a = 0;  // Move: buttons; Down/Up: button; Wheel: notches; keys: code or character; pad: axis or button
   int b = 0;  // keys: shift; pad button: down
   int x = 0;
   int y = 0;
@@ -136,6 +136,10 @@ struct HeadlessPlatform::Impl {
         heldButtons &= ~e.a;
         if (client) client->OnMouseUp(e.a, modifiers, cursor.position.x, cursor.position.y);
         break;
+      case Event::Kind::Wheel:
+        MovePointer(client, e.x, e.y);
+        if (client) client->OnMouseWheel(e.a, modifiers, cursor.position.x, cursor.position.y);
+        break;
       case Event::Kind::KeyDown:
         modifiers |= ModifierBit(e.a);
         if (client) client->OnKeyDown(e.a, e.b);
@@ -176,6 +180,10 @@ void HeadlessPlatform::QueueMouseDown(int button, int x, int y) {
 
 void HeadlessPlatform::QueueMouseUp(int button, int x, int y) {
   impl_->queue.push_back({Event::Kind::Up, button, 0, x, y});
+}
+
+void HeadlessPlatform::QueueMouseWheel(int notches, int x, int y) {
+  impl_->queue.push_back({Event::Kind::Wheel, notches, 0, x, y});
 }
 
 void HeadlessPlatform::QueueClick(int button, int x, int y) {

@@ -83,6 +83,8 @@ class HeadlessPlatform : public Platform {
   void QueueMouseDown(int button, int x, int y);
   void QueueMouseUp(int button, int x, int y);
   void QueueClick(int button, int x, int y);  // down then up
+  // The wheel turned `notches` clicks (+ away from the user) at (x, y).
+  void QueueMouseWheel(int notches, int x, int y);
   void QueueKeyDown(int keyCode, int shift = 0);
   void QueueKeyUp(int keyCode, int shift = 0);
   void QueueKeyPress(int character);

@@ -80,6 +80,9 @@ class WindowClient {
   virtual void OnMouseMove(int /*buttons*/, int /*shift*/, int /*x*/, int /*y*/) {}
   virtual void OnMouseDown(int /*button*/, int /*shift*/, int /*x*/, int /*y*/) {}
   virtual void OnMouseUp(int /*button*/, int /*shift*/, int /*x*/, int /*y*/) {}
+  // The wheel turned `notches` clicks (+ away from the user, - towards)
+  // with the pointer at (x, y).
+  virtual void OnMouseWheel(int /*notches*/, int /*shift*/, int /*x*/, int /*y*/) {}
   virtual void OnKeyDown(int /*keyCode*/, int /*shift*/) {}
   virtual void OnKeyUp(int /*keyCode*/, int /*shift*/) {}
   // A typed character as a Unicode code point; Enter gives 13, Backspace 8,

@@ -171,6 +171,14 @@ void SdlPlatform::Translate(const SDL_Event& e) {
         client->OnMouseUp(button, shift, pointer_.x, pointer_.y);
       break;
     }
+    case SDL_MOUSEWHEEL: {
+      // At the pointer's last place: the event's own position is in screen
+      // px of the window, before the picture's scaling.
+      const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      if (notches != 0 && client)
+        client->OnMouseWheel(notches, ShiftState(SDL_GetModState()), pointer_.x, pointer_.y);
+      break;
+    }
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
         if (client) client->OnCloseRequest();

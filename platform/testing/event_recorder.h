@@ -27,6 +27,7 @@ class EventRecorder : public WindowClient {
     if (onDown) onDown(button);
   }
   void OnMouseUp(int button, int shift, int x, int y) override { Add("up", button, shift, x, y); }
+  void OnMouseWheel(int notches, int shift, int x, int y) override { Add("wheel", notches, shift, x, y); }
   void OnKeyDown(int keyCode, int shift) override { Add("keydown", keyCode, shift); }
   void OnKeyUp(int keyCode, int shift) override { Add("keyup", keyCode, shift); }
   void OnKeyPress(int character) override { Add("press", character); }
