@@ -43,8 +43,8 @@ constexpr const char* kFlightIds[] = {"optFlight0", "optFlight1", "optFlight2"};
 constexpr const char* kStyleIds[] = {"optFF0", "optFF1"};
 
 const char* ShortcutOf(int menu, int item) {
-  if (menu == 0 && item == kTryItem) return "F5";
-  return menu == 2 && item == 0 ? "F1" : nullptr;
+  if (menu == kFileMenu && item == kTryItem) return "F5";
+  return menu == kHelpMenu && item == 0 ? "F1" : nullptr;
 }
 
 Box SeasonListBox(int entries) {
@@ -362,6 +362,7 @@ void EditorWindow::BuildUi() {
   DrawFineAdjust(dl);
   ImGui::EndDisabled();
   DrawCredits();
+  DrawCheckList();
   box_.Draw(top, font_, valueFont_);
 
   ImGui::PopFont();

@@ -59,6 +59,7 @@ void EditorWindow::Post(ActionKind kind, int arg) {
 }
 
 void EditorWindow::RunPending() {
+  editor_.KeepRecoveryCopy();
   // Under a message box nothing runs until it is answered.
   if (box_.IsOpen()) return;
   // Show the window as the click left it (a menu closed, a button up)
@@ -113,6 +114,9 @@ void EditorWindow::Run(const Action& a) {
         editor_.cmdDone_Click();
       }
       break;
+    case ActionKind::CheckField: editor_.mnuCheckField_Click(); break;
+    case ActionKind::CheckPick: editor_.lstCheck_Click(a.arg); break;
+    case ActionKind::CheckClose: editor_.cmdCheckClose_Click(); break;
     case ActionKind::None: break;
   }
 }
@@ -218,6 +222,10 @@ void EditorWindow::OnKeyDown(int keyCode, int shift) {
     box_.KeyDown(keyCode, shift);
     return;
   }
+  if (editor_.checkList.open) {
+    if (keyCode == plat::key::kReturn || keyCode == plat::key::kEscape) Post(ActionKind::CheckClose);
+    return;
+  }
   if (editor_.credits.open) {
     if (keyCode == plat::key::kReturn) {
       // With a UI, Done waits for the frame that takes the typed text in.
@@ -255,15 +263,26 @@ void EditorWindow::OnKeyDown(int keyCode, int shift) {
 // --- menus -----------------------------------------------------------------
 
 int EditorWindow::MenuItemCount(int menu) const {
-  return menu == 0 ? static_cast<int>(std::size(kFileItems)) : menu == 1 ? fld::kFieldsPerSeason : 2;
+  switch (menu) {
+    case kFileMenu: return static_cast<int>(std::size(kFileItems));
+    case kEditMenu: return static_cast<int>(std::size(kEditItems));
+    case kFieldMenu: return fld::kFieldsPerSeason;
+    default: return static_cast<int>(std::size(kHelpItems));
+  }
 }
 
 const char* EditorWindow::MenuItemText(int menu, int item) const {
-  return menu == 0 ? kFileItems[item] : menu == 1 ? kFieldItems[item] : kHelpItems[item];
+  switch (menu) {
+    case kFileMenu: return kFileItems[item];
+    case kEditMenu: return kEditItems[item];
+    case kFieldMenu: return kFieldItems[item];
+    default: return kHelpItems[item];
+  }
 }
 
 bool EditorWindow::MenuItemEnabled(int menu, int item) const {
-  if (menu != 0) return true;
+  if (menu == kEditMenu) return editor_.saveEnabled;  // Check Field needs an open field
+  if (menu != kFileMenu) return true;
   if (item == kRestoreItem) return editor_.restoreEnabled;
   // Save and Try need an open field.
   return !(item == 0 || item == kTryItem) || editor_.saveEnabled;
@@ -279,9 +298,10 @@ void EditorWindow::PickMenuItem(int menu, int item) {
   menuItem_ = -1;
   if (!MenuItemEnabled(menu, item)) return;
   switch (menu) {
-    case 0: Post(item == 0 ? ActionKind::Save : item == kTryItem ? ActionKind::TryField
+    case kFileMenu: Post(item == 0 ? ActionKind::Save : item == kTryItem ? ActionKind::TryField
                  : item == kRestoreItem ? ActionKind::Restore : ActionKind::Exit); break;
-    case 1: Post(ActionKind::Field, item + 1); break;
+    case kEditMenu: Post(ActionKind::CheckField); break;
+    case kFieldMenu: Post(ActionKind::Field, item + 1); break;
     default: Post(item == 0 ? ActionKind::HelpContents : ActionKind::About); break;
   }
 }

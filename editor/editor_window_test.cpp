@@ -69,10 +69,10 @@ TEST(EditorWindowSmoke, OpenMoveDrawSaveOnTheRealWindow) {
   rig.folder.WritePicture("0f1.bmp", kSky, kGround);
   if (!rig.Start()) GTEST_SKIP() << "no SDL window or renderer under this video driver";
 
-  // "Load Field" is the second title of the menu bar; "Field 1" its first item.
-  rig.Click(70, 10);
-  ASSERT_EQ(rig.window->OpenMenu(), 1);
-  rig.Click(60, 29);
+  // "Load Field" is the third title of the menu bar; "Field 1" its first item.
+  rig.Click(100, 10);
+  ASSERT_EQ(rig.window->OpenMenu(), 2);
+  rig.Click(100, 29);
   ASSERT_EQ(rig.editor->fieldNumber, 1);
   EXPECT_EQ(rig.window->OpenMenu(), -1);
   EXPECT_EQ(rig.editor->caption, "Field 1 - Meadow");
@@ -157,9 +157,9 @@ TEST(EditorWindowScale, TheDisplayAndTheControlsMapAtEachScale) {
     rig.folder.WritePicture("0f1.bmp", kSky, kGround);
     if (!rig.Start(s)) GTEST_SKIP() << "no SDL window or renderer under this video driver";
     const auto at = [s](float formPx) { return static_cast<int>(std::lround(formPx * s)); };
-    rig.Click(70 * s, 10 * s);  // "Load Field"
-    ASSERT_EQ(rig.window->OpenMenu(), 1);
-    rig.Click(60 * s, 29 * s);  // "Field 1"
+    rig.Click(100 * s, 10 * s);  // "Load Field"
+    ASSERT_EQ(rig.window->OpenMenu(), 2);
+    rig.Click(100 * s, 29 * s);  // "Field 1"
     ASSERT_EQ(rig.editor->fieldNumber, 1);
     rig.Click(30 * s, (kMenuBarHeight + 348 + 17 + 19 + 8) * s);  // "Trap 2"
     ASSERT_EQ(rig.editor->activeTrap, 1);

@@ -13,8 +13,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "editor/field_check.h"
 #include "editor/field_display.h"
+#include "editor/recovery.h"
 #include "field/field_file.h"
 #include "field/season_list.h"
 #include "platform/paths.h"
@@ -68,6 +71,8 @@ class FieldEditor {
   void Form_Load();
   void mnuField_Click(int n);
   void mnuSave_Click();
+  // "Check Field": the warnings of the open field in the check list.
+  void mnuCheckField_Click();
   // "Restore Installed Field": after a Yes/No question, deletes the user's
   // copy of the open field file and opens the installed one.
   void mnuRestore_Click();
@@ -95,7 +100,9 @@ class FieldEditor {
   // (replacing an older copy); an empty file or a folder is not kept.
   bool SaveField();
   // The save question; true to go on (Yes after a successful save, or No).
-  bool AskSaveQuestion();
+  // `discardOnNo`: No drops the changes (and their recovery copy); false
+  // where No only goes on without saving (Try This Field).
+  bool AskSaveQuestion(bool discardOnNo = true);
 
   // --- frmCredits ------------------------------------------------------
   void cmdDone_Click();
@@ -125,6 +132,21 @@ class FieldEditor {
   std::function<plat::MsgAnswer(const plat::MessageBox&)> showBox;
   // How many handler loops are inside a yield now: 0 at the idle loop.
   int LoopDepth() const { return loopDepth_; }
+
+  // --- recovery copies -----------------------------------------------------
+  // Called every frame: writes the open field's recovery copy when one is
+  // due (a dirty field, every kRecoveryInterval seconds).
+  void KeepRecoveryCopy();
+  RecoveryKeeper recovery;  // keeps nothing until given a folder (RecoveryFolder())
+
+  // --- the check list -------------------------------------------------------
+  // The list window of "Check Field"; a line clicked selects its trap.
+  struct CheckList {
+    bool open = false;
+    std::vector<CheckWarning> lines;
+  } checkList;
+  void lstCheck_Click(int line);
+  void cmdCheckClose_Click();
 
   // --- state (the form-level variables) ------------------------------
   int fieldNumber = 0;  // 1..5; 0 until a field is open
@@ -196,6 +218,11 @@ class FieldEditor {
   // Whether the open field's file is the user's copy of an installed one.
   bool RestoreApplies() const;
   void FineStep(FineButton which);
+  // Recovery copies of the open field.
+  std::string RecoveryName() const;
+  void WriteRecoveryCopy();
+  void OfferRecovery();
+  void DropRecovery();
   void WaitFineRepeat(double until);
 
   plat::Platform& platform_;

@@ -24,7 +24,7 @@ struct EventRig : testing::WindowRig {
 TEST(WindowEvents, MenusByTheirAccessKeys) {
   EventRig rig;
   rig.Keys({{'L', plat::kAltMask}});
-  EXPECT_EQ(rig.window.OpenMenu(), 1);
+  EXPECT_EQ(rig.window.OpenMenu(), 2);
   rig.Keys({{'3', 0}});
   EXPECT_EQ(rig.window.OpenMenu(), -1);
   EXPECT_EQ(rig.editor.fieldNumber, 3);
@@ -32,8 +32,8 @@ TEST(WindowEvents, MenusByTheirAccessKeys) {
   // Arrows and Enter walk the menus; Escape closes one.
   rig.Keys({{'H', plat::kAltMask}, {plat::key::kEscape, 0}});
   EXPECT_EQ(rig.window.OpenMenu(), -1);
-  rig.Keys({{'F', plat::kAltMask}, {plat::key::kRight, 0}, {plat::key::kDown, 0},
-            {plat::key::kReturn, 0}});
+  rig.Keys({{'F', plat::kAltMask}, {plat::key::kRight, 0}, {plat::key::kRight, 0},
+            {plat::key::kDown, 0}, {plat::key::kReturn, 0}});
   EXPECT_EQ(rig.editor.fieldNumber, 2);
   rig.Keys({{'H', plat::kAltMask}, {'A', 0}});
   ASSERT_FALSE(rig.boxes.Shown().empty());

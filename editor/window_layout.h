@@ -10,11 +10,17 @@ namespace editor::layout {
 
 using classic::Box;
 
-constexpr int kMenuCount = 3;
-inline constexpr const char* kMenuTitles[kMenuCount] = {"&File", "&Load Field", "&Help"};
+constexpr int kMenuCount = 4;
+inline constexpr const char* kMenuTitles[kMenuCount] = {"&File", "&Edit", "&Load Field", "&Help"};
+constexpr int kFileMenu = 0;
+constexpr int kEditMenu = 1;
+constexpr int kFieldMenu = 2;
+constexpr int kHelpMenu = 3;
 inline constexpr const char* kFileItems[] = {"&Save Field...", "&Try This Field", "&Restore Installed Field", "E&xit"};
 constexpr int kTryItem = 1;      // its key is F5
 constexpr int kRestoreItem = 2;
+inline constexpr const char* kEditItems[] = {"&Check Field"};
+constexpr int kCheckItem = 0;
 inline constexpr const char* kFieldItems[] = {"Field &1", "Field &2", "Field &3", "Field &4", "Field &5"};
 inline constexpr const char* kHelpItems[] = {"&Contents", "&About"};
 constexpr float kTitlePad = 7;       // px either side of a menu title
@@ -44,6 +50,14 @@ constexpr Box kYPos{583, Y(362), 24, 19};
 constexpr Box kYNeg{583, Y(382), 24, 19};
 constexpr Box kXNeg{570, Y(411), 25, 22};
 constexpr Box kXPos{596, Y(411), 25, 22};
+
+// The check list: a list of warnings over a Close button, centred.
+constexpr int kCheckRows = 10;            // lines shown at once
+constexpr float kCheckListW = 400;         // client width
+constexpr float kCheckRowH = 16;
+constexpr float kCheckListH = kCheckRows * kCheckRowH + 4 + 8 + 27 + 22;  // list, gaps, button, heading
+constexpr float kCheckW = kCheckListW + 2 * classic::kDialogBorder;
+constexpr float kCheckH = kCheckListH + 2 * classic::kDialogBorder + classic::kDialogTitle + 1;
 
 // frmCredits: a 434 x 82 client area under a title bar, centred.
 constexpr float kDialogW = 434 + 2 * classic::kDialogBorder;
