@@ -65,12 +65,13 @@ bool RecoveryKeeper::Due(double now, bool dirty) {
   return dirty && !folder_.empty() && now - lastCopy_ >= kRecoveryInterval;
 }
 
-bool RecoveryKeeper::ReadyFolder() const {
+bool RecoveryKeeper::ReadyFolder(bool make) const {
   if (folder_.empty()) return false;
   std::string path = folder_;
   if (path.size() > 1 && path.back() == '/') path.pop_back();
   struct stat info {};
   if (::lstat(path.c_str(), &info) != 0) {
+    if (!make) return false;
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
@@ -82,7 +83,7 @@ bool RecoveryKeeper::ReadyFolder() const {
 
 bool RecoveryKeeper::Write(const std::string& name, std::string_view bytes, double now) {
   lastCopy_ = now;
-  if (!ReadyFolder()) return false;
+  if (!ReadyFolder(true)) return false;
   std::string temp = folder_ + "." + name + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
@@ -103,7 +104,7 @@ bool RecoveryKeeper::Write(const std::string& name, std::string_view bytes, doub
 }
 
 std::optional<RecoveryCopy> RecoveryKeeper::Newer(const std::string& name, const std::string& fieldPath) const {
-  if (folder_.empty() || !ReadyFolder()) return std::nullopt;
+  if (!ReadyFolder(false)) return std::nullopt;
   struct stat copyInfo {};
   const std::optional<std::string> bytes = ReadCopy(folder_ + name, copyInfo);
   if (!bytes) return std::nullopt;

@@ -52,9 +52,10 @@ class RecoveryKeeper {
   void Remove(const std::string& name);
 
  private:
-  // The folder, made when missing (0700); false when it is not a real
-  // folder of its own.
-  bool ReadyFolder() const;
+  // Whether the folder is a real folder of the user's own (a link, a file
+  // or someone else's folder in its place is left alone); `make` makes it
+  // (0700) when it is missing.
+  bool ReadyFolder(bool make) const;
 
   std::string folder_;
   bool wasDirty_ = false;

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "editor/test_folder.h"
+#include "platform/testing/hostile_files.h"
 
 namespace editor {
 namespace {
@@ -244,6 +245,33 @@ TEST(Recovery, LinksAndDamagedCopiesAreLeftAlone) {
     rig.creditsAnswer = "Kept";
     EXPECT_TRUE(rig.editor.SaveField());
     EXPECT_TRUE(std::filesystem::is_directory(rig.CopyPath()));
+  }
+}
+
+// Something hostile in the copy's place: no question, no hang, and the next
+// copy takes its place (a folder stays), never writing through it.
+TEST(Recovery, HostileThingsInTheCopysPlaceAreNeverOffered) {
+  using plat::testing::Hostile;
+  for (const Hostile kind : {Hostile::Folder, Hostile::Fifo, Hostile::Device, Hostile::Truncated,
+                             Hostile::AbsurdHeader}) {
+    SCOPED_TRACE(plat::testing::HostileName(kind));
+    RecoveryRig rig;
+    ASSERT_TRUE(std::filesystem::create_directories(rig.CopyFolder()));
+    if (!plat::testing::MakeHostile(rig.CopyPath(), kind, testing::FieldText(fld::DefaultField(1)),
+                                    "Field 1 - Absurd\r\n30000\r\n"))
+      continue;
+    const plat::safety::Outcome o = plat::testing::ReadHostile(kind, [&]() -> std::string {
+      rig.OpenField1();
+      if (rig.RecoveryQuestions() != 0) return "offered";
+      rig.EditAndWait(kRecoveryInterval);
+      const bool replaced = std::filesystem::is_regular_file(std::filesystem::symlink_status(rig.CopyPath()));
+      if (replaced != (kind != Hostile::Folder)) return "the copy's place is wrong";
+      return replaced && plat::testing::ReadFile(rig.CopyPath()) != fld::ComposeFieldText(rig.editor.field)
+                 ? "the copy is not the field"
+                 : "";
+    });
+    if (!o.ran) continue;
+    EXPECT_EQ(o.report, "");
   }
 }
 
