@@ -218,12 +218,12 @@ class FieldEditor {
   // Whether the open field's file is the user's copy of an installed one.
   bool RestoreApplies() const;
   void FineStep(FineButton which);
+  void WaitFineRepeat(double until);
   // Recovery copies of the open field.
   std::string RecoveryName() const;
   void WriteRecoveryCopy();
   void OfferRecovery();
   void DropRecovery();
-  void WaitFineRepeat(double until);
 
   plat::Platform& platform_;
   plat::Folders folders_;
