@@ -212,7 +212,8 @@ TEST(HelpPages, TheGamePageNamesEveryPlayKeyAndTheEditorPageEveryControl) {
   const std::string editor = ReadText(kBin + fld::kEditorHelp);
   for (const char* topic : {"Load Field", "Save Field...", "Scenery", "Active Trap", "Flight Style",
                             "Trap Style", "Draw Flight Path", "Draw All Paths", "Clear Flight Paths",
-                            "Flight Vector Fine Adjust", "Enter credits for this field.", "<kbd>F1</kbd>"}) {
+                            "Flight Vector Fine Adjust", "Enter credits for this field.", "<kbd>F1</kbd>",
+                            "Check Field", "Recover the unsaved changes from"}) {
     EXPECT_NE(editor.find(topic), std::string::npos) << topic;
   }
 }

@@ -371,6 +371,7 @@ void EditorWindow::BuildUi() {
   DrawFineAdjust(dl);
   ImGui::EndDisabled();
   DrawCredits();
+  DrawCheckList();
   box_.Draw(top, font_, valueFont_);
 
   ImGui::PopFont();

@@ -59,6 +59,7 @@ void EditorWindow::Post(ActionKind kind, int arg) {
 }
 
 void EditorWindow::RunPending() {
+  editor_.KeepRecoveryCopy();
   // Under a message box nothing runs until it is answered.
   if (box_.IsOpen()) return;
   // Show the window as the click left it (a menu closed, a button up)
@@ -118,6 +119,9 @@ void EditorWindow::Run(const Action& a) {
     case ActionKind::CreditsCancel:
       if (editor_.credits.open) editor_.cmdCancel_Click();
       break;
+    case ActionKind::CheckField: editor_.mnuCheckField_Click(); break;
+    case ActionKind::CheckPick: editor_.lstCheck_Click(a.arg); break;
+    case ActionKind::CheckClose: editor_.cmdCheckClose_Click(); break;
     case ActionKind::None: break;
   }
 }
@@ -232,6 +236,10 @@ void EditorWindow::OnKeyDown(int keyCode, int shift) {
     box_.KeyDown(keyCode, shift);
     return;
   }
+  if (editor_.checkList.open) {
+    if (keyCode == plat::key::kReturn || keyCode == plat::key::kEscape) Post(ActionKind::CheckClose);
+    return;
+  }
   if (editor_.credits.open) {
     if (keyCode == plat::key::kEscape) Post(ActionKind::CreditsCancel);
     if (keyCode == plat::key::kReturn) {
@@ -300,6 +308,7 @@ const char* EditorWindow::MenuItemText(int menu, int item) const {
   switch (menu) {
     case kFileMenu: return kFileItems[item];
     case kEditMenu:
+      if (item == kCheckItem) return kCheckFieldText;
       return (item == kUndoItem ? editor_.UndoMenuText() : editor_.RedoMenuText()).c_str();
     case kFieldMenu: return kFieldItems[item];
     default: return kHelpItems[item];
@@ -307,7 +316,10 @@ const char* EditorWindow::MenuItemText(int menu, int item) const {
 }
 
 bool EditorWindow::MenuItemEnabled(int menu, int item) const {
-  if (menu == kEditMenu) return item == kUndoItem ? editor_.CanUndo() : editor_.CanRedo();
+  if (menu == kEditMenu) {
+    if (item == kCheckItem) return editor_.saveEnabled;  // Check Field needs an open field
+    return item == kUndoItem ? editor_.CanUndo() : editor_.CanRedo();
+  }
   if (menu != kFileMenu) return true;
   if (item == kRestoreItem) return editor_.restoreEnabled;
   // Save and Try need an open field.
@@ -326,7 +338,9 @@ void EditorWindow::PickMenuItem(int menu, int item) {
   switch (menu) {
     case kFileMenu: Post(item == 0 ? ActionKind::Save : item == kTryItem ? ActionKind::TryField
                  : item == kRestoreItem ? ActionKind::Restore : ActionKind::Exit); break;
-    case kEditMenu: Post(item == kUndoItem ? ActionKind::Undo : ActionKind::Redo); break;
+    case kEditMenu:
+      Post(item == kUndoItem ? ActionKind::Undo : item == kRedoItem ? ActionKind::Redo : ActionKind::CheckField);
+      break;
     case kFieldMenu: Post(ActionKind::Field, item + 1); break;
     default: Post(item == 0 ? ActionKind::HelpContents : ActionKind::About); break;
   }

@@ -39,7 +39,7 @@ constexpr int kWindowHeight = 450 + kMenuBarHeight;
 enum class ActionKind : std::uint8_t {
   None, Field, Save, Restore, Exit, HelpContents, About, Season, OptTrap, OptFlight, OptFF,
   TestPath, DrawAll, ClearPaths, FineDown, FineUp, CreditsDone, TryField,
-  Undo, Redo, CreditsCancel,
+  Undo, Redo, CreditsCancel, CheckField, CheckPick, CheckClose,
 };
 
 struct Action {
@@ -101,7 +101,7 @@ class EditorWindow : public plat::WindowClient {
  private:
   void Run(const Action& a);
   // A modal window is up: the credits dialog or a message box.
-  bool ModalOpen() const { return editor_.credits.open || box_.IsOpen(); }
+  bool ModalOpen() const { return editor_.credits.open || editor_.checkList.open || box_.IsOpen(); }
   bool PopupOpen() const { return openMenu_ >= 0 || seasonListOpen_ || ModalOpen(); }
   // Window px to form px.
   ImVec2 FormPoint(int x, int y) const { return ImVec2(x / scale_, y / scale_); }
@@ -137,6 +137,8 @@ class EditorWindow : public plat::WindowClient {
   void DrawPathButtons(ImDrawList* dl);
   void DrawFineAdjust(ImDrawList* dl);
   void DrawCredits();
+  // The check list window (check_window.cpp).
+  void DrawCheckList();
   void FineButton(ImDrawList* dl, const char* id, const classic::Box& b, const char* caption,
                   editor::FineButton which);
 
@@ -187,6 +189,8 @@ class EditorWindow : public plat::WindowClient {
   std::array<char, 1024> creditsBuffer_{};
   bool creditsWasOpen_ = false;
   int creditsFocusFrames_ = 0;
+
+  int checkScroll_ = 0;  // first line of the check list shown
 };
 
 // The em heights of the window's two fonts in form px, for the ImGui host:

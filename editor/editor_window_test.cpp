@@ -279,3 +279,37 @@ TEST(EditorWindowBoxes, SigtermClosesAsTheCloseBoxDoes) {
 
 }  // namespace
 }  // namespace editor
+
+namespace editor {
+namespace {
+
+// Edit > Check Field on the real window: the list comes up over the field,
+// and a click on a line selects that line's trap.
+TEST(EditorWindowSmoke, TheCheckListSelectsTheClickedTrap) {
+  WindowRig rig;
+  fld::FieldData field = fld::DefaultField(1);
+  field.trapCount = 2;
+  field.traps[0] = fld::TrapRecord{240, 500, 7.2f, 4.3f, 560, 2, 0};
+  field.traps[1] = fld::TrapRecord{1010, 448, 0, 0, 660, 0, 0};
+  rig.folder.Write("0s.txt", "High Summer\r\n");
+  rig.folder.Write("0f1.fld", fld::ComposeFieldText(field));
+  rig.folder.WritePicture("0f1.bmp", kSky, kGround);
+  if (!rig.Start()) GTEST_SKIP() << "no SDL window or renderer under this video driver";
+  rig.editor->mnuField_Click(1);
+  ASSERT_EQ(rig.editor->activeTrap, 0);
+
+  rig.Click(50, 10);  // "Edit", the second title
+  ASSERT_EQ(rig.window->OpenMenu(), 1);
+  rig.Click(60, 29);  // "Check Field"
+  ASSERT_TRUE(rig.editor->checkList.open);
+  ASSERT_EQ(rig.editor->checkList.lines.size(), 1u);
+  EXPECT_EQ(rig.editor->checkList.lines[0].text, "Trap 2: its launch vector is zero");
+
+  rig.Click(200, 165);  // the list's first line
+  EXPECT_FALSE(rig.editor->checkList.open);
+  EXPECT_EQ(rig.editor->activeTrap, 1);
+  EXPECT_EQ(rig.editor->optTrapValue, 1);
+}
+
+}  // namespace
+}  // namespace editor

@@ -102,6 +102,7 @@ plat::MsgAnswer FieldEditor::Ask(const plat::MessageBox& box) {
 void FieldEditor::Yield() {
   ++loopDepth_;
   platform_.DoEvents();
+  KeepRecoveryCopy();
   if (afterYield) afterYield();
   --loopDepth_;
 }
@@ -153,6 +154,7 @@ void FieldEditor::OpenCurrentField(bool keepPreviousOnEmpty) {
   saveEnabled = true;
   restoreEnabled = RestoreApplies();
   ResetHistory();  // clears `dirty`, shows the title
+  OfferRecovery();
 }
 
 void FieldEditor::mnuSave_Click() {
@@ -170,6 +172,7 @@ void FieldEditor::mnuRestore_Click() {
   box.icon = plat::MsgIcon::Question;
   box.defaultButton = 1;  // No: the user's own work is at stake
   if (Ask(box) != plat::MsgAnswer::Yes) return;
+  DropRecovery();
   std::error_code ec;
   std::filesystem::remove(folders_.user + fieldFileStem + ".fld", ec);
   if (ec) {
@@ -184,7 +187,12 @@ void FieldEditor::mnuRestore_Click() {
 bool FieldEditor::mnuExit_Click() { return AskSaveQuestion(); }
 
 void FieldEditor::mnuTryField_Click() {
-  if (fieldNumber == 0 || !AskSaveQuestion()) return;
+  if (fieldNumber == 0) return;
+  if (dirty) WriteRecoveryCopy();
+  if (!AskSaveQuestion(false)) return;
+  // The warnings stop nothing: the list comes up as the game starts.
+  const std::vector<CheckWarning> warnings = CheckField(field);
+  if (!warnings.empty()) checkList = CheckList{true, warnings};
   const std::string game = plat::ProgramFolder() + fld::kGameProgram;
   if (platform_.StartProgram(game, {"--practice", std::to_string(seasonIndex + 1), std::to_string(fieldNumber)}))
     return;
@@ -203,7 +211,7 @@ void FieldEditor::mnuHelpContents_Click() {
 
 void FieldEditor::mnuAbout_Click() { ShowMessage(kEditorTitle, plat::MsgIcon::Information); }
 
-bool FieldEditor::AskSaveQuestion() {
+bool FieldEditor::AskSaveQuestion(bool discardOnNo) {
   if (!dirty) return true;
   plat::MessageBox box;
   box.text = "Field " + std::to_string(fieldNumber) + " has changed. Save changes ?";
@@ -215,6 +223,7 @@ bool FieldEditor::AskSaveQuestion() {
       // A save that failed keeps the changes: the action stops as on Cancel.
       return SaveField();
     case plat::MsgAnswer::No:
+      if (discardOnNo) DropRecovery();
       return true;
     default:
       return false;
@@ -336,6 +345,7 @@ bool FieldEditor::SaveField() {
   // New credits are a step of their own, saved with the rest.
   CommitStep("Credits", -1);
   history_.MarkSaved();
+  DropRecovery();
   SyncWithHistory(true);
   return true;
 }

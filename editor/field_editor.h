@@ -13,10 +13,13 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "editor/edit_history.h"
+#include "editor/field_check.h"
 #include "editor/field_display.h"
 #include "editor/flight_paths.h"
+#include "editor/recovery.h"
 #include "field/field_file.h"
 #include "field/season_list.h"
 #include "platform/paths.h"
@@ -72,6 +75,8 @@ class FieldEditor {
   void Form_Load();
   void mnuField_Click(int n);
   void mnuSave_Click();
+  // "Check Field": the warnings of the open field in the check list.
+  void mnuCheckField_Click();
   // "Restore Installed Field": after a Yes/No question, deletes the user's
   // copy of the open field file and opens the installed one.
   void mnuRestore_Click();
@@ -99,7 +104,9 @@ class FieldEditor {
   // (replacing an older copy); an empty file or a folder is not kept.
   bool SaveField();
   // The save question; true to go on (Yes after a successful save, or No).
-  bool AskSaveQuestion();
+  // `discardOnNo`: No drops the changes (and their recovery copy); false
+  // where No only goes on without saving (Try This Field).
+  bool AskSaveQuestion(bool discardOnNo = true);
 
   // --- frmCredits ------------------------------------------------------
   void cmdDone_Click();
@@ -149,6 +156,22 @@ class FieldEditor {
   std::function<plat::MsgAnswer(const plat::MessageBox&)> showBox;
   // How many handler loops are inside a yield now: 0 at the idle loop.
   int LoopDepth() const { return loopDepth_; }
+
+  // --- recovery copies -----------------------------------------------------
+  // Called every frame: writes the open field's recovery copy when one is
+  // due (a dirty field, every kRecoveryInterval seconds).
+  void KeepRecoveryCopy();
+  RecoveryKeeper recovery;  // keeps nothing until given a folder (RecoveryFolder())
+  bool recoveryKept = false;  // a copy of the open field was written and not yet removed
+
+  // --- the check list -------------------------------------------------------
+  // The list window of "Check Field"; a line clicked selects its trap.
+  struct CheckList {
+    bool open = false;
+    std::vector<CheckWarning> lines;
+  } checkList;
+  void lstCheck_Click(int line);
+  void cmdCheckClose_Click();
 
   // --- state (the form-level variables) ------------------------------
   int fieldNumber = 0;  // 1..5; 0 until a field is open
@@ -222,6 +245,11 @@ class FieldEditor {
   bool RestoreApplies() const;
   void FineStep(FineButton which);
   void WaitFineRepeat(double until);
+  // Recovery copies of the open field.
+  std::string RecoveryName() const;
+  void WriteRecoveryCopy();
+  void OfferRecovery();
+  void DropRecovery();
 
   // Undo steps (edit_steps.cpp).
   FieldSnapshot Snapshot() const;

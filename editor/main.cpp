@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   editor::FieldEditor fieldEditor(*platform, plat::RunningFolders());
+  fieldEditor.recovery = editor::RecoveryKeeper(editor::RecoveryFolder());
   editor::EditorWindow window(*platform, fieldEditor, &host, scale);
   fieldEditor.Form_Load();
   window.Run();

@@ -13,9 +13,11 @@ using classic::Box;
 constexpr int kMenuCount = 4;
 inline constexpr const char* kMenuTitles[kMenuCount] = {"&File", "&Edit", "&Load Field", "&Help"};
 constexpr int kFileMenu = 0, kEditMenu = 1, kFieldMenu = 2, kHelpMenu = 3;
-// The Edit menu: its texts come from the history (FieldEditor::UndoMenuText).
-constexpr int kEditItemCount = 2;
-constexpr int kUndoItem = 0, kRedoItem = 1;
+// The Edit menu: Undo and Redo take their texts from the history
+// (FieldEditor::UndoMenuText); Check Field follows them.
+constexpr int kEditItemCount = 3;
+constexpr int kUndoItem = 0, kRedoItem = 1, kCheckItem = 2;
+inline constexpr const char* kCheckFieldText = "&Check Field";
 inline constexpr const char* kFileItems[] = {"&Save Field...", "&Try This Field", "&Restore Installed Field", "E&xit"};
 constexpr int kTryItem = 1;      // its key is F5
 constexpr int kRestoreItem = 2;
@@ -48,6 +50,14 @@ constexpr Box kYPos{583, Y(362), 24, 19};
 constexpr Box kYNeg{583, Y(382), 24, 19};
 constexpr Box kXNeg{570, Y(411), 25, 22};
 constexpr Box kXPos{596, Y(411), 25, 22};
+
+// The check list: a list of warnings over a Close button, centred.
+constexpr int kCheckRows = 10;            // lines shown at once
+constexpr float kCheckListW = 400;         // client width
+constexpr float kCheckRowH = 16;
+constexpr float kCheckListH = kCheckRows * kCheckRowH + 4 + 8 + 27 + 22;  // list, gaps, button, heading
+constexpr float kCheckW = kCheckListW + 2 * classic::kDialogBorder;
+constexpr float kCheckH = kCheckListH + 2 * classic::kDialogBorder + classic::kDialogTitle + 1;
 
 // frmCredits: a 434 x 82 client area under a title bar, centred.
 constexpr float kDialogW = 434 + 2 * classic::kDialogBorder;

@@ -80,6 +80,11 @@ std::string UserDataFolder() {
   return base.empty() ? base : base + "pellory/";
 }
 
+std::string UserStateFolder() {
+  const std::string base = XdgBase("XDG_STATE_HOME", ".local/state");
+  return base.empty() ? base : base + "pellory/";
+}
+
 Folders RunningFolders() {
   Folders f;
   f.programs = ProgramFolder();

@@ -55,6 +55,11 @@ std::string HomeFolder();
 // the default for $XDG_DATA_HOME; empty when neither is known. Created by
 // the first save, not here.
 std::string UserDataFolder();
+// The user's state folder (what a run leaves for the next, such as the
+// editor's recovery copies): $XDG_STATE_HOME/pellory/, with ~/.local/state
+// as the default for $XDG_STATE_HOME; empty when neither is known. Created
+// by its first writer, not here.
+std::string UserStateFolder();
 // The folders of the running program.
 Folders RunningFolders();
 // Makes DataFolder() the working folder; false when that fails.

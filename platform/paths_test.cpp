@@ -69,6 +69,24 @@ TEST(Paths, UserDataFolderFollowsTheXdgVariables) {
   }
 }
 
+TEST(Paths, UserStateFolderFollowsTheXdgVariables) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> xdg, home;
+    std::string folder;
+  } cases[] = {
+      {"xdg set", "/srv/state", "/home/ann", "/srv/state/pellory/"},
+      {"relative xdg is ignored", "state", "/home/ann", "/home/ann/.local/state/pellory/"},
+      {"no xdg", std::nullopt, "/home/ann/", "/home/ann/.local/state/pellory/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedEnv xdg("XDG_STATE_HOME", c.xdg);
+    ScopedEnv home("HOME", c.home);
+    EXPECT_EQ(UserStateFolder(), c.folder);
+  }
+}
+
 TEST(Paths, SettingsFileFollowsTheXdgVariablesAndNeverAnyoneElsesFolder) {
   struct Case {
     const char* name;
