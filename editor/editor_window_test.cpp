@@ -300,7 +300,7 @@ TEST(EditorWindowSmoke, TheCheckListSelectsTheClickedTrap) {
 
   rig.Click(50, 10);  // "Edit", the second title
   ASSERT_EQ(rig.window->OpenMenu(), 1);
-  rig.Click(60, 29);  // "Check Field"
+  rig.Click(60, 29 + 2 * 17);  // "Check Field", the third item after Undo and Redo
   ASSERT_TRUE(rig.editor->checkList.open);
   ASSERT_EQ(rig.editor->checkList.lines.size(), 1u);
   EXPECT_EQ(rig.editor->checkList.lines[0].text, "Trap 2: its launch vector is zero");

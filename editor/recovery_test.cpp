@@ -196,6 +196,42 @@ TEST(Recovery, SavingOrDroppingTheChangesRemovesTheCopy) {
   }
 }
 
+// Recovered changes are one undo step: undoing it shows the field as on
+// disk, clean, and the copy goes (it would only offer the same field again);
+// the same for changes undone back to the saved field.
+TEST(Recovery, UndoingBackToTheFileRemovesTheCopy) {
+  {
+    SCOPED_TRACE("recovered, then undone");
+    RecoveryRig rig;
+    fld::FieldData edited = fld::DefaultField(1);
+    edited.traps[2].x = 777;
+    ASSERT_TRUE(std::filesystem::create_directories(rig.CopyFolder()));
+    plat::testing::WriteFile(rig.CopyPath(), fld::ComposeFieldText(edited));
+    std::filesystem::last_write_time(rig.CopyPath(), std::filesystem::last_write_time(rig.folder.Path("0f1.fld")) +
+                                                         std::chrono::seconds(60));
+    rig.platform.QueueAnswer(MsgAnswer::Yes);
+    rig.OpenField1();
+    ASSERT_TRUE(rig.editor.dirty);
+    EXPECT_EQ(rig.editor.UndoMenuText(), "&Undo Recover Unsaved Changes");
+    rig.editor.mnuUndo_Click();
+    rig.editor.Yield();
+    EXPECT_FALSE(rig.editor.dirty);
+    EXPECT_EQ(rig.editor.field.traps[2].x, 300);
+    EXPECT_FALSE(rig.CopyThere());
+  }
+  {
+    SCOPED_TRACE("edited, copied, undone");
+    RecoveryRig rig;
+    rig.OpenField1();
+    rig.EditAndWait(kRecoveryInterval);
+    ASSERT_TRUE(rig.CopyThere());
+    rig.editor.mnuUndo_Click();
+    rig.editor.Yield();
+    EXPECT_FALSE(rig.editor.dirty);
+    EXPECT_FALSE(rig.CopyThere());
+  }
+}
+
 // Odd things in the copies' place: never followed, never fatal.
 TEST(Recovery, LinksAndDamagedCopiesAreLeftAlone) {
   const std::string sound = testing::FieldText(fld::DefaultField(1));
