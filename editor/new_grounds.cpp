@@ -6,6 +6,7 @@
 
 #include "art/screen_menu.h"
 #include "field/screen_layout.h"
+#include "field/season_list.h"
 #include "platform/image_io.h"
 #include "platform/ini_store.h"
 #include "platform/picture_decode.h"
