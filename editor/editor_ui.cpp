@@ -362,6 +362,7 @@ void EditorWindow::BuildUi() {
   DrawFineAdjust(dl);
   ImGui::EndDisabled();
   DrawCredits();
+  DrawGrounds();
   box_.Draw(top, font_, valueFont_);
 
   ImGui::PopFont();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "editor/grounds_window.h"
 #include "editor/window_layout.h"
 #include "platform/imgui_host.h"
 #include "platform/text.h"
@@ -42,6 +43,7 @@ EditorWindow::EditorWindow(plat::Platform& platform, FieldEditor& editor, plat::
 }
 
 EditorWindow::~EditorWindow() {
+  groundsView_.reset();
   if (host_) host_->SetUi(nullptr);
   platform_.SetClient(nullptr);
   editor_.afterYield = nullptr;
@@ -113,6 +115,11 @@ void EditorWindow::Run(const Action& a) {
         editor_.cmdDone_Click();
       }
       break;
+    case ActionKind::NewSeason: editor_.mnuNewSeason_Click(); break;
+    case ActionKind::ReplacePicture: editor_.mnuReplacePicture_Click(); break;
+    case ActionKind::GroundsChoose: editor_.cmdGroundsChoose_Click(a.arg); break;
+    case ActionKind::GroundsOk: editor_.cmdGroundsOk_Click(); break;
+    case ActionKind::GroundsCancel: editor_.cmdGroundsCancel_Click(); break;
     case ActionKind::None: break;
   }
 }
@@ -226,6 +233,10 @@ void EditorWindow::OnKeyDown(int keyCode, int shift) {
     }
     return;
   }
+  if (editor_.grounds.Open()) {  // typing goes to its text fields; Escape closes it
+    if (keyCode == plat::key::kEscape) Post(ActionKind::GroundsCancel);
+    return;
+  }
   if (keyCode == plat::key::kF1 && !(shift & plat::kAltMask)) {
     openMenu_ = -1;
     Post(ActionKind::HelpContents);
@@ -265,6 +276,8 @@ const char* EditorWindow::MenuItemText(int menu, int item) const {
 bool EditorWindow::MenuItemEnabled(int menu, int item) const {
   if (menu != 0) return true;
   if (item == kRestoreItem) return editor_.restoreEnabled;
+  if (item == kNewSeasonItem) return true;
+  if (item == kReplacePictureItem) return editor_.saveEnabled;
   // Save and Try need an open field.
   return !(item == 0 || item == kTryItem) || editor_.saveEnabled;
 }
@@ -278,6 +291,10 @@ void EditorWindow::PickMenuItem(int menu, int item) {
   openMenu_ = -1;
   menuItem_ = -1;
   if (!MenuItemEnabled(menu, item)) return;
+  if (menu == 0 && (item == kNewSeasonItem || item == kReplacePictureItem)) {
+    Post(item == kNewSeasonItem ? ActionKind::NewSeason : ActionKind::ReplacePicture);
+    return;
+  }
   switch (menu) {
     case 0: Post(item == 0 ? ActionKind::Save : item == kTryItem ? ActionKind::TryField
                  : item == kRestoreItem ? ActionKind::Restore : ActionKind::Exit); break;

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,8 @@ class ImGuiHost;
 
 namespace editor {
 
+struct GroundsView;  // grounds_window.h
+
 // Window layout, in form pixels (window pixels at a scale of 1): the menu
 // bar on top, then the 640 x 450 client area of the layout map.
 constexpr int kMenuBarHeight = 20;
@@ -38,6 +41,7 @@ constexpr int kWindowHeight = 450 + kMenuBarHeight;
 enum class ActionKind : std::uint8_t {
   None, Field, Save, Restore, Exit, HelpContents, About, Season, OptTrap, OptFlight, OptFF,
   TestPath, DrawAll, ClearPaths, FineDown, FineUp, CreditsDone, TryField,
+  NewSeason, ReplacePicture, GroundsChoose, GroundsOk, GroundsCancel,
 };
 
 struct Action {
@@ -93,7 +97,7 @@ class EditorWindow : public plat::WindowClient {
  private:
   void Run(const Action& a);
   // A modal window is up: the credits dialog or a message box.
-  bool ModalOpen() const { return editor_.credits.open || box_.IsOpen(); }
+  bool ModalOpen() const { return editor_.credits.open || box_.IsOpen() || editor_.grounds.Open(); }
   bool PopupOpen() const { return openMenu_ >= 0 || seasonListOpen_ || ModalOpen(); }
   // Window px to form px.
   ImVec2 FormPoint(int x, int y) const { return ImVec2(x / scale_, y / scale_); }
@@ -122,6 +126,9 @@ class EditorWindow : public plat::WindowClient {
   void DrawPathButtons(ImDrawList* dl);
   void DrawFineAdjust(ImDrawList* dl);
   void DrawCredits();
+  // The "New Season..." / "Replace Field Picture..." window (grounds_window.cpp).
+  void DrawGrounds();
+  std::unique_ptr<GroundsView> groundsView_;
   void FineButton(ImDrawList* dl, const char* id, const classic::Box& b, const char* caption,
                   editor::FineButton which);
 
