@@ -158,8 +158,11 @@ void EditorWindow::DrawGrounds() {
   ImGui::SetCursorScreenPos(crop.Min());
   ImGui::InvisibleButton("picCrop", ImVec2(crop.w, crop.h));
   if (ImGui::IsItemActive()) {
-    const ImVec2 d = ImGui::GetIO().MouseDelta;
+    // From where the button went down: a move that reached the window in the
+    // same frame as the press is no part of the drag.
+    const ImVec2 d = ImGui::GetMouseDragDelta(ImGuiMouseButton_Left, 0.0f);
     if (d.x != 0 || d.y != 0) g.DragShown(d.x, d.y);
+    ImGui::ResetMouseDragDelta(ImGuiMouseButton_Left);
   }
 
   // 5. The file chooser: the path, its folder's pictures and folders.
