@@ -131,8 +131,11 @@ PictureStatus DecodeBytes(const std::string& bytes, Surface& out) {
   if (h.width <= 0 || h.height <= 0) return PictureStatus::Damaged;
   if (!WithinLimits(h)) return PictureStatus::TooLarge;
   if (!h.whole) return PictureStatus::Damaged;
-  if (h.kind == Kind::Bmp)
+  if (h.kind == Kind::Bmp) {  // through the bitmap reader, with its own tighter limits
+    if (h.width > kMaxBmpSide || h.height > kMaxBmpSide || h.width * h.height > kMaxBmpPixels)
+      return PictureStatus::TooLarge;
     return LoadBmpFromMemory(bytes.data(), bytes.size(), out) ? PictureStatus::Ok : PictureStatus::Damaged;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return PictureStatus::Damaged;
   SDL_Surface* decoded = IMG_LoadTyped_RW(rw, 1, h.kind == Kind::Png ? "PNG" : "JPG");
@@ -181,8 +184,8 @@ std::string PictureFailureMessage(PictureStatus status, const std::string& displ
     case PictureStatus::NotAFile: return displayName + " is a folder or a device, not a picture file.";
     case PictureStatus::NotAPicture: return displayName + " is not a PNG, JPEG or BMP picture.";
     case PictureStatus::TooLarge:
-      return "The picture " + displayName +
-             " is too large: at most 20000 pixels a side and 50 million pixels in all.";
+      return "The picture " + displayName + " is too large: at most 20000 pixels a side and " +
+             "50 million pixels in all (8192 a side and 16 million pixels for a BMP).";
     case PictureStatus::Damaged: return "The picture " + displayName + " is damaged or cut short.";
   }
   return {};

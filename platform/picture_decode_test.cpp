@@ -99,6 +99,8 @@ TEST(PictureDecode, BadPicturesAreRefusedWithTheirReason) {
        "is too large"},
       {"bmp claiming 2147483647 wide", Patched(bmp, 18, "\xFF\xFF\xFF\x7F"), false, PictureStatus::TooLarge,
        "is too large"},
+      {"bmp claiming 9000 x 10", Patched(bmp, 18, std::string("\x28\x23\x00\x00\x0A\x00\x00\x00", 8)), false,
+       PictureStatus::TooLarge, "is too large"},
       {"text", "Field 1 - Meadow\r\n4\r\n", false, PictureStatus::NotAPicture, "is not a PNG, JPEG or BMP picture."},
       {"empty file", "", false, PictureStatus::NotAPicture, "is not a PNG, JPEG or BMP picture."},
       {"a folder", "", true, PictureStatus::NotAFile, "is a folder or a device, not a picture file."},
