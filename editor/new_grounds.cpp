@@ -1,6 +1,7 @@
 #include "editor/new_grounds.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
@@ -61,6 +62,17 @@ std::string ChoosePicture(const std::string& path, ChosenPicture& pic) {
   plat::Surface decoded;
   const plat::PictureStatus st = plat::DecodePicture(path, decoded);
   if (st != plat::PictureStatus::Ok) return plat::PictureFailureMessage(st, FileNameOf(path));
+  // Kept at most twice the size the field needs of it: sharp at any crop,
+  // and five photographs stay small in memory.
+  const double cover = std::max(static_cast<double>(fld::kWorldWidth) / decoded.Width(),
+                                static_cast<double>(fld::kWorldHeight) / decoded.Height());
+  if (cover < 0.5) {
+    plat::Surface kept(std::max(1, static_cast<int>(std::lround(decoded.Width() * cover * 2))),
+                       std::max(1, static_cast<int>(std::lround(decoded.Height() * cover * 2))));
+    ResampleWindow(decoded, SourceWindow{0, 0, static_cast<double>(decoded.Width()),
+                                         static_cast<double>(decoded.Height())}, kept);
+    decoded = std::move(kept);
+  }
   pic.path = path;
   pic.crop = CropPlace{};
   if (decoded.Width() > kProxyWidth) {

@@ -19,7 +19,7 @@ namespace editor {
 // A picture the designer chose for a field.
 struct ChosenPicture {
   std::string path;       // where it was read from
-  plat::Surface source;   // as decoded, any size
+  plat::Surface source;   // as decoded, shrunk to twice the size the field needs when larger
   plat::Surface proxy;    // a copy at most kProxyWidth px wide, for previews
   CropPlace crop;
   bool Loaded() const { return !source.Empty(); }

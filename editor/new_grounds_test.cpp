@@ -11,6 +11,7 @@
 #include "field/season_list.h"
 #include "platform/image_io.h"
 #include "platform/picture_decode.h"
+#include "platform/testing/test_files.h"
 #include "play/test_fixture.h"
 
 namespace editor {
@@ -84,6 +85,28 @@ TEST(PictureFit, DraggingMovesThePictureWithThePointerUpToItsEdges) {
   EXPECT_EQ(p.x, 0.0f);
   p = DragCrop(p, 3200, 800, 320, 160, -1000, 0);
   EXPECT_EQ(p.x, 1.0f);
+}
+
+TEST(ChoosePicture, KeepsALargePictureAtTwiceTheFieldsNeedAndFitsItAlike) {
+  plat::testing::TestFolder dir("fit-");
+  plat::Surface ramp(4000, 3000);
+  for (int y = 0; y < 3000; ++y)
+    for (int x = 0; x < 4000; ++x) ramp.Set(x, y, plat::Rgb(x * 255 / 3999, y * 255 / 2999, 60));
+  ASSERT_TRUE(plat::SavePng(dir.Path("big.png"), ramp));
+  ChosenPicture pic;
+  ASSERT_EQ(ChoosePicture(dir.Path("big.png"), pic), "");
+  EXPECT_EQ(pic.source.Width(), 3200);  // 4000 x 3000 covers 1600 x 800 at 0.4: kept at 0.8
+  EXPECT_EQ(pic.source.Height(), 2400);
+  EXPECT_EQ(pic.proxy.Width(), kProxyWidth);
+  pic.crop = CropPlace{0.5f, 0.3f};
+  const plat::Surface kept = FittedField(pic);
+  plat::Surface direct;
+  FitPicture(ramp, pic.crop, 1600, 800, direct);
+  for (auto [x, y] : {std::pair{0, 0}, {800, 400}, {1599, 799}, {37, 512}})
+    for (int c = 0; c < 3; ++c) {
+      const int shift = 16 - 8 * c;
+      EXPECT_NEAR((kept.Get(x, y) >> shift) & 255, (direct.Get(x, y) >> shift) & 255, 1) << x << "," << y;
+    }
 }
 
 // A picture of two colours, left and right halves, so where a crop fell can
