@@ -69,32 +69,51 @@ SourceWindow CoverWindow(int srcW, int srcH, int frameW, int frameH, CropPlace p
   return w;
 }
 
+namespace {
+
+// Source row `row` filtered across into `out` (3 floats per target px).
+void FilterRow(const plat::Pixel* row, const AxisTable& cols, std::vector<float>& out) {
+  const std::size_t w = cols.taps.size();
+  for (std::size_t x = 0; x < w; ++x) {
+    const Taps& cx = cols.taps[x];
+    const float* wx = cols.weights.data() + cx.weightAt;
+    float r = 0, g = 0, b = 0;
+    for (int j = 0; j < cx.count; ++j) {
+      const plat::Pixel p = row[cx.first + j];
+      r += wx[j] * static_cast<float>(plat::RedOf(p));
+      g += wx[j] * static_cast<float>(plat::GreenOf(p));
+      b += wx[j] * static_cast<float>(plat::BlueOf(p));
+    }
+    out[x * 3] = r;
+    out[x * 3 + 1] = g;
+    out[x * 3 + 2] = b;
+  }
+}
+
+}  // namespace
+
 void ResampleWindow(const plat::Surface& src, const SourceWindow& window, plat::Surface& out) {
   const int w = out.Width(), h = out.Height();
   const AxisTable cols = MakeAxis(src.Width(), window.x, window.w, w);
   const AxisTable rows = MakeAxis(src.Height(), window.y, window.h, h);
-  std::vector<float> sum(static_cast<std::size_t>(w) * 3);
+  const std::size_t n = static_cast<std::size_t>(w) * 3;
+  std::vector<float> sum(n), across(n), last(n);
+  int lastRow = -1;  // the source row `last` holds filtered: a row two target rows share is filtered once
   for (int y = 0; y < h; ++y) {
     std::fill(sum.begin(), sum.end(), 0.0f);
     const Taps& ry = rows.taps[static_cast<std::size_t>(y)];
     for (int k = 0; k < ry.count; ++k) {
       const float wy = rows.weights[static_cast<std::size_t>(ry.weightAt + k)];
-      const plat::Pixel* row = src.Row(ry.first + k);
-      for (int x = 0; x < w; ++x) {  // this source row filtered across
-        const Taps& cx = cols.taps[static_cast<std::size_t>(x)];
-        const float* wx = cols.weights.data() + cx.weightAt;
-        float r = 0, g = 0, b = 0;
-        for (int j = 0; j < cx.count; ++j) {
-          const plat::Pixel p = row[cx.first + j];
-          r += wx[j] * static_cast<float>(plat::RedOf(p));
-          g += wx[j] * static_cast<float>(plat::GreenOf(p));
-          b += wx[j] * static_cast<float>(plat::BlueOf(p));
+      const int r = ry.first + k;
+      if (r != lastRow) {
+        FilterRow(src.Row(r), cols, across);
+        if (k == ry.count - 1) {
+          std::swap(last, across);
+          lastRow = r;
         }
-        float* s = &sum[static_cast<std::size_t>(x) * 3];
-        s[0] += wy * r;
-        s[1] += wy * g;
-        s[2] += wy * b;
       }
+      const std::vector<float>& f = r == lastRow ? last : across;
+      for (std::size_t i = 0; i < n; ++i) sum[i] += wy * f[i];
     }
     plat::Pixel* dst = out.Row(y);
     for (int x = 0; x < w; ++x) {
