@@ -125,7 +125,7 @@ bool ToOpaqueSurface(SDL_Surface* decoded, Surface& out) {
   return locked;
 }
 
-PictureStatus DecodeBytes(const std::string& bytes, Surface& out) {
+PictureStatus DecodeBytes(std::string_view bytes, Surface& out) {
   const Header h = ReadHeader(bytes);
   if (h.kind == Kind::Unknown) return PictureStatus::NotAPicture;
   if (h.width <= 0 || h.height <= 0) return PictureStatus::Damaged;
@@ -147,6 +147,11 @@ PictureStatus DecodeBytes(const std::string& bytes, Surface& out) {
 }
 
 }  // namespace
+
+PictureStatus DecodePictureFromMemory(const void* data, std::size_t size, Surface& out) {
+  if (!data || size > kMaxPictureFileBytes) return data ? PictureStatus::TooLarge : PictureStatus::NotAPicture;
+  return DecodeBytes(std::string_view(static_cast<const char*>(data), size), out);
+}
 
 PictureStatus DecodePicture(const std::string& path, Surface& out) {
   std::string bytes;

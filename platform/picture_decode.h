@@ -31,6 +31,10 @@ enum class PictureStatus {
 // over white). `out` changes only on Ok.
 PictureStatus DecodePicture(const std::string& path, Surface& out);
 
+// The same from bytes in memory (the fuzz target's entry): never Missing,
+// NotAFile or, by file size, TooLarge.
+PictureStatus DecodePictureFromMemory(const void* data, std::size_t size, Surface& out);
+
 // Writes a baseline JPEG of quality 1..100 (made pictures for tests and
 // benchmarks). False on failure.
 bool SaveJpeg(const std::string& path, const Surface& s, int quality = 90);
