@@ -227,8 +227,11 @@ void PaintPaths(Surface& s, const MapPalette& p, const std::vector<std::vector<P
 
 // ---------------------------------------------------------------- fields
 
-void PaintClearing(Surface& s, const MapPalette& p, int i) {
+// `picture` (the size of the field area, or null) takes the place of the
+// mown grass or snow.
+void PaintClearing(Surface& s, const MapPalette& p, int i, const Surface* picture) {
   const Ellipse e = Clearing(i);
+  const plat::Rect& area = kFieldAreas[i];
   for (int y = static_cast<int>(e.cy - e.ry - 3); y <= static_cast<int>(e.cy + e.ry + 3); ++y)
     for (int x = static_cast<int>(e.cx - e.rx - 3); x <= static_cast<int>(e.cx + e.rx + 3); ++x) {
       const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
@@ -246,6 +249,7 @@ void PaintClearing(Surface& s, const MapPalette& p, int i) {
       // Mown stripes in summer, wind-smoothed snow in winter.
       const float stripe = std::sin((fx + fy * 0.35f) / 3.2f) > 0 ? 1.04f : 0.96f;
       Colour c = Scale(p.mown, p.winter ? 1.0f - 0.03f * Fbm(fx / 6.0f, fy / 6.0f, 621u, 2) : stripe);
+      if (picture && area.Contains(x, y)) c = FromPixel(picture->Get(x - area.x, y - area.y));
       Blend(s, x, y, c, a);
     }
 }
@@ -391,18 +395,22 @@ void PaintClubhouse(Surface& s, const MapPalette& p) {
 
 const MapPalette& PaletteOf(int season) { return season == 1 ? kWinter : kSummer; }
 
-void PaintMap(Surface& s, const MapPalette& p, plat::TextRenderer& text) {
+void PaintMap(Surface& s, const MapPalette& p, plat::TextRenderer& text,
+              const std::array<const plat::Surface*, 5>& fields) {
   PaintFarmland(s, p);
   std::vector<std::vector<Pt>> paths;
   for (int i = 0; i < 5; ++i) paths.push_back(PathTo(i));
   PaintPaths(s, p, paths);
-  for (int i = 0; i < 5; ++i) PaintClearing(s, p, i);
-  PaintMeadow(s, p);
-  PaintLake(s, p);
-  PaintTowerField(s, p);
-  PaintDell(s, p);
+  for (int i = 0; i < 5; ++i) PaintClearing(s, p, i, fields[static_cast<std::size_t>(i)]);
+  const bool painted = std::all_of(fields.begin(), fields.end(), [](const Surface* f) { return f == nullptr; });
+  if (painted) {
+    PaintMeadow(s, p);
+    PaintLake(s, p);
+    PaintTowerField(s, p);
+    PaintDell(s, p);
+  }
   for (const TreeSpot& t : PlaceTrees(p, paths)) PaintCrown(s, p, t.x, t.y, t.r, t.kind, t.seed);
-  PaintRide(s, p);
+  if (painted) PaintRide(s, p);
   for (int i = 0; i < 5; ++i) PaintStand(s, p, text, i);
   PaintClubhouse(s, p);
 }

@@ -2,6 +2,8 @@
 // paths, the clubhouse and the five fields as vignettes.
 #pragma once
 
+#include <array>
+
 #include "art/paint.h"
 #include "platform/surface.h"
 #include "platform/text.h"
@@ -23,6 +25,9 @@ struct MapPalette {
 const MapPalette& PaletteOf(int season);
 
 // Paints the whole 640 x 480 map; the menu's boards and panels go on top.
-void PaintMap(plat::Surface& s, const MapPalette& p, plat::TextRenderer& text);
+// With `fields`, each clearing shows the given picture (the size of its
+// field area) in place of its painted scene.
+void PaintMap(plat::Surface& s, const MapPalette& p, plat::TextRenderer& text,
+              const std::array<const plat::Surface*, 5>& fields = {});
 
 }  // namespace art::screen

@@ -3,11 +3,13 @@
 // word boards (a finger post on the left, two boards along the bottom).
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "art/paint_boards.h"
 #include "field/screen_layout.h"
 #include "art/screen_map.h"
+#include "art/screen_menu.h"
 #include "art/screen_parts.h"
 
 namespace art::screen {
@@ -123,7 +125,7 @@ void PaintShooterSlate(Surface& s, plat::TextRenderer& text) {
 }
 
 // The map's title, lettered on parchment.
-void PaintCartouche(Surface& s, plat::TextRenderer& text, int season) {
+void PaintCartouche(Surface& s, plat::TextRenderer& text, const std::string& seasonLine) {
   const plat::Rect r{334, 8, 294, 104};
   RectShadow(s, r, 4, 4, 5.0f, 0.4f);
   FillRect(s, r, Rgbf(238, 224, 188));
@@ -139,9 +141,8 @@ void PaintCartouche(Surface& s, plat::TextRenderer& text, int season) {
   DrawCaptionCentred(s, text, plat::Rect{r.x, r.y + 12, r.w, 44}, "Pellory", title);
   Caption sub{FontFace::SerifItalic, 15, Scale(kInkBrown, 1.2f)};
   DrawCaptionCentred(s, text, plat::Rect{r.x, r.y + 58, r.w, 18}, "Shooting Ground", sub);
-  Caption line{FontFace::Serif, 12, Scale(kInkBrown, 1.4f)};
-  DrawCaptionCentred(s, text, plat::Rect{r.x, r.y + 78, r.w, 14}, season == 1 ? "~ Frosty Winter ~" : "~ High Summer ~",
-                     line);
+  Caption line{FontFace::Serif, FitPx(text, seasonLine, FontFace::Serif, 12, r.w - 24), Scale(kInkBrown, 1.4f)};
+  DrawCaptionCentred(s, text, plat::Rect{r.x, r.y + 78, r.w, 14}, seasonLine, line);
 }
 
 void PaintCompass(Surface& s, plat::TextRenderer& text) {
@@ -171,15 +172,22 @@ void PaintSignPost(Surface& s, plat::TextRenderer& text) {
 
 }  // namespace
 
-Surface PaintMenu(int season, plat::TextRenderer& text, bool lit) {
+Surface PaintMenu(const MenuLook& look, plat::TextRenderer& text, bool lit) {
   Surface s(640, 480);
-  PaintMap(s, PaletteOf(season), text);
+  PaintMap(s, PaletteOf(look.palette), text, look.fields);
   PaintCompass(s, text);
   PaintSignPost(s, text);
-  PaintCartouche(s, text, season);
+  PaintCartouche(s, text, look.seasonLine);
   PaintShooterSlate(s, text);
   PaintWords(s, text, lit);
   return s;
+}
+
+Surface PaintMenu(int season, plat::TextRenderer& text, bool lit) {
+  MenuLook look;
+  look.palette = season;
+  look.seasonLine = season == 1 ? "~ Frosty Winter ~" : "~ High Summer ~";
+  return PaintMenu(look, text, lit);
 }
 
 }  // namespace art::screen

@@ -1,15 +1,11 @@
 // The painters of the game's screens (screens.cpp writes them).
 #pragma once
 
+#include "art/screen_menu.h"
 #include "platform/surface.h"
 #include "platform/text.h"
 
 namespace art::screen {
-
-// The menu of a season, 640 x 480. With `lit` its six word boards are
-// painted highlighted: the sheet's highlight strips are cut from that
-// picture, so a highlight only brightens its own word.
-plat::Surface PaintMenu(int season, plat::TextRenderer& text, bool lit);
 
 // The frame of the play view, 640 x 480.
 plat::Surface PaintPlayView(plat::TextRenderer& text);

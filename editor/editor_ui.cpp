@@ -372,6 +372,7 @@ void EditorWindow::BuildUi() {
   ImGui::EndDisabled();
   DrawCredits();
   DrawCheckList();
+  DrawGrounds();
   box_.Draw(top, font_, valueFont_);
 
   ImGui::PopFont();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "editor/grounds_window.h"
 #include "editor/window_layout.h"
 #include "platform/imgui_host.h"
 #include "platform/text.h"
@@ -42,6 +43,7 @@ EditorWindow::EditorWindow(plat::Platform& platform, FieldEditor& editor, plat::
 }
 
 EditorWindow::~EditorWindow() {
+  groundsView_.reset();
   if (host_) host_->SetUi(nullptr);
   platform_.SetClient(nullptr);
   editor_.afterYield = nullptr;
@@ -122,6 +124,11 @@ void EditorWindow::Run(const Action& a) {
     case ActionKind::CheckField: editor_.mnuCheckField_Click(); break;
     case ActionKind::CheckPick: editor_.lstCheck_Click(a.arg); break;
     case ActionKind::CheckClose: editor_.cmdCheckClose_Click(); break;
+    case ActionKind::NewSeason: editor_.mnuNewSeason_Click(); break;
+    case ActionKind::ReplacePicture: editor_.mnuReplacePicture_Click(); break;
+    case ActionKind::GroundsChoose: editor_.cmdGroundsChoose_Click(a.arg); break;
+    case ActionKind::GroundsOk: editor_.cmdGroundsOk_Click(); break;
+    case ActionKind::GroundsCancel: editor_.cmdGroundsCancel_Click(); break;
     case ActionKind::None: break;
   }
 }
@@ -249,6 +256,10 @@ void EditorWindow::OnKeyDown(int keyCode, int shift) {
     }
     return;
   }
+  if (editor_.grounds.Open()) {  // typing goes to its text fields; Escape closes it
+    if (keyCode == plat::key::kEscape) Post(ActionKind::GroundsCancel);
+    return;
+  }
   if (EditKey(keyCode, shift)) return;
   if (keyCode == plat::key::kSpace) {
     spaceHeld_ = true;
@@ -322,6 +333,8 @@ bool EditorWindow::MenuItemEnabled(int menu, int item) const {
   }
   if (menu != kFileMenu) return true;
   if (item == kRestoreItem) return editor_.restoreEnabled;
+  if (item == kNewSeasonItem) return true;
+  if (item == kReplacePictureItem) return editor_.saveEnabled;
   // Save and Try need an open field.
   return !(item == 0 || item == kTryItem) || editor_.saveEnabled;
 }
@@ -335,6 +348,10 @@ void EditorWindow::PickMenuItem(int menu, int item) {
   openMenu_ = -1;
   menuItem_ = -1;
   if (!MenuItemEnabled(menu, item)) return;
+  if (menu == kFileMenu && (item == kNewSeasonItem || item == kReplacePictureItem)) {
+    Post(item == kNewSeasonItem ? ActionKind::NewSeason : ActionKind::ReplacePicture);
+    return;
+  }
   switch (menu) {
     case kFileMenu: Post(item == 0 ? ActionKind::Save : item == kTryItem ? ActionKind::TryField
                  : item == kRestoreItem ? ActionKind::Restore : ActionKind::Exit); break;

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,8 @@ class ImGuiHost;
 
 namespace editor {
 
+struct GroundsView;  // grounds_window.h
+
 // Window layout, in form pixels (window pixels at a scale of 1): the menu
 // bar on top, then the 640 x 450 client area of the layout map.
 constexpr int kMenuBarHeight = 20;
@@ -40,6 +43,7 @@ enum class ActionKind : std::uint8_t {
   None, Field, Save, Restore, Exit, HelpContents, About, Season, OptTrap, OptFlight, OptFF,
   TestPath, DrawAll, ClearPaths, FineDown, FineUp, CreditsDone, TryField,
   Undo, Redo, CreditsCancel, CheckField, CheckPick, CheckClose,
+  NewSeason, ReplacePicture, GroundsChoose, GroundsOk, GroundsCancel,
 };
 
 struct Action {
@@ -101,7 +105,9 @@ class EditorWindow : public plat::WindowClient {
  private:
   void Run(const Action& a);
   // A modal window is up: the credits dialog or a message box.
-  bool ModalOpen() const { return editor_.credits.open || editor_.checkList.open || box_.IsOpen(); }
+  bool ModalOpen() const {
+    return editor_.credits.open || editor_.checkList.open || box_.IsOpen() || editor_.grounds.Open();
+  }
   bool PopupOpen() const { return openMenu_ >= 0 || seasonListOpen_ || ModalOpen(); }
   // Window px to form px.
   ImVec2 FormPoint(int x, int y) const { return ImVec2(x / scale_, y / scale_); }
@@ -139,6 +145,9 @@ class EditorWindow : public plat::WindowClient {
   void DrawCredits();
   // The check list window (check_window.cpp).
   void DrawCheckList();
+  // The "New Season..." / "Replace Field Picture..." window (grounds_window.cpp).
+  void DrawGrounds();
+  std::unique_ptr<GroundsView> groundsView_;
   void FineButton(ImDrawList* dl, const char* id, const classic::Box& b, const char* caption,
                   editor::FineButton which);
 

@@ -19,6 +19,7 @@
 #include "editor/field_check.h"
 #include "editor/field_display.h"
 #include "editor/flight_paths.h"
+#include "editor/grounds_dialog.h"
 #include "editor/recovery.h"
 #include "field/field_file.h"
 #include "field/season_list.h"
@@ -111,6 +112,21 @@ class FieldEditor {
   // --- frmCredits ------------------------------------------------------
   void cmdDone_Click();
   void cmdCancel_Click();
+
+  // --- new grounds from the designer's own pictures (grounds_dialog.cpp) --
+  // "New Season..." opens `grounds` for five pictures; "Replace Field
+  // Picture..." (with a field open) for the open field's picture alone.
+  void mnuNewSeason_Click();
+  void mnuReplacePicture_Click();
+  // Reads the picture at `grounds.pathText` into picture `slot`; a bad
+  // picture is a message box and changes nothing.
+  void cmdGroundsChoose_Click(int slot);
+  // Writes the new season, or the open field's new picture (into the folder
+  // its picture is read from when that is the user's, else the save folder)
+  // and shows it; a failure is a message box and the window stays.
+  void cmdGroundsOk_Click();
+  void cmdGroundsCancel_Click();
+  GroundsDialog grounds;
 
   // --- field display and trap editing -------------------------------------
   void picDisplay_MouseDown(int button, float x, float y);

@@ -18,9 +18,12 @@ constexpr int kFileMenu = 0, kEditMenu = 1, kFieldMenu = 2, kHelpMenu = 3;
 constexpr int kEditItemCount = 3;
 constexpr int kUndoItem = 0, kRedoItem = 1, kCheckItem = 2;
 inline constexpr const char* kCheckFieldText = "&Check Field";
-inline constexpr const char* kFileItems[] = {"&Save Field...", "&Try This Field", "&Restore Installed Field", "E&xit"};
+inline constexpr const char* kFileItems[] = {"&Save Field...", "&Try This Field", "&Restore Installed Field",
+                                             "&New Season...", "Re&place Field Picture...", "E&xit"};
 constexpr int kTryItem = 1;      // its key is F5
 constexpr int kRestoreItem = 2;
+constexpr int kNewSeasonItem = 3;
+constexpr int kReplacePictureItem = 4;
 inline constexpr const char* kFieldItems[] = {"Field &1", "Field &2", "Field &3", "Field &4", "Field &5"};
 inline constexpr const char* kHelpItems[] = {"&Contents", "&About"};
 constexpr float kTitlePad = 7;       // px either side of a menu title

@@ -14,10 +14,8 @@ namespace plat {
 
 namespace {
 
-// Pictures of both programs are at most 1600 x 1100; anything beyond these
-// is refused before a byte of it is decoded.
-constexpr int kMaxSide = 8192;
-constexpr long long kMaxPixels = 16LL << 20;
+constexpr int kMaxSide = kMaxBmpSide;
+constexpr long long kMaxPixels = kMaxBmpPixels;
 constexpr std::size_t kMaxBmpFileBytes = std::size_t{14} + 124 + 1024 + (kMaxPixels * 4) + 4LL * kMaxSide;
 
 std::uint32_t Le16(const std::uint8_t* p) { return p[0] | (p[1] << 8); }

@@ -10,6 +10,12 @@
 
 namespace plat {
 
+// The largest Windows bitmap either program reads: pictures of both
+// programs are at most 1600 x 1100, and anything beyond these is refused
+// before a byte of it is decoded.
+constexpr int kMaxBmpSide = 8192;
+constexpr long long kMaxBmpPixels = 16LL << 20;
+
 // Loads a Windows bitmap into `out`. With a required size (> 0), a picture
 // of any other size is a failed load. A failed load leaves `out` untouched.
 bool LoadBmp(const std::string& path, Surface& out, int requiredWidth = 0, int requiredHeight = 0);
