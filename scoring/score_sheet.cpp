@@ -131,12 +131,12 @@ void ScoreSheet::ShowLifetimeSheet() {
 void ScoreSheet::LifetimeRow(int r) {
   const std::string section = play::PlayerSection(r);
   // Cut as the menu cuts it, so a long stored name stays on the card.
-  std::string name(plat::Utf8Prefix(ini_.ReadString(section, "Name", ""), play::kNameChars));
+  std::string name(plat::Utf8Prefix(ini_.ReadString(section, play::kNameKey, ""), play::kNameChars));
   if (name.empty()) name = "No Shooter";
   DrawSheetText(name, screen::StatsFigure(r, screen::kStatsName).x, screen::StatsFigure(r, screen::kStatsName).y);
   ShooterLines(r, name);
-  const std::string hitText = ini_.ReadString(section, "Hit", "0");
-  const std::string thrownText = ini_.ReadString(section, "Thrown", "0");
+  const std::string hitText = ini_.ReadString(section, play::kHitKey, "0");
+  const std::string thrownText = ini_.ReadString(section, play::kThrownKey, "0");
   HitThrownFigures(r, hitText, thrownText);
   const std::int32_t hit = WholeNumber(hitText), thrown = WholeNumber(thrownText);
   play::ShooterSlot& slot = engine_.State().shooters[static_cast<std::size_t>(r)];

@@ -51,8 +51,8 @@ void ScoreSheet::lblReset_Click(int index) {
   if (platform_.ShowMessageBox(box) != plat::MsgAnswer::Yes) return;
   if (sheetKind_ == SheetKind::Lifetime) {
     const std::string section = play::PlayerSection(r);
-    plat::WriteSetting(ini_, section, "Thrown", 0);
-    plat::WriteSetting(ini_, section, "Hit", 0);
+    plat::WriteSetting(ini_, section, play::kThrownKey, 0);
+    plat::WriteSetting(ini_, section, play::kHitKey, 0);
   } else {
     slot.hit = 0;
     slot.thrown = 0;
