@@ -11,9 +11,9 @@
 #include <imgui.h>
 
 #include "editor/test_folder.h"
-#include "platform/failing_disk.h"
 #include "platform/image_io.h"
 #include "platform/imgui_host.h"
+#include "platform/testing/failing_disk.h"
 
 namespace editor {
 namespace {
