@@ -12,9 +12,9 @@
 
 #include "editor/test_folder.h"
 #include "editor/window_layout.h"
-#include "platform/failing_disk.h"
 #include "platform/image_io.h"
 #include "platform/imgui_host.h"
+#include "platform/testing/failing_disk.h"
 
 namespace editor {
 namespace {

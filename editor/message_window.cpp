@@ -19,22 +19,6 @@ constexpr float kButtonW = 75, kButtonH = 23, kButtonGap = 6;
 constexpr float kMinClientW = 160;
 constexpr float kMargin = 10;          // kept free around the box in the window
 
-// The box's lines as shown: its own line breaks, each broken at blanks into
-// lines of at most `chars` characters, in UTF-8.
-std::vector<std::string> BoxLines(const std::string& text, std::size_t chars) {
-  std::vector<std::string> lines;
-  const std::string wrapped = plat::WrapMessageText(text, chars);
-  for (std::size_t at = 0; at <= wrapped.size();) {
-    std::size_t end = wrapped.find('\n', at);
-    if (end == std::string::npos) end = wrapped.size();
-    std::string line = plat::ToValidUtf8(wrapped.substr(at, end - at));
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    at = end + 1;
-  }
-  return lines;
-}
-
 const char* IconGlyph(plat::MsgIcon icon) {
   switch (icon) {
     case plat::MsgIcon::Warning: return "!";
@@ -92,7 +76,7 @@ void MessageWindow::Open(const plat::MessageBox& box, const TextMetrics& metrics
 float MessageWindow::BreakLines(const TextMetrics& m, float maxW) {
   float textW = 0;
   for (std::size_t chars = plat::kMessageLineChars;; chars -= 10) {
-    lines_ = BoxLines(box_.text, chars);
+    lines_ = plat::MessageBoxLines(box_.text, chars);
     textW = 0;
     for (const std::string& l : lines_) textW = std::max(textW, std::ceil(m.width(l)));
     if (textW <= maxW || chars <= 20) return textW;

@@ -8,6 +8,7 @@
 #include "editor/field_editor.h"
 #include "editor/test_folder.h"
 #include "platform/headless.h"
+#include "platform/testing/installed_folders.h"
 
 namespace editor {
 namespace {
@@ -27,11 +28,11 @@ fld::FieldData Field(int n, const std::string& credits, std::int16_t x) {
 // path), and the editor on both. Tests run with rights to write anywhere,
 // so whether the data folder takes files is set here.
 struct InstalledRig {
-  testing::TempFolder root;
-  std::string data = root.Path("share/games/pellory/");
-  std::string user = root.Path("home/My \"Data\" $HOME é/pellory/");
+  plat::testing::InstalledFolders installed;
+  const std::string& data = installed.folders.data;
+  const std::string& user = installed.folders.user;
   plat::HeadlessPlatform platform;
-  FieldEditor editor{platform, plat::Folders(root.Path("games/"), data, user)};
+  FieldEditor editor{platform, installed.folders};
   bool dataWritable = false;
 
   InstalledRig() {
@@ -127,7 +128,7 @@ TEST(UserFolderEditor, ANewFieldOfAReadOnlyInstallIsMadeInTheUsersFolder) {
 // changes open.
 TEST(UserFolderEditor, AUsersFolderThatCannotBeMadeKeepsTheChanges) {
   InstalledRig rig;
-  plat::testing::WriteFile(rig.root.Path("home"), "a file, not a folder");
+  plat::testing::WriteFile(rig.installed.root.Path("home"), "a file, not a folder");
   rig.Open(2);
   rig.editor.picDisplay_MouseDown(1, 40, 40);
   EXPECT_FALSE(rig.editor.SaveField());

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "field/field_file.h"
-#include "platform/failing_disk.h"
+#include "platform/testing/failing_disk.h"
 
 namespace fld {
 namespace {

@@ -21,17 +21,15 @@ std::vector<std::string> Words(const std::string& text) {
 TEST(MessageText, LongestMessagesWrapIntoReadableLines) {
   for (const std::string& text : {GameFieldFailureMessage(10), EditorDamagedFileMessage(10)}) {
     SCOPED_TRACE(text);
-    const std::string wrapped = plat::WrapMessageText(text);
-    std::size_t lines = 0;
-    for (std::size_t at = 0; at != std::string::npos; ++lines) {
-      const std::size_t eol = wrapped.find("\r\n", at);
-      const std::string line = wrapped.substr(at, eol == std::string::npos ? eol : eol - at);
+    const std::vector<std::string_view> lines = plat::WrapMessageLines(text);
+    std::string shown;
+    for (std::string_view line : lines) {
       EXPECT_LE(line.size(), plat::kMessageLineChars) << line;
       EXPECT_FALSE(line.empty());
-      at = eol == std::string::npos ? eol : eol + 2;
+      shown.append(line).append(" ");
     }
-    EXPECT_GE(lines, 2u);
-    EXPECT_EQ(Words(wrapped), Words(text));
+    EXPECT_GE(lines.size(), 2u);
+    EXPECT_EQ(Words(shown), Words(text));
   }
 }
 

@@ -8,6 +8,7 @@
 #include "field/field_file.h"
 #include "field/season_list.h"
 #include "platform/paths.h"
+#include "platform/testing/installed_folders.h"
 #include "platform/testing/test_files.h"
 
 namespace fld {
@@ -33,10 +34,8 @@ TEST(UserFolder, SeasonFilesAreTheUsersCopyFirst) {
   const Where places[] = {Where::Installed, Where::User, Where::Both, Where::Neither};
   for (const Kind& kind : kinds) {
     for (Where where : places) {
-      plat::testing::TestFolder root("pellory_lookup_");
-      // Blanks, quotes, a dollar and a non-ASCII letter in the user's path.
-      const plat::Folders folders(root.Path("games/"), root.Path("data/"),
-                                  root.Path("my \"data\" $HOME é/pellory/"));
+      const plat::testing::InstalledFolders installed;
+      const plat::Folders& folders = installed.folders;
       std::filesystem::create_directories(folders.data);
       std::filesystem::create_directories(folders.user);
       if (where == Where::Installed || where == Where::Both) WriteFile(folders.data + kind.name, "installed");

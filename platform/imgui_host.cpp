@@ -16,6 +16,7 @@
 
 #include "platform/sdl_access.h"
 #include "platform/text.h"
+#include "platform/utf8.h"
 
 namespace plat {
 
@@ -40,17 +41,6 @@ constexpr ImWchar kLastGlyph = 0xFF;
 // The container font keeps only its blank (given our advance below); every
 // other glyph is ours.
 const ImWchar kContainerGlyphs[] = {0x20, 0x20, 0};
-
-std::string Utf8Of(ImWchar c) {
-  std::string s;
-  if (c < 0x80) {
-    s.push_back(static_cast<char>(c));
-  } else {
-    s.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-  return s;
-}
 
 bool IsInput(const SDL_Event& e) {
   switch (e.type) {
@@ -158,7 +148,8 @@ void ImGuiHost::Impl::BuildFonts(const std::vector<int>& fontPx) {
       const auto c = static_cast<ImWchar>(code);
       GlyphRect g;
       g.codepoint = c;
-      const std::string s = Utf8Of(c);
+      std::string s;
+      AppendUtf8(s, code);
       if (!text.Render(s, style, g.run) || g.run.height <= 0) continue;
       const float advance = static_cast<float>(text.MeasureWidth(s, style));
       g.rectId = io.Fonts->AddCustomRectFontGlyph(font, c, std::max(g.run.width, 1), g.run.height,

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/failing_disk.h"
 #include "platform/ini_store.h"
+#include "platform/testing/failing_disk.h"
 
 namespace plat {
 namespace {

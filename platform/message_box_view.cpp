@@ -19,23 +19,6 @@ constexpr TextStyle kTitleStyle{FontFace::SansBold, 12};
 constexpr TextStyle kBodyStyle{FontFace::Sans, 12};
 constexpr TextStyle kButtonStyle{FontFace::SansBold, 12};
 
-// The box's lines: its own line breaks, each broken at blanks into lines of
-// at most `chars` characters.
-std::vector<std::string> BoxLines(const std::string& text, std::size_t chars) {
-  std::vector<std::string> lines;
-  const std::string wrapped = WrapMessageText(text, chars);
-  std::size_t at = 0;
-  while (at <= wrapped.size()) {
-    std::size_t end = wrapped.find('\n', at);
-    if (end == std::string::npos) end = wrapped.size();
-    std::string line = ToValidUtf8(wrapped.substr(at, end - at));
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    at = end + 1;
-  }
-  return lines;
-}
-
 const char* IconGlyph(MsgIcon icon) {
   switch (icon) {
     case MsgIcon::Error: return "\xC3\x97";  // multiplication sign
@@ -86,7 +69,7 @@ MessageBoxView::MessageBoxView(const MessageBox& box, TextRenderer& text, Size p
   const std::size_t fewestChars = text_.Ok() ? kMessageLineChars : 20;
   int textW = 0;
   for (std::size_t chars = 90;; chars -= 10) {
-    lines_ = BoxLines(box.text, chars);
+    lines_ = MessageBoxLines(box.text, chars);
     textW = 0;
     for (const std::string& l : lines_) textW = std::max(textW, text_.MeasureWidth(l, kBodyStyle));
     if (iconW + textW + 2 * kPad <= maxW || chars <= fewestChars) break;

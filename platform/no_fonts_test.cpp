@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/bitmap_face.h"
-#include "platform/failing_disk.h"
 #include "platform/message_box_view.h"
+#include "platform/testing/failing_disk.h"
 #include "platform/testing/test_files.h"
 #include "platform/text.h"
 

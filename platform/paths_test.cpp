@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/failing_disk.h"
+#include "platform/testing/failing_disk.h"
 #include "platform/testing/test_files.h"
 
 namespace plat {

@@ -14,10 +14,10 @@
 #include <functional>
 #include <string>
 
-#include "platform/failing_disk.h"
 #include "platform/printer.h"
 #include "platform/sdl_platform.h"
 #include "platform/sdl_wait.h"
+#include "platform/testing/failing_disk.h"
 
 namespace plat {
 namespace {

@@ -543,12 +543,11 @@ MsgAnswer SdlPlatform::DesktopBox(const MessageBox& box) {
     case MsgIcon::Information: flags |= SDL_MESSAGEBOX_INFORMATION; break;
     case MsgIcon::None: break;
   }
-  const std::string wrapped = WrapMessageText(box.text);
+  // SDL breaks lines at "\n" alone.
   std::string text;
-  for (std::size_t i = 0; i < wrapped.size(); ++i)
-    if (!(wrapped[i] == '\r' && i + 1 < wrapped.size() && wrapped[i + 1] == '\n')) text.push_back(wrapped[i]);
+  for (const std::string& line : MessageBoxLines(box.text)) text.append(line).push_back('\n');
+  text.pop_back();
   const std::string title = ToValidUtf8(box.title);
-  text = ToValidUtf8(text);
   // Where the desktop draws the box itself (X11), the game's colours.
   const auto rgb = [](Pixel p) { return SDL_MessageBoxColor{Uint8(p >> 16), Uint8(p >> 8), Uint8(p)}; };
   const SDL_MessageBoxColorScheme scheme{{

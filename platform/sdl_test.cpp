@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "platform/audio.h"
-#include "platform/failing_disk.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/sdl_access.h"
-#include "platform/ui.h"
 #include "platform/testing/event_recorder.h"
+#include "platform/testing/failing_disk.h"
 #include "platform/testing/test_files.h"
+#include "platform/ui.h"
 
 namespace plat {
 namespace {

@@ -75,11 +75,11 @@ void Engine::CalibrateSpeed() {
   const double elapsed = TimeCalibrationFrames();
   ps_.speedFactor = static_cast<float>(std::isfinite(elapsed) && elapsed > kMinimumFactor ? elapsed
                                                                                           : kMinimumFactor);
-  const auto tweak = static_cast<std::int16_t>(ini_.ReadInt(kSettingsSection, "Tweak", 0));
+  const auto tweak = static_cast<std::int16_t>(ini_.ReadInt(kSettingsSection, kTweakKey, 0));
   ps_.speedTweak = tweak == 0 ? 45.0f : static_cast<float>(tweak);
   const float fps = 2.0f * ps_.speedTweak / ps_.speedFactor;
-  plat::WriteSetting(ini_, kSettingsSection, "FPS", fps);
-  plat::WriteSetting(ini_, kSettingsSection, "TimeBase", ps_.speedFactor);
+  plat::WriteSetting(ini_, kSettingsSection, kFpsKey, fps);
+  plat::WriteSetting(ini_, kSettingsSection, kTimeBaseKey, ps_.speedFactor);
 }
 
 }  // namespace play

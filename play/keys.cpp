@@ -27,7 +27,7 @@ void Engine::Form_KeyPress(int keyAscii) {
       break;
     case 'C': case 'c': picMask_.ClearDrawing(); break;
     case 'F': case 'f': {
-      const long fps = ini_.ReadInt(kSettingsSection, "FPS", 0);
+      const long fps = ini_.ReadInt(kSettingsSection, kFpsKey, 0);
       ShowMessage(std::to_string(fps) + " Frames per Second (does not consider monitor refresh rate).");
       break;
     }

@@ -1,7 +1,8 @@
 // The settings file's layout as the game reads and writes it: the section
-// names and the eleven option keys of a shooter's profile with their
-// defaults. Start-up reads the profile from this table and the options
-// screen writes it from the same table, in this order.
+// names, every key of [Settings] and of a shooter's section, and the eleven
+// option keys of a shooter's profile with their defaults. Start-up reads the
+// profile from this table and the options screen writes it from the same
+// table, in this order. No key is spelt anywhere else.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +15,25 @@ namespace play {
 
 inline constexpr std::string_view kSettingsSection = "Settings";
 
+// Keys of [Settings].
+inline constexpr std::string_view kFullScreenKey = "FullScreen";  // non-zero: full screen
+inline constexpr std::string_view kScalingKey = "Scaling";        // "sharp", "integer" or "actual"
+inline constexpr std::string_view kSeasonKey = "Season";          // the season played, from 0
+inline constexpr std::string_view kRoundSizeKey = "Round Size";   // targets a round, 0 reads as 50
+inline constexpr std::string_view kTweakKey = "Tweak";            // speed tweak, 0 reads as 45
+inline constexpr std::string_view kFpsKey = "FPS";                // frames a second, written by calibration
+inline constexpr std::string_view kTimeBaseKey = "TimeBase";      // speed factor, written by calibration
+
+// The key that allows pair kind 0..4: "Pairs0" .. "Pairs4" (non-zero allows).
+inline std::string PairsKey(int kind) { return "Pairs" + std::to_string(kind); }
+
 // The section of shooter position 0..3: "Player0" .. "Player3".
 inline std::string PlayerSection(int position) { return "Player" + std::to_string(position); }
+
+// Keys of a shooter's section besides the profile options.
+inline constexpr std::string_view kNameKey = "Name";      // up to 50 characters, blanks kept
+inline constexpr std::string_view kThrownKey = "Thrown";  // lifetime targets thrown, as a whole number
+inline constexpr std::string_view kHitKey = "Hit";        // lifetime targets hit, as a whole number
 
 // One option key of a profile, the slot field it holds and the value read
 // when the key is missing.

@@ -35,7 +35,7 @@ TEST(PrintOnTheSdlPlatform, ThePracticeSheetReachesTheDefaultPrinter) {
   platform->SetClient(&screen);
   play::Engine engine(*platform, screen, ini, folder);
   engine.SetArt(testing::FontSheet(), plat::Surface(640, 480));
-  ScoreSheet sheet(*platform, screen, ini, engine, SheetHooks{});
+  ScoreSheet sheet(*platform, screen, ini, engine.State(), engine.picArt(), plat::Folders(folder), SheetHooks{});
   engine.State().currentShooter = 1;
   engine.State().shooters[1].SetName("Anna Smith");
   engine.State().shooters[1].thrown = 25;

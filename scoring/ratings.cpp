@@ -15,7 +15,7 @@ std::int32_t Saturate(std::int64_t v) {
   return static_cast<std::int32_t>(v > kMax32 ? kMax32 : (v < kMin32 ? kMin32 : v));
 }
 
-// Reads "Thrown" or "Hit" as text and adds it to `total` unless it is empty,
+// Reads the thrown or hit total as text and adds it to `total` unless it is empty,
 // then writes the total back.
 void AddStored(plat::IniStore& ini, const std::string& section, std::string_view key,
                std::int32_t& total) {
@@ -45,8 +45,8 @@ std::string ClassFromTotals(std::int32_t hit, std::int32_t thrown) {
 
 std::string AddToLifetimeTotals(play::ShooterSlot& slot, int index, plat::IniStore& ini) {
   const std::string section = play::PlayerSection(index);
-  AddStored(ini, section, "Thrown", slot.thrown);
-  AddStored(ini, section, "Hit", slot.hit);
+  AddStored(ini, section, play::kThrownKey, slot.thrown);
+  AddStored(ini, section, play::kHitKey, slot.hit);
   slot.classRating = ClassFromTotals(slot.hit, slot.thrown);
   return "Class " + slot.classRating;
 }

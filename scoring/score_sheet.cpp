@@ -25,9 +25,15 @@ std::string_view WithoutTrailingBlanks(const std::array<char, play::kNameLength>
 
 }  // namespace
 
-ScoreSheet::ScoreSheet(plat::Platform& platform, plat::Screen& screen, plat::IniStore& ini,
-                       play::Engine& engine, SheetHooks hooks)
-    : platform_(platform), screen_(screen), ini_(ini), engine_(engine), hooks_(std::move(hooks)) {
+ScoreSheet::ScoreSheet(plat::Platform& platform, plat::Screen& screen, plat::IniStore& ini, play::PlayState& state,
+                       const plat::Surface& sprites, plat::Folders folders, SheetHooks hooks)
+    : platform_(platform),
+      screen_(screen),
+      ini_(ini),
+      state_(state),
+      sprites_(sprites),
+      folders_(std::move(folders)),
+      hooks_(std::move(hooks)) {
   txtStats_.reserve(1024);
   for (int i = 0; i < 4; ++i) {
     plat::Label& l = lblReset_[static_cast<std::size_t>(i)];
@@ -48,7 +54,7 @@ ScoreSheet::ScoreSheet(plat::Platform& platform, plat::Screen& screen, plat::Ini
 
 bool ScoreSheet::LoadPicture() {
   plat::Surface picture;
-  if (!plat::LoadBmp(engine_.DataFolder() + fld::kStatsPicture, picture, fld::kSheetScreenWidth,
+  if (!plat::LoadBmp(folders_.data + fld::kStatsPicture, picture, fld::kSheetScreenWidth,
                      fld::kSheetScreenHeight))
     return false;
   picStats_.SetPicture(picture);
@@ -56,11 +62,11 @@ bool ScoreSheet::LoadPicture() {
 }
 
 void ScoreSheet::DrawSheetText(std::string_view text, int x, int y) {
-  DrawBitmapText(picStats_.Canvas(), engine_.picArt(), text, x, y);
+  DrawBitmapText(picStats_.Canvas(), sprites_, text, x, y);
 }
 
 void ScoreSheet::DrawFigure(std::string_view text, int x, int y) {
-  DrawBitmapFigure(picStats_.Canvas(), engine_.picArt(), text, x, y);
+  DrawBitmapFigure(picStats_.Canvas(), sprites_, text, x, y);
 }
 
 void ScoreSheet::DrawNumber(long value, int x, int y) { DrawFigure(play::NumberText(value).text, x, y); }
@@ -110,8 +116,8 @@ void ScoreSheet::RatingFigure(int r, const std::string& rating) {
 
 void ScoreSheet::StatsPractice() {
   sheetKind_ = SheetKind::Practice;
-  const int r = engine_.State().currentShooter & 3;
-  const play::ShooterSlot& slot = engine_.State().shooters[static_cast<std::size_t>(r)];
+  const int r = state_.currentShooter & 3;
+  const play::ShooterSlot& slot = state_.shooters[static_cast<std::size_t>(r)];
   StartPrintout("Pellory Practice Scoring");
   DrawSheetText("PRACTICE", screen::kStatsTitle.x, screen::kStatsTitle.y);
   DrawSheetText(std::string_view(slot.name.data(), slot.name.size()), screen::StatsFigure(r, screen::kStatsName).x, screen::StatsFigure(r, screen::kStatsName).y);
@@ -131,15 +137,15 @@ void ScoreSheet::ShowLifetimeSheet() {
 void ScoreSheet::LifetimeRow(int r) {
   const std::string section = play::PlayerSection(r);
   // Cut as the menu cuts it, so a long stored name stays on the card.
-  std::string name(plat::Utf8Prefix(ini_.ReadString(section, "Name", ""), play::kNameChars));
+  std::string name(plat::Utf8Prefix(ini_.ReadString(section, play::kNameKey, ""), play::kNameChars));
   if (name.empty()) name = "No Shooter";
   DrawSheetText(name, screen::StatsFigure(r, screen::kStatsName).x, screen::StatsFigure(r, screen::kStatsName).y);
   ShooterLines(r, name);
-  const std::string hitText = ini_.ReadString(section, "Hit", "0");
-  const std::string thrownText = ini_.ReadString(section, "Thrown", "0");
+  const std::string hitText = ini_.ReadString(section, play::kHitKey, "0");
+  const std::string thrownText = ini_.ReadString(section, play::kThrownKey, "0");
   HitThrownFigures(r, hitText, thrownText);
   const std::int32_t hit = WholeNumber(hitText), thrown = WholeNumber(thrownText);
-  play::ShooterSlot& slot = engine_.State().shooters[static_cast<std::size_t>(r)];
+  play::ShooterSlot& slot = state_.shooters[static_cast<std::size_t>(r)];
   slot.classRating = ClassFromTotals(hit, thrown);
   if (hooks_.classCaptionChanged) hooks_.classCaptionChanged(r, "Class " + slot.classRating);
   PercentageFigure(r, hit, thrown);
@@ -153,7 +159,7 @@ void ScoreSheet::ShowTournamentSheet() {
   const std::array<bool, 4> ticked = Ticked();
   for (int r = 0; r < 4; ++r) {
     if (!ticked[static_cast<std::size_t>(r)]) continue;
-    const play::ShooterSlot& slot = engine_.State().shooters[static_cast<std::size_t>(r)];
+    const play::ShooterSlot& slot = state_.shooters[static_cast<std::size_t>(r)];
     const std::string name = slot.TrimmedName();
     DrawSheetText(name, screen::StatsFigure(r, screen::kStatsName).x, screen::StatsFigure(r, screen::kStatsName).y);
     ShooterLines(r, name);

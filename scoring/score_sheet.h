@@ -11,10 +11,11 @@
 #include <string_view>
 
 #include "platform/ini_store.h"
+#include "platform/paths.h"
 #include "platform/platform.h"
 #include "platform/surface.h"
 #include "platform/ui.h"
-#include "play/engine.h"
+#include "play/play_state.h"
 
 namespace scoring {
 
@@ -47,14 +48,17 @@ struct SheetHooks {
   std::function<std::time_t()> wallClock;
 };
 
-// picStats and its buttons. The constructor adds picStats (hidden) to
+// picStats and its buttons, over the play state `state` (the shooters' run
+// counters and ratings), the sprite sheet `sprites` (its bitmap font; kept by
+// reference, so a sheet loaded later is the one drawn) and the data folder
+// of `folders` (the click sound). The constructor adds picStats (hidden) to
 // `screen` and lays the reset, Print and Done click areas over it with their
 // tool tips; the caller centres it, turns its persistent drawing on before a
 // sheet is drawn and shows it afterwards (the sheet procedures only draw).
 class ScoreSheet {
  public:
-  ScoreSheet(plat::Platform& platform, plat::Screen& screen, plat::IniStore& ini,
-             play::Engine& engine, SheetHooks hooks);
+  ScoreSheet(plat::Platform& platform, plat::Screen& screen, plat::IniStore& ini, play::PlayState& state,
+             const plat::Surface& sprites, plat::Folders folders, SheetHooks hooks);
   ScoreSheet(const ScoreSheet&) = delete;
   ScoreSheet& operator=(const ScoreSheet&) = delete;
 
@@ -69,7 +73,7 @@ class ScoreSheet {
   void ShowLifetimeSheet();
   // The run counters of the positions tourneyTicked() names.
   void ShowTournamentSheet();
-  // DrawBitmapText on picStats with picArt's font.
+  // DrawBitmapText on picStats with the sprite sheet's font.
   void DrawSheetText(std::string_view text, int x, int y);
 
   // Asks (Yes/No, No the default) and on Yes zeroes row `index`'s lifetime
@@ -112,7 +116,9 @@ class ScoreSheet {
   plat::Platform& platform_;
   plat::Screen& screen_;
   plat::IniStore& ini_;
-  play::Engine& engine_;
+  play::PlayState& state_;
+  const plat::Surface& sprites_;
+  const plat::Folders folders_;
   SheetHooks hooks_;
   plat::Layer picStats_{"picStats", 611, 419};
   std::array<plat::Label, 4> lblReset_;

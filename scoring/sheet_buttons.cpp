@@ -2,6 +2,7 @@
 #include "field/asset_names.h"
 #include "field/screen_layout.h"
 #include "platform/audio.h"
+#include "play/engine.h"  // the title of the game's boxes
 #include "scoring/ratings.h"
 #include "scoring/score_sheet.h"
 
@@ -34,13 +35,13 @@ constexpr const char* kPrinterFailure =
 }  // namespace
 
 void ScoreSheet::PlayClick() {
-  platform_.Sound().PlayFile(engine_.DataFolder() + fld::kClickWav, plat::IfPlaying::Interrupt, false,
+  platform_.Sound().PlayFile(folders_.data + fld::kClickWav, plat::IfPlaying::Interrupt, false,
                              true);
 }
 
 void ScoreSheet::lblReset_Click(int index) {
   const int r = index & 3;
-  play::ShooterSlot& slot = engine_.State().shooters[static_cast<std::size_t>(r)];
+  play::ShooterSlot& slot = state_.shooters[static_cast<std::size_t>(r)];
   const ResetQuestion q = QuestionFor(sheetKind_);
   plat::MessageBox box;
   box.title = q.title;
@@ -51,8 +52,8 @@ void ScoreSheet::lblReset_Click(int index) {
   if (platform_.ShowMessageBox(box) != plat::MsgAnswer::Yes) return;
   if (sheetKind_ == SheetKind::Lifetime) {
     const std::string section = play::PlayerSection(r);
-    plat::WriteSetting(ini_, section, "Thrown", 0);
-    plat::WriteSetting(ini_, section, "Hit", 0);
+    plat::WriteSetting(ini_, section, play::kThrownKey, 0);
+    plat::WriteSetting(ini_, section, play::kHitKey, 0);
   } else {
     slot.hit = 0;
     slot.thrown = 0;
@@ -72,7 +73,7 @@ bool ScoreSheet::PrintWithStatus() {
   const plat::Rect where = fld::screen::kStatsStatus;
   plat::Surface under(where.w, where.h);
   plat::BlitCopy(under, 0, 0, picStats_.Pixels(), where);
-  DrawBitmapText(picStats_.CanvasFor(where), engine_.picArt(), kPrintingStatus, where.x, where.y);
+  DrawBitmapText(picStats_.CanvasFor(where), sprites_, kPrintingStatus, where.x, where.y);
   platform_.Repaint();
   const bool printed = platform_.PrintText(txtStats_);
   plat::BlitCopy(picStats_.CanvasFor(where), where.x, where.y, under, {0, 0, where.w, where.h});
@@ -98,12 +99,12 @@ void ScoreSheet::lblStatsDone_Click() {
   picStats_.persistent = false;
   if (hooks_.backToMenu) hooks_.backToMenu();
   auto add = [this](int r) {
-    play::ShooterSlot& slot = engine_.State().shooters[static_cast<std::size_t>(r)];
+    play::ShooterSlot& slot = state_.shooters[static_cast<std::size_t>(r)];
     const std::string caption = AddToLifetimeTotals(slot, r, ini_);
     if (hooks_.classCaptionChanged) hooks_.classCaptionChanged(r, caption);
   };
   if (sheetKind_ == SheetKind::Practice) {
-    add(engine_.State().currentShooter & 3);
+    add(state_.currentShooter & 3);
   } else if (sheetKind_ == SheetKind::Tournament) {
     const std::array<bool, 4> ticked = Ticked();
     for (int r = 0; r < 4; ++r)

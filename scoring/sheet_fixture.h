@@ -109,7 +109,7 @@ class SheetTest : public ::testing::Test {
         ini_(folder_ + "pellory.ini"),
         screen_(platform_),
         engine_(platform_, screen_, ini_, folder_),
-        sheet_(platform_, screen_, ini_, engine_, Hooks()) {
+        sheet_(platform_, screen_, ini_, engine_.State(), engine_.picArt(), plat::Folders(folder_), Hooks()) {
     platform_.OpenWindow({plat::WindowKind::Game, "Pellory", 0, 0});
     platform_.SetClient(&screen_);
     engine_.SetArt(FontSheet(), plat::Surface(640, 480));

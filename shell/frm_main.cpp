@@ -30,7 +30,7 @@ FrmMain::FrmMain(plat::Platform& platformRef, plat::Folders folders, std::string
       ini(std::move(settingsFile)),
       screen(platformRef),
       engine(platformRef, screen, ini, folders, MakeEngineHooks(picSelect, options)),
-      sheet(platformRef, screen, ini, engine, MakeSheetHooks()),
+      sheet(platformRef, screen, ini, engine.State(), engine.picArt(), folders, MakeSheetHooks()),
       folders_(std::move(folders)),
       seed_(seed) {
   screen.AddLayer(picSelect);

@@ -36,10 +36,10 @@ using play::kNameChars;
 
 // Settings file keys.
 inline constexpr std::string_view kSettings = play::kSettingsSection;
-inline constexpr std::string_view kFullScreenKey = "FullScreen";
-inline constexpr std::string_view kScalingKey = "Scaling";  // "sharp", "integer" or "actual"
-inline constexpr std::string_view kSeasonKey = "Season";
-inline constexpr std::string_view kRoundSizeKey = "Round Size";
+using play::kFullScreenKey;
+using play::kRoundSizeKey;
+using play::kScalingKey;
+using play::kSeasonKey;
 
 // The main menu `picSelect`: eleven click areas, the four position buttons
 // and their class labels.

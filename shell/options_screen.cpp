@@ -132,7 +132,7 @@ void FrmMain::lblOptions_Click(int index) {
   }
   SavePlayerOptions(ps().currentShooter);
   for (int i = 0; i < 5; ++i)
-    plat::WriteSetting(ini, kSettings, "Pairs" + std::to_string(i),
+    plat::WriteSetting(ini, kSettings, play::PairsKey(i),
                        static_cast<int>(ps().allowedTypes[static_cast<std::size_t>(i + 1)]));
   plat::WriteSetting(ini, kSettings, kRoundSizeKey, static_cast<int>(ps().roundSize));
   plat::WriteSetting(ini, kSettings, kSeasonKey, static_cast<int>(ps().seasonNumber));

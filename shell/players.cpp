@@ -24,7 +24,7 @@ void FrmMain::LoadSettings() {
     const auto type = static_cast<std::size_t>(i + 1);
     // Any non-zero value (a hand-edited 2 or -1) allows the kind, so the box,
     // the practice draw and the Done check all read it the same way.
-    s.allowedTypes[type] = ini.ReadInt(kSettings, "Pairs" + std::to_string(i), 0) != 0 ? 1 : 0;
+    s.allowedTypes[type] = ini.ReadInt(kSettings, play::PairsKey(i), 0) != 0 ? 1 : 0;
     options.chkPairs[static_cast<std::size_t>(i)].SetValue(s.allowedTypes[type] == 1);
   }
   bool firstRun = false;
@@ -42,12 +42,12 @@ void FrmMain::LoadSettings() {
 void FrmMain::LoadPlayer(int p, bool& firstRun) {
   const std::string section = play::PlayerSection(p);
   play::ShooterSlot& slot = ps().shooters[static_cast<std::size_t>(p)];
-  const std::string stored = ini.ReadString(section, "Name", "");
+  const std::string stored = ini.ReadString(section, play::kNameKey, "");
   slot.SetName(stored.empty() ? std::string(kNoShooter) : FitName(stored));
   menu.optName[static_cast<std::size_t>(p)].SetCaption(slot.TrimmedName());
   engine.Labels().lblShooting[0].SetCaption(menu.optName[0].Caption());
-  slot.thrown = ToInt32(ini.ReadInt(section, "Thrown", 0));
-  slot.hit = ToInt32(ini.ReadInt(section, "Hit", 0));
+  slot.thrown = ToInt32(ini.ReadInt(section, play::kThrownKey, 0));
+  slot.hit = ToInt32(ini.ReadInt(section, play::kHitKey, 0));
   if (slot.hit > 0) {
     slot.classRating = scoring::ClassFromTotals(slot.hit, slot.thrown);
     menu.lblScores[static_cast<std::size_t>(p)].SetCaption("Class " + slot.classRating);
@@ -74,7 +74,7 @@ void FrmMain::NamePosition(int p, const std::string& name) {
   slot.SetName(name);
   menu.optName[i].SetCaption(slot.TrimmedName());
   engine.Labels().lblShooting[i].SetCaption(slot.TrimmedName());
-  plat::WriteSetting(ini, play::PlayerSection(p & 3), "Name", std::string_view(slot.name.data(), slot.name.size()));
+  plat::WriteSetting(ini, play::PlayerSection(p & 3), play::kNameKey, std::string_view(slot.name.data(), slot.name.size()));
 }
 
 // The first steps of adding a player: ask, take the name, store it, and

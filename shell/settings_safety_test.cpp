@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/failing_disk.h"
+#include "platform/testing/failing_disk.h"
 #include "scoring/ratings.h"
 #include "shell/shell_fixture.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/failing_disk.h"
+#include "platform/testing/failing_disk.h"
 #include "platform/testing/test_files.h"
 
 namespace plat::testing {
