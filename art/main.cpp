@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
 
   plat::TextRenderer text;
   if (!text.Ok()) {
-    std::fprintf(stderr, "artgen: no DejaVu font found\n");
+    std::fprintf(stderr, "artgen: no DejaVu font found: fontconfig knows no \"DejaVu Sans\" "
+                         "(install fonts-dejavu-core and fonts-dejavu-extra, or run make setup)\n");
     return 1;
   }
   const art::Context ctx{out, &text};

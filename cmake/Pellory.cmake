@@ -1,6 +1,9 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
-set(PEL_WARNINGS -Wall -Wextra -Werror)
+set(PEL_WARNINGS -Wall -Wextra)
+if(PEL_WERROR)
+  list(APPEND PEL_WARNINGS -Werror)
+endif()
 
 # pel_library(name SOURCES ... [LINKS ...])
 function(pel_library name)

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <climits>
@@ -27,6 +28,25 @@ const char* FaceFile(FontFace face) {
   return "DejaVuSans.ttf";
 }
 
+// How fontconfig knows a face: family, weight and slant.
+struct FaceQuery {
+  const char* family;
+  int weight;
+  int slant;
+};
+
+FaceQuery Query(FontFace face) {
+  switch (face) {
+    case FontFace::Sans: return {"DejaVu Sans", FC_WEIGHT_REGULAR, FC_SLANT_ROMAN};
+    case FontFace::SansBold: return {"DejaVu Sans", FC_WEIGHT_BOLD, FC_SLANT_ROMAN};
+    case FontFace::Serif: return {"DejaVu Serif", FC_WEIGHT_REGULAR, FC_SLANT_ROMAN};
+    case FontFace::SerifBold: return {"DejaVu Serif", FC_WEIGHT_BOLD, FC_SLANT_ROMAN};
+    case FontFace::SerifItalic: return {"DejaVu Serif", FC_WEIGHT_REGULAR, FC_SLANT_ITALIC};
+    case FontFace::SansMono: return {"DejaVu Sans Mono", FC_WEIGHT_REGULAR, FC_SLANT_ROMAN};
+  }
+  return {"DejaVu Sans", FC_WEIGHT_REGULAR, FC_SLANT_ROMAN};
+}
+
 // A font file larger than this is no font.
 constexpr std::size_t kMaxFontFileBytes = 64u << 20;
 // Texts written out for want of a font, at most (the rest are dropped).
@@ -34,20 +54,54 @@ constexpr std::size_t kMaxReported = 256;
 
 }  // namespace
 
-// The first of the face's candidate files that reads whole: the program's
-// own copy, the system's, then the plain face in both places.
+std::string SystemFontFile(FontFace face) {
+  const FaceQuery q = Query(face);
+  FcPattern* pattern = FcPatternCreate();
+  if (!pattern) return "";
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(q.family));
+  FcPatternAddInteger(pattern, FC_WEIGHT, q.weight);
+  FcPatternAddInteger(pattern, FC_SLANT, q.slant);
+  FcPatternAddInteger(pattern, FC_WIDTH, FC_WIDTH_NORMAL);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (!match) return "";
+  // fontconfig always offers its nearest font: only the asked face counts.
+  FcChar8* family = nullptr;
+  FcChar8* file = nullptr;
+  int weight = -1, slant = -1, width = -1;
+  std::string found;
+  if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+      FcStrCmpIgnoreCase(family, reinterpret_cast<const FcChar8*>(q.family)) == 0 &&
+      FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch && weight == q.weight &&
+      FcPatternGetInteger(match, FC_SLANT, 0, &slant) == FcResultMatch && slant == q.slant &&
+      FcPatternGetInteger(match, FC_WIDTH, 0, &width) == FcResultMatch && width == FC_WIDTH_NORMAL &&
+      FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+    found = reinterpret_cast<const char*>(file);
+  FcPatternDestroy(match);
+  return found;
+}
+
+// The first of the face's candidate files that reads whole: the copy in a
+// font folder, the system's, then the plain face in both places.
 const std::string& TextRenderer::FontFile(FontFace face) {
   auto [it, added] = fontFiles_.try_emplace(static_cast<int>(face));
   if (!added) return it->second;
-  for (const std::string& name : {std::string(FaceFile(face)), std::string("DejaVuSans.ttf")})
+  const auto readable = [&](const std::string& path) {
+    return !path.empty() && ReadWholeFile(path, it->second, kMaxFontFileBytes).Ok() && !it->second.empty();
+  };
+  for (const FontFace f : {face, FontFace::Sans}) {
     for (const std::string& folder : fontFolders_)
-      if (ReadWholeFile(folder + name, it->second, kMaxFontFileBytes).Ok() && !it->second.empty())
-        return it->second;
+      if (readable(folder + FaceFile(f))) return it->second;
+    if (systemFonts_ && readable(SystemFontFile(f))) return it->second;
+  }
   it->second.clear();
   return it->second;
 }
 
-TextRenderer::TextRenderer() : TextRenderer({DataFolder(), "/usr/share/fonts/truetype/dejavu/"}) {}
+TextRenderer::TextRenderer() : TextRenderer(std::vector<std::string>{DataFolder()}) { systemFonts_ = true; }
 
 TextRenderer::TextRenderer(std::vector<std::string> fontFolders) : fontFolders_(std::move(fontFolders)) {
   // Every renderer holds its own reference, so two alive at once (two

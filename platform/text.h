@@ -33,11 +33,18 @@ struct TextRun {
 // SetFallbackFace (its words show, in its one size and without its missing
 // characters); a text that not even that can draw is written once to the
 // standard error, so it is not lost.
+// The file of `face` among the system's fonts, found through fontconfig by
+// its DejaVu family name, weight and slant; "" when the system has no font
+// of exactly that family and style (a near match in another face is no
+// match).
+std::string SystemFontFile(FontFace face);
+
 class TextRenderer {
  public:
+  // Looks for each face in the program's folder, then among the system's
+  // fonts (SystemFontFile).
   TextRenderer();
-  // Looks for the font files in `fontFolders` (each ending in '/') instead
-  // of the program's folder and the system's.
+  // Looks for the font files in `fontFolders` (each ending in '/') alone.
   explicit TextRenderer(std::vector<std::string> fontFolders);
   ~TextRenderer();
   TextRenderer(const TextRenderer&) = delete;
@@ -69,6 +76,7 @@ class TextRenderer {
   bool RenderFallback(std::string_view text, TextRun& out);
   void ReportUndrawable(std::string_view text);
   std::vector<std::string> fontFolders_;
+  bool systemFonts_ = false;  // also ask the system's fonts after fontFolders_
   // The fallback face: its cells side by side on one strip, as coverage.
   BitmapFace fallback_;
   std::vector<std::uint8_t> fallbackCoverage_;

@@ -26,10 +26,12 @@ check_folder() {
     fi
   done
   # Every asset the build made is in the folder, byte for byte.
-  (cd "$build/bin" && find . -type f ! -name pellory_bench ! -name pellory ! -name fieldsmith) | while read -r f; do
+  (cd "$build/bin" && find . -type f ! -name pellory_bench ! -name pellory ! -name fieldsmith ! -name '*.ttf') | while read -r f; do
     cmp -s "$build/bin/$f" "$dir/$f" || fail "asset $f not installed"
   done
   [ -z "$(find "$dir" -name pellory_bench)" ] || fail "the benchmark was installed"
+  # The fonts are the system's, found by family name.
+  [ -z "$(find "$dir" -name '*.ttf')" ] || fail "fonts were installed"
 }
 
 # The Exec line of an entry, unquoted as a desktop would, is the program.
