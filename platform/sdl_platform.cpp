@@ -295,6 +295,7 @@ void SdlPlatform::DrawPicture(const PictureView& v) {
   SDL_RenderCopy(renderer_, source, nullptr, &dest);
 }
 
+// Sends the parts of the picture that changed to the texture.
 void SdlPlatform::Upload(const ChangedRects& parts) {
   const Surface& frame = composer_.Frame();
   for (int i = 0; i < parts.count; ++i) {
