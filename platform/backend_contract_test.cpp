@@ -1,7 +1,8 @@
 // One set of assertions run against both backends, so that the headless
 // backend the tests drive cannot drift from the SDL one players get: the
-// events a window hears, the cursor's display counter, confinement, and the
-// rules of the one sound voice. SDL runs on its dummy drivers.
+// events a window hears, how the picture is painted and when it is shown,
+// the cursor's display counter, confinement, and the rules of the one sound
+// voice. SDL runs on its dummy drivers.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -33,6 +34,9 @@ class Backend {
   virtual void Letter(bool down, char upper, int shift) = 0;  // 'A'..'Z'
   virtual void Text(const char* bytes) = 0;                   // at most 31 bytes, no NUL
   virtual void Close() = 0;
+  virtual void Expose() = 0;  // the window uncovered
+  // Paints that put the picture on the screen so far.
+  virtual long PicturesShown() = 0;
 };
 
 class Headless : public Backend {
@@ -51,6 +55,8 @@ class Headless : public Backend {
   }
   void Text(const char* bytes) override { p_.QueueText(bytes); }
   void Close() override { p_.QueueCloseRequest(); }
+  void Expose() override { p_.QueueExpose(); }
+  long PicturesShown() override { return p_.PicturesShown(); }
 
  private:
   HeadlessPlatform p_;
@@ -112,6 +118,12 @@ class Sdl : public Backend {
     e.window.event = SDL_WINDOWEVENT_CLOSE;
     Push(e);
   }
+  void Expose() override {
+    SDL_Event e = Event(SDL_WINDOWEVENT);
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    Push(e);
+  }
+  long PicturesShown() override { return SdlPresentsShown(*p_); }
 
  private:
   SDL_Event Event(Uint32 type) const {
@@ -127,6 +139,47 @@ class Sdl : public Backend {
   std::unique_ptr<Platform> p_;
   SDL_Window* window_ = nullptr;
   PictureView view_;
+};
+
+// A client that, once it painted the frame, repaints only the rectangles
+// it changed since and says where, as the game's screen does; it checks
+// that every repaint finds the frame as its last paint or repaint left it.
+class RepaintingClient : public WindowClient {
+ public:
+  static constexpr Rect kWhole{0, 0, 640, 480};
+  Surface picture{640, 480, 0x203040};
+  int paints = 0;
+  int repaints = 0;
+  int repaintsOnAStrangeFrame = 0;
+  ChangedRects said;  // what the last repaint said it changed
+
+  void Change(const Rect& r, Pixel colour) {
+    FillRect(picture, r, colour);
+    marked_.Add(r);
+  }
+  void OnPaint(Surface& frame) override {
+    ++paints;
+    BlitCopy(frame, 0, 0, picture, kWhole);
+    left_ = frame;
+    marked_.count = 0;
+  }
+  bool OnRepaint(Surface& frame, ChangedRects& changed) override {
+    ++repaints;
+    if (!(frame == left_)) ++repaintsOnAStrangeFrame;
+    for (int i = 0; i < marked_.count; ++i) {
+      const Rect& r = marked_.rects[i];
+      BlitCopy(frame, r.x, r.y, picture, r);
+      changed.Add(r);
+    }
+    said = changed;
+    marked_.count = 0;
+    left_ = frame;
+    return true;
+  }
+
+ private:
+  ChangedRects marked_;
+  Surface left_;  // the frame as this client left it
 };
 
 using MakeBackend = std::unique_ptr<Backend> (*)();
@@ -267,6 +320,83 @@ TEST_P(BothBackends, OneVoiceForEverySound) {
   beep = SoundBuffer{};
   EXPECT_TRUE(audio.IsPlaying());
   audio.Stop();
+}
+
+// The first paint of a client is whole; after it the client repaints only
+// what it changed, into the frame as it left it, and a picture that changed
+// is shown once more, however small the change.
+TEST_P(BothBackends, ARepaintAfterAChangeDeliversJustTheChange) {
+  RepaintingClient painter;
+  P().SetClient(&painter);
+  P().Repaint();
+  EXPECT_EQ(painter.paints, 1);
+  EXPECT_EQ(painter.repaints, 0);
+  const long shown = backend->PicturesShown();
+  EXPECT_GT(shown, 0) << "a first picture is shown";
+  const Rect changes[] = {{10, 20, 30, 40}, {600, 0, 40, 480}, {0, 479, 1, 1}};
+  long expectShown = shown;
+  int expectRepaints = 0;
+  for (const Rect& r : changes) {
+    painter.Change(r, 0xC0FFEE);
+    P().Repaint();
+    EXPECT_EQ(painter.paints, 1) << "no whole paint for a change";
+    EXPECT_EQ(painter.repaints, ++expectRepaints);
+    ASSERT_EQ(painter.said.count, 1);
+    EXPECT_EQ(painter.said.rects[0], r);
+    EXPECT_EQ(backend->PicturesShown(), ++expectShown) << "a changed picture is shown";
+  }
+  EXPECT_EQ(painter.repaintsOnAStrangeFrame, 0) << "every repaint found the frame as the client left it";
+  // A new client paints all of its picture first.
+  RepaintingClient other;
+  P().SetClient(&other);
+  P().Repaint();
+  EXPECT_EQ(other.paints, 1);
+  EXPECT_EQ(other.repaints, 0);
+  P().SetClient(&client);
+}
+
+// The loop composes every frame, but a picture the window already shows is
+// not shown again: not after a repaint that changed nothing, nor after a
+// whole paint of the same pixels.
+TEST_P(BothBackends, AnUnchangedPictureIsNotShownAgain) {
+  RepaintingClient painter;
+  P().SetClient(&painter);
+  P().Repaint();
+  const long shown = backend->PicturesShown();
+  for (int i = 0; i < 3; ++i) P().Repaint();
+  EXPECT_EQ(painter.repaints, 3) << "the picture is composed at every repaint";
+  EXPECT_EQ(backend->PicturesShown(), shown);
+
+  P().SetClient(&client);  // paints the same black picture whole every time
+  P().Repaint();
+  const long shownWhole = backend->PicturesShown();
+  EXPECT_EQ(shownWhole, shown + 1) << "another client's picture";
+  const int paints = client.paints;
+  for (int i = 0; i < 3; ++i) P().Repaint();
+  EXPECT_EQ(client.paints, paints + 3);
+  EXPECT_EQ(backend->PicturesShown(), shownWhole);
+  client.background = 0x102030;
+  P().Repaint();
+  EXPECT_EQ(backend->PicturesShown(), shownWhole + 1) << "the whole paint differs";
+}
+
+// An uncovered window has lost what it showed: the yield that hears it
+// paints and shows the picture again, unchanged as it is.
+TEST_P(BothBackends, ExposeShowsThePictureAgain) {
+  RepaintingClient painter;
+  P().SetClient(&painter);
+  P().Repaint();
+  P().Repaint();
+  const long shown = backend->PicturesShown();
+  const int repaints = painter.repaints;
+  backend->Expose();
+  P().DoEvents();
+  EXPECT_EQ(backend->PicturesShown(), shown + 1);
+  EXPECT_EQ(painter.repaints, repaints + 1) << "the picture is composed as usual, not painted whole";
+  EXPECT_EQ(painter.paints, 1);
+  P().Repaint();
+  EXPECT_EQ(backend->PicturesShown(), shown + 1) << "and once is enough";
+  P().SetClient(&client);
 }
 
 std::unique_ptr<Backend> MakeHeadless() { return std::make_unique<Headless>(); }

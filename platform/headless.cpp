@@ -6,6 +6,7 @@
 #include "platform/frame_pacer.h"
 #include "platform/headless_audio.h"
 #include "platform/pad_input.h"
+#include "platform/picture_composer.h"
 #include "platform/typed_text.h"
 
 namespace plat {
@@ -13,7 +14,9 @@ namespace plat {
 namespace {
 
 struct Event {
-  enum class Kind { Move, Down, Up, Wheel, KeyDown, KeyUp, KeyPress, Close, PadConnect, PadDisconnect, PadAxis, PadButton };
+  enum class Kind {
+    Move, Down, Up, Wheel, KeyDown, KeyUp, KeyPress, Close, Expose, PadConnect, PadDisconnect, PadAxis, PadButton
+  };
   Kind kind = Kind::Move;
   int a = 0;  // Move: buttons; Down/Up: button; Wheel: notches; keys: code or character; pad: axis or button
   int b = 0;  // keys: shift; pad button: down
@@ -74,7 +77,10 @@ struct HeadlessPlatform::Impl {
   WindowSpec request;
   std::string title;
   Size screen;
-  Surface frame;
+  PictureComposer composer;
+  ChangedRects sent;      // what the last paint sent to the screen
+  bool windowStale = true;  // the screen lost its picture: the next paint shows it again
+  long picturesShown = 0;
 
   std::deque<Event> queue;
   std::function<void()> hook;
@@ -153,6 +159,10 @@ struct HeadlessPlatform::Impl {
         break;
       case Event::Kind::Close:
         if (client) client->OnCloseRequest();
+        break;
+      case Event::Kind::Expose:  // the window shows its picture again at this yield
+        lastPaint = -1e300;
+        windowStale = true;
         break;
       case Event::Kind::PadConnect: pad.Connect(client, e.value, e.value2); break;
       case Event::Kind::PadDisconnect: pad.Disconnect(client); break;
@@ -272,12 +282,17 @@ void HeadlessPlatform::SetPrinterAvailable(bool available) { impl_->printerAvail
 
 void HeadlessPlatform::SetPrintHook(std::function<void()> hook) { impl_->printHook = std::move(hook); }
 void HeadlessPlatform::SetProgramsStartable(bool startable) { impl_->programsStartable = startable; }
-const Surface& HeadlessPlatform::Frame() const { return impl_->frame; }
+const Surface& HeadlessPlatform::Frame() const { return impl_->composer.Frame(); }
 
 const Surface& HeadlessPlatform::Compose() {
   Repaint();
-  return impl_->frame;
+  return impl_->composer.Frame();
 }
+
+long HeadlessPlatform::PicturesShown() const { return impl_->picturesShown; }
+const ChangedRects& HeadlessPlatform::LastSent() const { return impl_->sent; }
+
+void HeadlessPlatform::QueueExpose() { impl_->queue.push_back({Event::Kind::Expose, 0, 0, 0, 0}); }
 
 void HeadlessPlatform::SetClock(double seconds) { impl_->clock = seconds; }
 
@@ -332,12 +347,21 @@ void HeadlessPlatform::Yield() {
   if (m.clock - m.lastPaint >= m.options.frameTime * 0.999) Paint();
 }
 
+// As the real backend paints: the client composes (repainting only what
+// changed when it can), and the picture counts as shown again only when it
+// differs from the one shown or the window lost it.
 void HeadlessPlatform::Paint() {
   Impl& m = *impl_;
   m.lastPaint = m.clock;
-  const Size s = WindowSize();
-  if (m.frame.Width() != s.width || m.frame.Height() != s.height) m.frame.Reset(s.width, s.height);
-  if (client_) client_->OnPaint(m.frame);
+  const Size s = WindowSize(), has = m.composer.PictureSize();
+  if (has.width != s.width || has.height != s.height) {
+    m.composer.Reset(s);
+    m.windowStale = true;
+  }
+  m.composer.Compose(client_, m.sent);
+  if (m.sent.count == 0 && !m.windowStale) return;
+  m.windowStale = false;
+  ++m.picturesShown;
 }
 
 void HeadlessPlatform::Present() {

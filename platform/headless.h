@@ -92,6 +92,9 @@ class HeadlessPlatform : public Platform {
   // "\n", "\r" and "\r\n" give one 13, the Enter key's character.
   void QueueText(std::string_view text);
   void QueueCloseRequest();
+  // The window was uncovered: the yield that delivers it paints, and shows
+  // the picture again even when it is unchanged.
+  void QueueExpose();
   // The pad, scripted as raw readings that go through the same rules as a
   // real pad's (platform/pad_input.h): connected with its triggers at these
   // readings, gone, an axis reading, a button. QueuePadPress is a button
@@ -138,9 +141,16 @@ class HeadlessPlatform : public Platform {
   void SetPrintHook(std::function<void()> hook);
   void SetProgramsStartable(bool startable);
   // The last painted window content (painted at each Present/Repaint and
-  // when DoEvents repaints). Compose() paints it now.
+  // when DoEvents repaints, as the real backend paints: the client's
+  // OnPaint first, then its OnRepaint of what changed). Compose() paints
+  // it now.
   const Surface& Frame() const;
   const Surface& Compose();
+  // Paints that showed the picture (the real backend's presents): those
+  // where it differed from the one shown, or the window had lost it.
+  long PicturesShown() const;
+  // The rectangles the last paint found changed (none: unchanged).
+  const ChangedRects& LastSent() const;
   void SetClock(double seconds);
   std::string Title() const;
 

@@ -305,6 +305,63 @@ TEST(HeadlessPaint, YieldRepaintsAtMostOncePerFrameTimePresentAlways) {
   EXPECT_EQ(p.Title(), "x");
 }
 
+// A client that repaints only the square it moved and says where.
+class MovingSquare : public WindowClient {
+ public:
+  Rect at{10, 10, 4, 4};
+  bool sayWhere = true;  // false: repaints everything, as OnPaint
+  void OnPaint(Surface& frame) override {
+    frame.Fill(kBlack);
+    FillRect(frame, at, kWhite);
+    drawn_ = at;
+  }
+  bool OnRepaint(Surface& frame, ChangedRects& changed) override {
+    if (!sayWhere) {
+      OnPaint(frame);
+      return false;
+    }
+    if (at == drawn_) return true;
+    FillRect(frame, drawn_, kBlack);
+    FillRect(frame, at, kWhite);
+    changed.Add(drawn_);
+    changed.Add(at);
+    drawn_ = at;
+    return true;
+  }
+
+ private:
+  Rect drawn_;
+};
+
+// What a paint composes lands in Frame(), and what it found changed is
+// what went to the screen: the rectangles a repaint names, or the smallest
+// one holding every differing pixel of a whole paint.
+TEST(HeadlessPaint, APaintSendsWhatChanged) {
+  for (const bool sayWhere : {true, false}) {
+    HeadlessPlatform p;
+    ASSERT_TRUE(p.OpenWindow({WindowKind::Editor, "Pellory Field Editor", 100, 50}));
+    MovingSquare square;
+    square.sayWhere = sayWhere;
+    p.SetClient(&square);
+    p.Repaint();
+    ASSERT_EQ(p.LastSent().count, 1);
+    EXPECT_EQ(p.LastSent().rects[0], (Rect{0, 0, 100, 50})) << "a first paint sends everything";
+    EXPECT_EQ(p.PicturesShown(), 1);
+    square.at = {40, 20, 4, 4};
+    p.Repaint();
+    EXPECT_EQ(p.Frame().Get(10, 10), kBlack);
+    EXPECT_EQ(p.Frame().Get(43, 23), kWhite);
+    std::vector<Rect> sent(p.LastSent().rects, p.LastSent().rects + p.LastSent().count);
+    const std::vector<Rect> expected =
+        sayWhere ? std::vector<Rect>{{10, 10, 4, 4}, {40, 20, 4, 4}} : std::vector<Rect>{{10, 10, 34, 14}};
+    EXPECT_EQ(sent, expected) << sayWhere;
+    EXPECT_EQ(p.PicturesShown(), 2);
+    p.Repaint();
+    EXPECT_EQ(p.LastSent().count, 0) << "nothing changed, nothing sent";
+    EXPECT_EQ(p.PicturesShown(), 2);
+  }
+}
+
 TEST(HeadlessPaint, GameWindowPaintsThePictureWhateverTheDisplay) {
   HeadlessPlatform p;
   ASSERT_TRUE(p.OpenWindow({WindowKind::Game, "Pellory", 0, 0}));

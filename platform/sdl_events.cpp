@@ -197,7 +197,7 @@ void SdlPlatform::Translate(const SDL_Event& e) {
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
-      uploadAll_ = true;
+      composer_.ResendAll();
       sharpStale_ = windowStale_ = true;
       lastPaint_ = -1e300;
       break;
@@ -259,7 +259,7 @@ void SdlPlatform::ToggleWindowed() {
     SDL_SetWindowBordered(window_, SDL_FALSE);
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
-  uploadAll_ = true;
+  composer_.ResendAll();
   ViewChanged();
 }
 

@@ -130,7 +130,7 @@ bool SdlPlatform::CreateWindowAndRenderer(int w, int h, Uint32 flags) {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderPresent(renderer_);
-  uploadAll_ = true;
+  composer_.ResendAll();
   windowStale_ = true;
   return true;
 }
@@ -147,13 +147,14 @@ SDL_Window* SdlPlatform::ShowSplash(int w, int h) {
                                         SDL_WINDOW_SHOWN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
   if (!splash) return nullptr;
   SDL_Surface* target = SDL_GetWindowSurface(splash);
-  frame_.Reset(kPictureSize.width, kPictureSize.height);
-  client_->OnPaint(frame_);
-  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(frame_.Row(0), frame_.Width(), frame_.Height(), 32,
-                                                            frame_.Width() * static_cast<int>(sizeof(Pixel)),
+  composer_.Reset(kPictureSize);
+  Surface& frame = composer_.Frame();
+  client_->OnPaint(frame);
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(frame.Row(0), frame.Width(), frame.Height(), 32,
+                                                            frame.Width() * static_cast<int>(sizeof(Pixel)),
                                                             SDL_PIXELFORMAT_RGB888);
   if (target && picture) {
-    const PictureView v = FitPicture(target->w, target->h, frame_.Width(), frame_.Height(), scaling_);
+    const PictureView v = FitPicture(target->w, target->h, frame.Width(), frame.Height(), scaling_);
     SDL_Rect dest{v.dest.x, v.dest.y, v.dest.w, v.dest.h};
     SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
     SDL_BlitScaled(picture, nullptr, target, &dest);
@@ -235,7 +236,7 @@ void SdlPlatform::PaintPicture() {
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
   if (!ComposeAndUpload({w, h})) return;
   if (!windowStale_) return;
-  const Size picture{frame_.Width(), frame_.Height()};
+  const Size picture = composer_.PictureSize();
   DrawPicture(FitPicture(w, h, picture.width, picture.height, IsGame() ? scaling_ : Scaling::Actual));
   SDL_RenderPresent(renderer_);
   windowStale_ = false;
@@ -244,37 +245,22 @@ void SdlPlatform::PaintPicture() {
 
 // The CPU's share of a paint: the client's picture composed and what
 // changed uploaded. Nothing here is sized by the window for the game.
-// A client that painted the frame last time may repaint only what changed
-// and say where; that goes up as it is, and the copy kept for comparing is
-// out of date until the next whole paint uploads everything.
 bool SdlPlatform::ComposeAndUpload(Size output) {
   if (!EnsureTexture(IsGame() ? kPictureSize : output)) return false;
-  ChangedRects changed;
-  bool partial = false;
-  if (!client_)
-    frame_.Fill(kBlack);
-  else if (paintedBy_ == client_)
-    partial = client_->OnRepaint(frame_, changed);
-  else
-    client_->OnPaint(frame_);
-  paintedBy_ = client_;
-  if (partial && !uploadAll_)
-    UploadChanged(changed);
-  else
-    Upload();
+  ChangedRects parts;
+  composer_.Compose(client_, parts);
+  Upload(parts);
   return true;
 }
 
 bool SdlPlatform::EnsureTexture(Size picture) {
-  if (texture_ && frame_.Width() == picture.width && frame_.Height() == picture.height) return true;
-  frame_.Reset(picture.width, picture.height);
-  shown_.Reset(picture.width, picture.height);
-  paintedBy_ = nullptr;  // a new frame holds nobody's picture
+  const Size has = composer_.PictureSize();
+  if (texture_ && has.width == picture.width && has.height == picture.height) return true;
+  composer_.Reset(picture);  // a new frame holds nobody's picture
   if (texture_) SDL_DestroyTexture(texture_);
   // RGB888 is 0x00RRGGBB, our pixel format: the upload is a plain copy.
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, picture.width,
                                picture.height);
-  uploadAll_ = true;
   windowStale_ = true;
   return texture_ != nullptr;
 }
@@ -309,27 +295,14 @@ void SdlPlatform::DrawPicture(const PictureView& v) {
   SDL_RenderCopy(renderer_, source, nullptr, &dest);
 }
 
-// Uploads the smallest rectangle holding every pixel that changed since the
-// last upload (everything after a new texture or a lost one).
-void SdlPlatform::Upload() {
-  const Rect whole{0, 0, frame_.Width(), frame_.Height()};
-  const Rect r = uploadAll_ || shownStale_ ? whole : DifferingPart(frame_, shown_, whole, {0, 0});
-  if (r.Empty()) return;
-  const SDL_Rect rect{r.x, r.y, r.w, r.h};
-  SDL_UpdateTexture(texture_, &rect, frame_.Row(r.y) + r.x, frame_.Width() * static_cast<int>(sizeof(Pixel)));
-  BlitCopy(shown_, r.x, r.y, frame_, r);
-  uploadAll_ = shownStale_ = false;
-  sharpStale_ = windowStale_ = true;
-}
-
-void SdlPlatform::UploadChanged(const ChangedRects& changed) {
-  const Rect whole{0, 0, frame_.Width(), frame_.Height()};
-  for (int i = 0; i < changed.count; ++i) {
-    const Rect r = Intersection(changed.rects[i], whole);
-    if (r.Empty()) continue;
+// Sends the parts of the picture that changed to the texture.
+void SdlPlatform::Upload(const ChangedRects& parts) {
+  const Surface& frame = composer_.Frame();
+  for (int i = 0; i < parts.count; ++i) {
+    const Rect& r = parts.rects[i];
     const SDL_Rect rect{r.x, r.y, r.w, r.h};
-    SDL_UpdateTexture(texture_, &rect, frame_.Row(r.y) + r.x, frame_.Width() * static_cast<int>(sizeof(Pixel)));
-    sharpStale_ = shownStale_ = windowStale_ = true;
+    SDL_UpdateTexture(texture_, &rect, frame.Row(r.y) + r.x, frame.Width() * static_cast<int>(sizeof(Pixel)));
+    sharpStale_ = windowStale_ = true;
   }
 }
 
@@ -404,7 +377,7 @@ bool SdlPlatform::ChangeDisplayMode(const DisplayMode&) {
   if (!videoReady_) return false;
   if (!window_) return true;
   if (!IsGame()) return false;
-  uploadAll_ = true;
+  composer_.ResendAll();
   SDL_SetWindowBordered(window_, SDL_FALSE);
   const bool ok = SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
   ViewChanged();
@@ -514,7 +487,7 @@ MsgAnswer SdlPlatform::PictureBox(const MessageBox& box) {
     Paint(false);
   }
   client_ = under;
-  paintedBy_ = nullptr;  // the box's picture is in the frame
+  composer_.Forget();  // the box's picture is in the frame
   if (boxClient.closeRequested) {
     // The close answered the box; the program still has to hear it.
     SDL_Event quit{};
@@ -609,7 +582,7 @@ bool SdlPlatform::PrintText(std::string_view text) {
     Paint(false);
   }
   client_ = under;
-  paintedBy_ = nullptr;  // the frame was painted for the waiting client
+  composer_.Forget();  // the frame was painted for the waiting client
   if (printing.closeRequested) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;

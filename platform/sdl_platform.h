@@ -1,6 +1,6 @@
 // The SDL backend's platform object (private to platform/). The window is
-// painted by composing the client's OnPaint into `frame_` (the game's
-// 640 x 480 picture, whatever the screen) and uploading the part that
+// painted by composing the client's picture in `composer_` (the game's
+// 640 x 480 picture, whatever the screen) and uploading the parts that
 // changed to a streaming texture of that size; the renderer scales it to the
 // window (see picture_view.h).
 #pragma once
@@ -15,6 +15,7 @@
 #include "platform/frame_pacer.h"
 #include "platform/launch.h"
 #include "platform/pad_input.h"
+#include "platform/picture_composer.h"
 #include "platform/platform.h"
 #include "platform/sdl_access.h"
 #include "platform/text.h"
@@ -96,8 +97,7 @@ class SdlPlatform : public Platform {
   bool ComposeAndUpload(Size output);
   bool EnsureTexture(Size picture);
   void DrawPicture(const PictureView& view);
-  void Upload();
-  void UploadChanged(const ChangedRects& changed);
+  void Upload(const ChangedRects& parts);
   void SetVsync(bool on);
   double RefreshRate();                  // Hz; 0 when the display does not say
   int DisplayIndex() const;
@@ -118,18 +118,14 @@ class SdlPlatform : public Platform {
   SDL_Texture* sharp_ = nullptr;
   int sharpFactor_ = 0;
   bool sharpStale_ = true;
-  // The window does not show frame_ as it stands (it changed, the window was
+  // The window does not show the composed picture as it stands (it changed, the window was
   // exposed, resized or lost its pixels): the next paint must present.
   bool windowStale_ = true;
   long presentsShown_ = 0;  // SDL_RenderPresent calls of the client's picture
   WindowSpec spec_;
   Size startSize_;                       // the desktop found at start-up
 
-  Surface frame_;     // what the client painted last
-  Surface shown_;     // what the texture holds, unless uploadAll_
-  WindowClient* paintedBy_ = nullptr;  // whose picture frame_ holds
-  bool uploadAll_ = true;     // the texture needs all of frame_ (new or lost)
-  bool shownStale_ = false;  // parts went up without `shown_`: compare with nothing
+  PictureComposer composer_;  // the client's picture and what the texture holds
   bool vsyncOn_ = true;
   bool painting_ = false;
   double lastPaint_ = -1e300;
