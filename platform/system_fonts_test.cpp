@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/failing_disk.h"
+#include "platform/testing/failing_disk.h"
 #include "platform/testing/test_files.h"
 #include "platform/text.h"
 
