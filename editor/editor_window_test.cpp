@@ -14,6 +14,7 @@
 #include "editor/window_layout.h"
 #include "platform/image_io.h"
 #include "platform/imgui_host.h"
+#include "platform/sdl_access.h"
 #include "platform/testing/failing_disk.h"
 
 namespace editor {
@@ -282,6 +283,38 @@ TEST(EditorWindowBoxes, SigtermClosesAsTheCloseBoxDoes) {
 
 namespace editor {
 namespace {
+
+// A key tapped faster than a frame (its press and release read in one pump)
+// still reaches the text box: Backspace takes the last letter of the credits.
+TEST(EditorWindowSmoke, AQuickTapOfBackspaceReachesTheCreditsBox) {
+  WindowRig rig;
+  rig.folder.Write("0s.txt", "High Summer\r\n");
+  if (!rig.Start()) GTEST_SKIP() << "no SDL window or renderer under this video driver";
+  rig.editor->mnuField_Click(1);
+  bool typed = false;
+  rig.editor->afterYield = [&] {
+    rig.window->RunPending();
+    if (!rig.editor->credits.open || typed) return;
+    typed = true;
+    rig.Frame();  // the text box takes the focus, all its text selected
+    rig.Frame();
+    ImGui::GetIO().AddInputCharactersUTF8("Oak Hollow");
+    rig.Frame();
+    plat::SdlPushBackspace(*rig.platform, true);
+    plat::SdlPushBackspace(*rig.platform, false);
+    rig.platform->DoEvents();
+    rig.Frame();
+    rig.Frame();
+    rig.window->OnKeyDown(plat::key::kReturn, 0);
+    rig.Frame();
+  };
+  rig.Click(15, 10);
+  ASSERT_EQ(rig.window->OpenMenu(), 0);
+  rig.Click(50, 29);
+  ASSERT_TRUE(typed);
+  const std::string text = rig.folder.Read("0f1.fld");
+  EXPECT_EQ(text.substr(0, text.find("\r\n")), "Field 1 - Oak Hollo");
+}
 
 // Edit > Check Field on the real window: the list comes up over the field,
 // and a click on a line selects that line's trap.

@@ -110,9 +110,15 @@ struct ImGuiHost::Impl {
   double lastInput = 0;
   long frames = 0;
   bool inFrame = false;
+  // This ImGui reads a key's state once a frame: a press and its release
+  // read in one pump (a quick tap, a busy machine) would never be seen.
+  // Such a release waits until a frame has seen the press.
+  std::vector<SDL_Scancode> pressedSinceFrame;
+  std::vector<SDL_Event> heldReleases;
 
   explicit Impl(Platform& p) : platform(p) {}
 
+  void Feed(const SDL_Event& e);
   void BuildFonts(const std::vector<int>& fontPx);
   void Render();
   void CopyFrame(Surface& out);
@@ -191,6 +197,16 @@ void ImGuiHost::Impl::CopyFrame(Surface& out) {
   }
 }
 
+void ImGuiHost::Impl::Feed(const SDL_Event& e) {
+  auto& pressed = pressedSinceFrame;
+  if (e.type == SDL_KEYDOWN) pressed.push_back(e.key.keysym.scancode);
+  if (e.type == SDL_KEYUP && std::find(pressed.begin(), pressed.end(), e.key.keysym.scancode) != pressed.end()) {
+    heldReleases.push_back(e);
+    return;
+  }
+  ImGui_ImplSDL2_ProcessEvent(&e);
+}
+
 void ImGuiHost::Impl::Render() {
   if (inFrame) return;  // a frame is never built inside another
   inFrame = true;
@@ -211,6 +227,10 @@ void ImGuiHost::Impl::Render() {
   ImGui::NewFrame();
   if (ui) ui();
   ImGui::Render();
+  // This frame saw every press so far: their held releases count now.
+  pressedSinceFrame.clear();
+  for (const SDL_Event& e : heldReleases) ImGui_ImplSDL2_ProcessEvent(&e);
+  heldReleases.clear();
   if (scale != 1) ToWindowPixels(ImGui::GetDrawData(), scale);
   SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(RedOf(clearColor)),
                          static_cast<Uint8>(GreenOf(clearColor)),
@@ -251,8 +271,10 @@ ImGuiHost::ImGuiHost(Platform& platform, const std::vector<int>& fontPx, float s
   m.rendererBackend = m.sdlBackend && RendererInit(m.renderer);
   if (!m.rendererBackend) return;
   SdlHooks hooks;
+  m.pressedSinceFrame.reserve(16);
+  m.heldReleases.reserve(16);
   hooks.onEvent = [this](const SDL_Event& e) {
-    ImGui_ImplSDL2_ProcessEvent(&e);
+    impl_->Feed(e);
     if (IsInput(e)) impl_->lastInput = impl_->platform.Clock();
     return false;  // the window's client hears every event too
   };

@@ -63,6 +63,18 @@ void SdlPushMouseMove(Platform& platform, int x, int y) {
   SDL_PushEvent(&e);  // stamps it with SDL_GetTicks()
 }
 
+void SdlPushBackspace(Platform& platform, bool down) {
+  SDL_Window* window = SdlWindowOf(platform);
+  if (!window) return;
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.windowID = SDL_GetWindowID(window);
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.scancode = SDL_SCANCODE_BACKSPACE;
+  e.key.keysym.sym = SDLK_BACKSPACE;
+  SDL_PushEvent(&e);
+}
+
 bool SetSdlHooks(Platform& platform, SdlHooks hooks) {
   auto* sdl = dynamic_cast<SdlPlatform*>(&platform);
   if (!sdl) return false;

@@ -65,6 +65,9 @@ bool SdlRecordMoveLatency(Platform& platform, std::vector<double>& latencies);
 // Queues a mouse move to (x, y), window pixels, as the system would, stamped
 // now. Safe from any thread.
 void SdlPushMouseMove(Platform& platform, int x, int y);
+// Queues a press (`down`) or release of the Backspace key as the system
+// would. For tests of what a press and release read in one pump do.
+void SdlPushBackspace(Platform& platform, bool down);
 // Installs the hooks (replacing any earlier ones); false when `platform` is
 // not the SDL backend.
 bool SetSdlHooks(Platform& platform, SdlHooks hooks);

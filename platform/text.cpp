@@ -87,18 +87,19 @@ std::string SystemFontFile(FontFace face) {
 // The first of the face's candidate files that reads whole: the copy in a
 // font folder, the system's, then the plain face in both places.
 const std::string& TextRenderer::FontFile(FontFace face) {
-  auto [it, added] = fontFiles_.try_emplace(static_cast<int>(face));
-  if (!added) return it->second;
-  const auto readable = [&](const std::string& path) {
-    return !path.empty() && ReadWholeFile(path, it->second, kMaxFontFileBytes).Ok() && !it->second.empty();
+  const auto [it, added] = fontFiles_.try_emplace(static_cast<int>(face));
+  std::string& bytes = it->second;
+  if (!added) return bytes;
+  const auto readable = [&bytes](const std::string& path) {
+    return !path.empty() && ReadWholeFile(path, bytes, kMaxFontFileBytes).Ok() && !bytes.empty();
   };
   for (const FontFace f : {face, FontFace::Sans}) {
     for (const std::string& folder : fontFolders_)
-      if (readable(folder + FaceFile(f))) return it->second;
-    if (systemFonts_ && readable(SystemFontFile(f))) return it->second;
+      if (readable(folder + FaceFile(f))) return bytes;
+    if (systemFonts_ && readable(SystemFontFile(f))) return bytes;
   }
-  it->second.clear();
-  return it->second;
+  bytes.clear();
+  return bytes;
 }
 
 TextRenderer::TextRenderer() : TextRenderer(std::vector<std::string>{DataFolder()}) { systemFonts_ = true; }
