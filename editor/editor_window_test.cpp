@@ -289,8 +289,11 @@ namespace {
 TEST(EditorWindowSmoke, AQuickTapOfBackspaceReachesTheCreditsBox) {
   WindowRig rig;
   rig.folder.Write("0s.txt", "High Summer\r\n");
+  rig.folder.Write("0f1.fld", fld::ComposeFieldText(fld::DefaultField(1)));
+  rig.folder.WritePicture("0f1.bmp", kSky, kGround);
   if (!rig.Start()) GTEST_SKIP() << "no SDL window or renderer under this video driver";
   rig.editor->mnuField_Click(1);
+  ASSERT_EQ(rig.editor->fieldNumber, 1);
   bool typed = false;
   rig.editor->afterYield = [&] {
     rig.window->RunPending();
