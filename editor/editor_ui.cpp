@@ -104,7 +104,7 @@ void EditorWindow::DrawMenuBar(ImDrawList* dl) {
 void EditorWindow::DrawDropDown(ImDrawList* dl) {
   if (openMenu_ < 0) return;
   const int n = MenuItemCount(openMenu_);
-  const char* texts[fld::kFieldsPerSeason];
+  const char* texts[kMostMenuItems];
   for (int i = 0; i < n; ++i) texts[i] = MenuItemText(openMenu_, i);
   const Box box = DropDownBox(font_, openMenu_, n, texts);
   const ImGuiIO& io = ImGui::GetIO();

@@ -3,8 +3,12 @@
 // shared by the window's event side and its UI pass.
 #pragma once
 
+#include <algorithm>
+#include <iterator>
+
 #include "editor/classic_ui.h"
 #include "editor/editor_window.h"
+#include "field/field_file.h"
 
 namespace editor::layout {
 
@@ -26,6 +30,9 @@ constexpr int kNewSeasonItem = 3;
 constexpr int kReplacePictureItem = 4;
 inline constexpr const char* kFieldItems[] = {"Field &1", "Field &2", "Field &3", "Field &4", "Field &5"};
 inline constexpr const char* kHelpItems[] = {"&Contents", "&About"};
+// The most items any drop-down holds.
+inline constexpr int kMostMenuItems = std::max({static_cast<int>(std::size(kFileItems)), kEditItemCount,
+                                                fld::kFieldsPerSeason, static_cast<int>(std::size(kHelpItems))});
 constexpr float kTitlePad = 7;       // px either side of a menu title
 constexpr float kItemHeight = 17;    // px per drop-down item
 constexpr float kItemLeft = 20;      // caption indent in a drop-down
