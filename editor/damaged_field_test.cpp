@@ -13,7 +13,7 @@
 #include <string>
 
 #include "editor/test_folder.h"
-#include "platform/testing/hostile_files.h"
+#include "testing/hostile_files.h"
 
 namespace editor {
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/image_io.h"
 #include "platform/imgui_host.h"
 #include "platform/sdl_access.h"
-#include "platform/testing/failing_disk.h"
+#include "testing/failing_disk.h"
 
 namespace editor {
 namespace {

@@ -21,7 +21,7 @@
 #include "editor/flight_paths.h"
 #include "editor/grounds_dialog.h"
 #include "editor/recovery.h"
-#include "field/field_file.h"
+#include "formats/field_file.h"
 #include "field/season_list.h"
 #include "platform/paths.h"
 #include "platform/platform.h"

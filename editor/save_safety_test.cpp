@@ -7,7 +7,7 @@
 #include <string>
 
 #include "editor/test_folder.h"
-#include "platform/testing/failing_disk.h"
+#include "testing/failing_disk.h"
 
 namespace editor {
 namespace {

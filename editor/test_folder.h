@@ -10,7 +10,7 @@
 #include "editor/field_editor.h"
 #include "platform/headless.h"
 #include "platform/image_io.h"
-#include "platform/testing/test_files.h"
+#include "testing/test_files.h"
 
 namespace editor::testing {
 

@@ -3,7 +3,7 @@
 // trap's vector means pixels per 1/45 s on every machine.
 #include <cmath>
 
-#include "field/sheet_layout.h"
+#include "layout/sheet_layout.h"
 #include "play/engine.h"
 #include "play/play_math.h"
 
@@ -34,12 +34,12 @@ void Engine::CalibrationFrame() {
       if (c.state == kFinished) c.state = kIdle;
     }
   }
-  loop_.spinRow = static_cast<std::int16_t>(fld::sheet::NextSpinRow(loop_.spinRow));
+  loop_.spinRow = static_cast<std::int16_t>(layout::sheet::NextSpinRow(loop_.spinRow));
   DrawStand();
   GunStep(280);
   if (ps_.kickX != 0) ps_.kickX -= static_cast<float>(ps_.kickXStep);
   if (ps_.kickY != 0) ps_.kickY = static_cast<std::int16_t>(ps_.kickY - ps_.kickYStep);
-  plat::BlitCopy(picWork_, Nearest(ps_.aimDX + 190.0f), Nearest(ps_.aimDY + 140.0f), picArt_, fld::sheet::kLoadingBanner);
+  plat::BlitCopy(picWork_, Nearest(ps_.aimDX + 190.0f), Nearest(ps_.aimDY + 140.0f), picArt_, layout::sheet::kLoadingBanner);
   PresentWork();
   Pan(true);
 }

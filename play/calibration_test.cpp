@@ -4,7 +4,8 @@
 
 #include "play/play_math.h"
 #include "play/test_fixture.h"
-#include "field/sheet_layout.h"
+#include "layout/sheet_layout.h"
+#include "layout/picture_sizes.h"
 
 namespace play::testing {
 namespace {
@@ -60,8 +61,8 @@ TEST_F(CalibrationTest, CapturesTheMouseAndCentresTheCursor) {
 
 TEST_F(CalibrationTest, LoadingBannerShowsOverTheView) {
   plat::Surface sheet = PlainSheet();
-  plat::FillRect(sheet, fld::sheet::kLoadingBanner, plat::Rgb(0, 120, 0));
-  engine_.SetArt(sheet, plat::Surface(640, 480));
+  plat::FillRect(sheet, layout::sheet::kLoadingBanner, plat::Rgb(0, 120, 0));
+  engine_.SetArt(sheet, plat::Surface(layout::kScreenWidth, layout::kScreenHeight));
   engine_.CalibrateSpeed();
   const int x = 20 + Nearest(ps().aimDX + 190.0f) + 5, y = 30 + Nearest(ps().aimDY + 140.0f) + 5;
   EXPECT_EQ(engine_.picMain().Pixels().Get(x, y), plat::Rgb(0, 120, 0));

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "field/asset_names.h"
-#include "field/screen_layout.h"
-#include "field/sheet_layout.h"
+#include "layout/screen_layout.h"
+#include "layout/sheet_layout.h"
 #include "platform/image_io.h"
 #include "play/play_math.h"
+#include "layout/picture_sizes.h"
 
 namespace play {
 
@@ -14,7 +15,7 @@ namespace {
 
 constexpr plat::Pixel kYellow = plat::Rgb(255, 255, 0);
 constexpr plat::Pixel kGreen = plat::Rgb(0, 200, 0);
-namespace screen = fld::screen;
+namespace screen = layout::screen;
 
 void Place(plat::Label& label, plat::Rect rect, plat::Pixel fore, bool transparent,
            plat::Align align = plat::Align::Left) {
@@ -116,9 +117,9 @@ void Engine::SetUpLabels() {
 
 bool Engine::LoadArt() {
   plat::Surface sheet, frame;
-  const bool sheetOk = plat::LoadBmp(folders_.data + fld::kSpriteSheet, sheet, fld::kSheetWidth, fld::kSheetHeight);
+  const bool sheetOk = plat::LoadBmp(folders_.data + fld::kSpriteSheet, sheet, layout::kSheetWidth, layout::kSheetHeight);
   const bool frameOk =
-      plat::LoadBmp(folders_.data + fld::kPlayViewFrame, frame, fld::kScreenWidth, fld::kScreenHeight);
+      plat::LoadBmp(folders_.data + fld::kPlayViewFrame, frame, layout::kScreenWidth, layout::kScreenHeight);
   if (sheetOk) SetSheet(sheet);
   if (frameOk) picMain_.SetPicture(frame);
   return sheetOk && frameOk;
@@ -133,7 +134,7 @@ void Engine::SetArt(const plat::Surface& sheet, const plat::Surface& frame) {
 // no font file can be found: the boxes' words still show.
 void Engine::SetSheet(const plat::Surface& sheet) {
   picArt_ = sheet;
-  platform_.Text().SetFallbackFace(picArt_, fld::sheet::Font());
+  platform_.Text().SetFallbackFace(picArt_, layout::sheet::Font());
 }
 
 void Engine::MoveWhosUp(int index) {

@@ -22,14 +22,15 @@
 #include <string_view>
 
 #include "platform/audio.h"
-#include "platform/ini_store.h"
+#include "formats/ini_store.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
-#include "platform/scene_buffer.h"
-#include "platform/surface.h"
-#include "platform/ui.h"
+#include "play/scene_buffer.h"
+#include "raster/surface.h"
+#include "gui/ui.h"
 #include "play/play_state.h"
 #include "play/settings_keys.h"
+#include "layout/picture_sizes.h"
 
 namespace play {
 
@@ -138,7 +139,7 @@ class Engine {
   // The pieces of play below are reached by the engine itself and, through
   // play/engine_test_access.h, by the play tests and benchmarks alone.
   LoopState& Loop() { return loop_; }
-  plat::SceneBuffer& picMask() { return picMask_; }
+  SceneBuffer& picMask() { return picMask_; }
   plat::Surface& picWork() { return picWork_; }
   EngineHooks& Hooks() { return hooks_; }
 
@@ -309,10 +310,10 @@ class Engine {
 
   PlayState ps_;
   LoopState loop_;
-  plat::Layer picMain_{"picMain", 640, 480};
-  plat::SceneBuffer picMask_;
+  plat::Layer picMain_{"picMain", layout::kScreenWidth, layout::kScreenHeight};
+  SceneBuffer picMask_;
   plat::Surface picWork_{kViewWidth, kViewHeight};
-  plat::Surface picArt_{712, 1100};
+  plat::Surface picArt_{layout::kSheetWidth, layout::kSheetHeight};
   PlayLabels labels_;
   std::string caption_;  // scratch for label texts, reused
   plat::Point pendingWarp_{-1, -1};  // picMain point of a SetCursorOnView whose move has not come yet

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "field/sheet_layout.h"
+#include "layout/sheet_layout.h"
 #include "play/engine.h"
 #include "play/play_math.h"
 
@@ -11,7 +11,7 @@ namespace play {
 
 namespace {
 
-namespace sheet = fld::sheet;
+namespace sheet = layout::sheet;
 
 constexpr plat::Pixel kGrey = plat::Rgb(128, 128, 128);
 constexpr plat::Pixel kRed = plat::Rgb(255, 0, 0);
@@ -165,7 +165,7 @@ void Engine::FrameStep(int kickHeight) {
       if (ps_.clay[slot].isRabbit) FlyRabbit(slot); else FlyClay(slot, true);
     }
   }
-  loop_.spinRow = static_cast<std::int16_t>(fld::sheet::NextSpinRow(loop_.spinRow));
+  loop_.spinRow = static_cast<std::int16_t>(layout::sheet::NextSpinRow(loop_.spinRow));
   DrawStand();
   if (GunStep(kickHeight)) {
     loop_.hullFrame = 1;

@@ -5,7 +5,8 @@
 
 #include "play/play_math.h"
 #include "play/test_fixture.h"
-#include "field/sheet_layout.h"
+#include "layout/sheet_layout.h"
+#include "layout/picture_sizes.h"
 
 namespace play::testing {
 namespace {
@@ -247,11 +248,11 @@ TEST_F(FrameTest, TournamentFirstTargetVariesByOneUnitAcross) {
 
 TEST_F(FrameTest, SpentShellFliesFromTheFourthFrameAfterTheShot) {
   plat::Surface sheet = PlainSheet();
-  const plat::Rect first = fld::sheet::ShellImage(0);
-  const plat::Rect images{first.x, first.y, first.w * fld::sheet::kShellFrames, first.h};
+  const plat::Rect first = layout::sheet::ShellImage(0);
+  const plat::Rect images{first.x, first.y, first.w * layout::sheet::kShellFrames, first.h};
   plat::FillRect(sheet, images, plat::Rgb(200, 150, 0));  // shell images
-  plat::FillRect(sheet, {images.x, fld::sheet::ShellMask(0).y, images.w, images.h}, plat::kBlack);  // and masks
-  engine_.SetArt(sheet, plat::Surface(640, 480));
+  plat::FillRect(sheet, {images.x, layout::sheet::ShellMask(0).y, images.w, images.h}, plat::kBlack);  // and masks
+  engine_.SetArt(sheet, plat::Surface(layout::kScreenWidth, layout::kScreenHeight));
   ps().gunDown = 0;
   ps().shellsLeft = 2;
   ps().playActive = kTrue;
@@ -271,9 +272,9 @@ TEST_F(FrameTest, SpentShellFliesFromTheFourthFrameAfterTheShot) {
 
 TEST_F(FrameTest, LocatorsShrinkAndSignsStayInsideTheWorld) {
   plat::Surface sheet = PlainSheet();
-  const plat::Rect sign = fld::sheet::TrapSign(0);
+  const plat::Rect sign = layout::sheet::TrapSign(0);
   plat::FillRect(sheet, {sign.x, sign.y, 4 * sign.w, sign.h}, plat::Rgb(0, 0, 150));
-  engine_.SetArt(sheet, plat::Surface(640, 480));
+  engine_.SetArt(sheet, plat::Surface(layout::kScreenWidth, layout::kScreenHeight));
   shooter().trapHint = 1;
   ps().presentationStage = 0;
   ps().traps[0] = {1560, 300, 0, 0, 690, 2, 0};
@@ -313,8 +314,8 @@ TEST_F(FrameTest, HintLinesAndTheChokeCircle) {
 
 TEST_F(FrameTest, StandPostsFollowTheScrollWithParallax) {
   plat::Surface sheet = PlainSheet();
-  for (int y = 0; y < 1100; ++y) plat::FillRect(sheet, {0, y, 40, 1}, plat::Rgb(0, y % 256, y / 256));
-  engine_.SetArt(sheet, plat::Surface(640, 480));
+  for (int y = 0; y < layout::kSheetHeight; ++y) plat::FillRect(sheet, {0, y, 40, 1}, plat::Rgb(0, y % 256, y / 256));
+  engine_.SetArt(sheet, plat::Surface(layout::kScreenWidth, layout::kScreenHeight));
   ps().scrollX = 0;
   engine_.DrawStand();  // scroll (0, 300): p 50, the left post at 230; q 40, texture row 360
   EXPECT_EQ(engine_.picWork().Get(235, 0), sheet.Get(5, 360));

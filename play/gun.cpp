@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "field/asset_names.h"
-#include "field/sheet_layout.h"
+#include "layout/sheet_layout.h"
 #include "play/engine.h"
 #include "play/pad.h"
 #include "play/play_math.h"
@@ -12,12 +12,12 @@ namespace play {
 
 namespace {
 
-using fld::sheet::kGunInPlay;
-using fld::sheet::kGunMask;
-using fld::sheet::kPenaltyBanner;
-using fld::sheet::kShotCloud;
-using fld::sheet::kShotCloudMask;
-using fld::sheet::kWarningBanner;
+using layout::sheet::kGunInPlay;
+using layout::sheet::kGunMask;
+using layout::sheet::kPenaltyBanner;
+using layout::sheet::kShotCloud;
+using layout::sheet::kShotCloudMask;
+using layout::sheet::kWarningBanner;
 constexpr plat::Pixel kHatch = plat::Rgb(192, 192, 192);
 constexpr plat::Pixel kBlue = plat::Rgb(0, 0, 255);
 constexpr plat::Pixel kRed = plat::Rgb(255, 0, 0);

@@ -1,7 +1,8 @@
 // The gun: the square pattern, breaks and their effects, penalties, the
 // early-mount holds, the buttons in each state of the gun.
 #include "play/test_fixture.h"
-#include "field/sheet_layout.h"
+#include "layout/sheet_layout.h"
+#include "layout/picture_sizes.h"
 
 namespace play::testing {
 namespace {
@@ -244,9 +245,9 @@ TEST_F(GunTest, ButtonsInEachStateOfTheGun) {
 
 TEST_F(GunTest, EarlyMountsWarnThreeTimesThenPenalise) {
   plat::Surface sheet = PlainSheet();
-  plat::FillRect(sheet, fld::sheet::kWarningBanner, plat::Rgb(200, 0, 0));
-  plat::FillRect(sheet, fld::sheet::kPenaltyBanner, plat::Rgb(0, 0, 200));
-  engine_.SetArt(sheet, plat::Surface(640, 480));
+  plat::FillRect(sheet, layout::sheet::kWarningBanner, plat::Rgb(200, 0, 0));
+  plat::FillRect(sheet, layout::sheet::kPenaltyBanner, plat::Rgb(0, 0, 200));
+  engine_.SetArt(sheet, plat::Surface(layout::kScreenWidth, layout::kScreenHeight));
   shooter().gunSens = 10;
   std::vector<std::string> statuses;
   std::vector<double> holds;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "field/sheet_layout.h"
+#include "layout/sheet_layout.h"
 #include "play/engine.h"
 #include "play/play_math.h"
 
@@ -12,7 +12,7 @@ namespace play {
 void Engine::DrawLoweredGun() {
   // Moves with the aim, unlike the gun of the play loops.
   plat::BlitMasked(picWork_, Nearest(ps_.aimDX + 176.0f), Nearest(ps_.gunHeight + ps_.aimDY), picArt_,
-                   fld::sheet::kGun, fld::sheet::kGunMask);  // the full 230 rows
+                   layout::sheet::kGun, layout::sheet::kGunMask);  // the full 230 rows
 }
 
 void Engine::ReloadPass(int gunChange, int limit) {

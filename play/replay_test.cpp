@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "play/test_fixture.h"
+#include "layout/picture_sizes.h"
 
 namespace play::testing {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 struct Rig {
   static plat::HeadlessPlatform::Options SmallScreen() {
     plat::HeadlessPlatform::Options o;
-    o.screen = {640, 480};
+    o.screen = {layout::kScreenWidth, layout::kScreenHeight};
     return o;
   }
   explicit Rig(const std::string& folder)
@@ -22,7 +23,7 @@ struct Rig {
     screen.onKeyPress = [this](int c) { engine.Form_KeyPress(c); };
     screen.onKeyDown = [this](int k, int s) { engine.Form_KeyDown(k, s); };
     screen.Center(engine.picMain());
-    engine.SetArt(PlainSheet(), plat::Surface(640, 480));
+    engine.SetArt(PlainSheet(), plat::Surface(layout::kScreenWidth, layout::kScreenHeight));
     engine.State().allowedTypes = {0, 1, 1, 1, 1, 1};
     engine.State().Shooter().choke = 20;
   }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "field/asset_names.h"
-#include "platform/file_reader.h"
-#include "platform/headless_wave.h"
+#include "formats/file_reader.h"
+#include "formats/wave.h"
 #include "play/engine.h"
 
 namespace play {

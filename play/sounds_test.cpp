@@ -2,7 +2,7 @@
 // playing, which are dropped, silence for what could not be loaded.
 #include <filesystem>
 
-#include "platform/testing/hostile_files.h"
+#include "testing/hostile_files.h"
 #include "play/test_fixture.h"
 
 namespace play::testing {

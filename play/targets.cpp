@@ -1,6 +1,6 @@
 // The clay slots: loading them from a trap, their flight, their physics tick
 // and their end.
-#include "field/sheet_layout.h"
+#include "layout/sheet_layout.h"
 #include "play/engine.h"
 #include "play/play_math.h"
 
@@ -8,7 +8,7 @@ namespace play {
 
 namespace {
 
-namespace sheet = fld::sheet;
+namespace sheet = layout::sheet;
 
 constexpr plat::Pixel kGrey = plat::Rgb(128, 128, 128);
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "field/sheet_layout.h"
+#include "layout/sheet_layout.h"
 #include "play/engine.h"
 #include "play/play_math.h"
 
@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kFields = 5;
 constexpr int kPlannedEntries = 10;
-using fld::sheet::kNextStationBanner;   // "Next Station / Click to Continue..."
-using fld::sheet::kShooterReadyBanner;  // "Shooter Ready / Click to Begin..."
+using layout::sheet::kNextStationBanner;   // "Next Station / Click to Continue..."
+using layout::sheet::kShooterReadyBanner;  // "Shooter Ready / Click to Begin..."
 
 bool IsPairFromOneTrap(int type) { return type == kSimultaneous || type == kTrailing; }
 

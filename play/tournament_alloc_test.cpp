@@ -1,6 +1,6 @@
 // The screens between shooters and fields allocate nothing per frame: every
 // operator new of this test binary is counted while they wait for the click.
-#include "platform/testing/counting_new.h"
+#include "testing/counting_new.h"
 #include "play/tournament_fixture.h"
 
 namespace play::testing {

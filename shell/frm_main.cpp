@@ -5,7 +5,7 @@
 
 #include "field/asset_names.h"
 #include "platform/audio.h"
-#include "platform/utf8.h"
+#include "formats/utf8.h"
 
 namespace shell {
 
