@@ -27,7 +27,7 @@ struct WindowRig {
   testing::TempFolder folder;
   std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
   std::unique_ptr<plat::ImGuiHost> host;
-  std::unique_ptr<FieldEditor> editor;
+  std::unique_ptr<TestFieldEditor> editor;
   std::unique_ptr<EditorWindow> window;
   plat::ScriptedPointer pointer;
 
@@ -39,7 +39,7 @@ struct WindowRig {
     host = std::make_unique<plat::ImGuiHost>(*platform, EditorFontSizes(), scale);
     if (!host->Ok()) return false;
     host->SetScriptedPointer(&pointer);
-    editor = std::make_unique<FieldEditor>(*platform, folder.Dir());
+    editor = std::make_unique<TestFieldEditor>(*platform, folder.Dir());
     window = std::make_unique<EditorWindow>(*platform, *editor, host.get(), scale);
     editor->Form_Load();
     return true;

@@ -17,7 +17,7 @@ struct GroundsRig {
   testing::TempFolder folder;
   std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
   std::unique_ptr<plat::ImGuiHost> host;
-  std::unique_ptr<FieldEditor> editor;
+  std::unique_ptr<TestFieldEditor> editor;
   std::unique_ptr<EditorWindow> window;
   plat::ScriptedPointer pointer;
 
@@ -27,7 +27,7 @@ struct GroundsRig {
     host = std::make_unique<plat::ImGuiHost>(*platform, EditorFontSizes(), 1.0f);
     if (!host->Ok()) return false;
     host->SetScriptedPointer(&pointer);
-    editor = std::make_unique<FieldEditor>(*platform, folder.Dir());
+    editor = std::make_unique<TestFieldEditor>(*platform, folder.Dir());
     window = std::make_unique<EditorWindow>(*platform, *editor, host.get(), 1.0f);
     editor->Form_Load();
     return true;
