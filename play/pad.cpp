@@ -85,11 +85,9 @@ void Engine::Pad_Button(plat::PadButton button, bool down) {
     // The reload and the banners: A is the click that answers them.
     if (button == PadButton::A) picMain_MouseDown(plat::kLeftButton, 0, 0, 0);
   } else if (fire) {
-    const std::int16_t shells = ps_.shellsLeft;
-    picMain_MouseDown(plat::kLeftButton, 0, 0, 0);
-    if (ps_.shellsLeft < shells) platform_.RumblePad(kShotRumbleStrength, kShotRumbleSeconds);
+    pending_.Add(static_cast<std::uint8_t>(kFirePress | kFromPad));
   } else if (call) {
-    picMain_MouseDown(plat::kRightButton, 0, 0, 0);
+    pending_.Add(kCallPress);
   }
 }
 

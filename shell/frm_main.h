@@ -25,6 +25,7 @@
 #include "platform/ui.h"
 #include "platform/widgets.h"
 #include "play/engine.h"
+#include "play/tournament.h"
 #include "scoring/score_sheet.h"
 #include "shell/arguments.h"
 
@@ -203,6 +204,7 @@ class FrmMain {
   TourneyControls tourney;
   NameEntry nameEntry;
   play::Engine engine;
+  play::Tournament tournament{engine};
   scoring::ScoreSheet sheet;
 
   // Window-level state.
