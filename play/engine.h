@@ -26,6 +26,7 @@
 #include "platform/surface.h"
 #include "platform/ui.h"
 #include "play/frame_input.h"
+#include "play/presentation_tape.h"
 #include "play/play_state.h"
 #include "play/settings_keys.h"
 
@@ -38,6 +39,9 @@ struct EngineHooks {
   // The play keys changed the current shooter's gunSens: the options
   // screen's lblGunSens and hscGunSens follow.
   std::function<void(int gunSens)> gunSensChanged;
+  // A presentation watched again reached its end (or was stopped): called
+  // with the replayed state still in place, before the reload's comes back.
+  std::function<void()> replayEnded;
 };
 
 // What a tournament needs from the screens around it.
@@ -178,6 +182,11 @@ class Engine {
   const FrameInput& LastInput() const { return taken_; }
   // A press of the gun (kFirePress, kCallPress, with kFromPad) acted on now.
   void Press(std::uint8_t code);
+  // Starts keeping the presentation just set up (after LoadTargets), to be
+  // watched again in the reload after it: R or the pad's Y there plays it
+  // at a quarter of its speed, with trails and patterns, until its end or
+  // any click or key.
+  void KeepPresentation();
 
   // --- the cursor, sounds and boxes ------------------------------------------
   void CaptureMouse();
@@ -216,9 +225,9 @@ class Engine {
   void PanWithEdgeSound();
   void RefereeSound();
   void CalibrationFrame();
-  // The move to a SetCursorOnView point arrived: true when a connected pad's
-  // stick keeps the aim, so the move sets nothing.
-  bool WarpLeavesStickAim(float x, float y);
+  // Plays the kept presentation again over its start; the live play is put
+  // back after it. Returns the seconds it took.
+  double WatchAgain();
 
   plat::Platform& platform_;
   plat::Screen& screen_;
@@ -238,6 +247,13 @@ class Engine {
   FrameInput pending_;  // gun presses noted by the handlers, acted on after the pump
   FrameInput taken_;    // the frame the last Yield took
   double now_ = 0;      // Now()
+  PresentationTape tape_;
+  bool watchable_ = false;       // the reload follows a kept presentation with a miss
+  bool watchRequested_ = false;  // R or Y asked for it
+  bool replaying_ = false;       // the frames come from tape_; live input only stops it
+  bool replayStop_ = false;
+  bool pendingEscape_ = false;   // Escape came during a replay: it acts once the play is back
+  std::size_t frameAt_ = 0, timeAt_ = 0;  // next frame and time reading of tape_
   std::string caption_;  // scratch for label texts, reused
   plat::Point pendingWarp_{-1, -1};  // picMain point of a SetCursorOnView whose move has not come yet
   std::array<std::string, 2> ambiencePaths_;  // a1.wav, a2.wav
@@ -252,5 +268,9 @@ void ZeroCounters(PlayLabels& labels, PlayState& ps);
 // lblFieldInfo(1): the first trap and its flight style, and the second
 // trap's appended for a pair; the slots' size rows by the same traps.
 void WriteTrapCaptions(PlayLabels& labels, PlayState& ps, std::string& scratch);
+// What a play key (a character, or kEscapePress) does to play: live with
+// the settings `ini` (the key's settings written, the F box shown), or in a
+// replay without (nullptr: play alone changes).
+void ApplyPlayKey(Engine& engine, plat::IniStore* ini, int keyAscii);
 
 }  // namespace play

@@ -1,5 +1,6 @@
 // One frame of play: the world, the locators and hint lines, the effects and
 // the clays, the stand, the gun, the spent shell; then present, yield, pan.
+#include <algorithm>
 #include <string>
 
 #include "field/sheet_layout.h"
@@ -27,7 +28,21 @@ void Engine::PresentWork() {
   plat::BlitCopy(picMain_.CanvasFor({kViewLeft, kViewTop, kViewWidth, kViewHeight}), kViewLeft, kViewTop, picWork_,
                  {0, 0, kViewWidth, kViewHeight});
   platform_.Present();
-  now_ = platform_.Clock();
+  if (!replaying_) {
+    now_ = platform_.Clock();
+    tape_.NoteTime(now_);
+    return;
+  }
+  // A replay shows each frame four times as long as it was shown in play,
+  // and any click or key stops it meanwhile.
+  if (replayStop_ || timeAt_ >= tape_.times.size()) {
+    replayStop_ = true;
+    return;
+  }
+  const double shown = tape_.times[timeAt_++];
+  const double until = platform_.Clock() + 4 * std::max(0.0, shown - now_);
+  now_ = shown;
+  while (!replayStop_ && platform_.Clock() < until) platform_.WaitEvents(until - platform_.Clock());
 }
 
 // The loops' pan: the bump sounds once each time the view runs into the left

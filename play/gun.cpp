@@ -11,7 +11,7 @@
 namespace play {
 
 void Engine::picMain_MouseMove(int, int, float x, float y) {
-  if (WarpLeavesStickAim(x, y)) return;
+  if (replaying_ || WarpLeavesStickAim(pendingWarp_, ps_, x, y)) return;
   const ShooterSlot& s = ps_.Shooter();
   const AimRates rates = PointerAimRates(x, y, s.gunSens, s.invertY);
   ps_.aimDX = rates.dx;
@@ -23,6 +23,10 @@ void Engine::picMain_MouseMove(int, int, float x, float y) {
 // pump is over; between presentations and on the banners it only asks to
 // go on, at once.
 void Engine::picMain_MouseDown(int button, int, float, float) {
+  if (replaying_) {
+    replayStop_ = true;
+    return;
+  }
   if (ps_.playActive == 0) {
     platform_.Sound().PlayMemory(sounds_.sndClick, plat::IfPlaying::Interrupt);
     ps_.continueRequested = kTrue;
@@ -34,9 +38,27 @@ void Engine::picMain_MouseDown(int button, int, float, float) {
 
 // The frame's record is fixed before any press acts (a press may yield
 // again, for a hold): the keys the handlers already acted on, then the gun's
-// presses in the order they came.
+// presses in the order they came. A replay takes its frames from the tape
+// instead, and live input only stops it.
 void Engine::Yield() {
   platform_.DoEvents();
+  if (replaying_) {
+    if (replayStop_ || frameAt_ >= tape_.frames.size() || timeAt_ >= tape_.times.size()) {
+      replayStop_ = true;
+      return;
+    }
+    taken_ = tape_.frames[frameAt_++];
+    now_ = tape_.times[timeAt_++];
+    ps_.aimDX = taken_.aimDX;
+    ps_.aimDY = taken_.aimDY;
+    for (int i = 0; i < taken_.count; ++i) {
+      const std::uint8_t code = taken_.presses[static_cast<std::size_t>(i)];
+      const std::uint8_t plain = static_cast<std::uint8_t>(code & ~kFromPad);
+      if (plain == kFirePress || plain == kCallPress) Press(plain);
+      else ApplyPlayKey(*this, nullptr, code);
+    }
+    return;
+  }
   now_ = platform_.Clock();
   taken_ = input_;
   taken_.time = now_;
@@ -46,6 +68,8 @@ void Engine::Yield() {
   for (int i = 0; i < gun.count; ++i) taken_.Add(gun.presses[static_cast<std::size_t>(i)]);
   input_ = FrameInput{};
   pending_.count = 0;
+  tape_.Note(taken_);
+  tape_.NoteTime(now_);
   for (int i = 0; i < gun.count; ++i) Press(gun.presses[static_cast<std::size_t>(i)]);
 }
 
@@ -91,7 +115,7 @@ void Engine::Hold(const plat::Rect& banner) {
     GunStep(280);
     DrawBanner(picWork_, picArt_, ps_, banner, 200, 140);
     PresentWork();
-  } while (Now() - start < 2.0);
+  } while (Now() - start < 2.0 && !replayStop_);
 }
 
 }  // namespace play

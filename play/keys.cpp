@@ -15,11 +15,13 @@ void WriteShooterSetting(plat::IniStore& ini, const PlayState& ps, std::int16_t 
   plat::WriteSetting(ini, PlayerSection(ps.currentShooter), ProfileKeyOf(member), static_cast<int>(ps.Shooter().*member));
 }
 
-void ChangeGunSens(plat::IniStore& ini, PlayState& ps, const EngineHooks& hooks, int delta) {
+// A replay (no `ini`) changes the play alone.
+void ChangeGunSens(plat::IniStore* ini, PlayState& ps, const EngineHooks& hooks, int delta) {
   ShooterSlot& s = ps.Shooter();
   s.gunSens = static_cast<std::int16_t>(std::clamp(s.gunSens + delta, 5, 80));
+  if (ini == nullptr) return;
   if (hooks.gunSensChanged) hooks.gunSensChanged(s.gunSens);
-  WriteShooterSetting(ini, ps, &ShooterSlot::gunSens);
+  WriteShooterSetting(*ini, ps, &ShooterSlot::gunSens);
 }
 
 void HideMouseCursor(plat::Platform& platform) {
@@ -34,48 +36,72 @@ void ShowMouseCursor(plat::Platform& platform) {
 
 }  // namespace
 
-void Engine::Form_KeyPress(int keyAscii) {
-  if (keyAscii >= ' ' && keyAscii < kFromPad) input_.Add(static_cast<std::uint8_t>(keyAscii));
-  const bool practiceWaiting =
-      labels_.lblMode.Caption() == kPracticeMode && ps_.presentationStage == 0;
+void ApplyPlayKey(Engine& engine, plat::IniStore* ini, int keyAscii) {
+  PlayState& ps = engine.State();
+  PlayLabels& labels = engine.Labels();
+  const bool practiceWaiting = labels.lblMode.Caption() == kPracticeMode && ps.presentationStage == 0;
   switch (keyAscii) {
-    case ',': case '<': ChangeGunSens(ini_, ps_, hooks_, +1); break;  // slower aim
-    case '.': case '>': ChangeGunSens(ini_, ps_, hooks_, -1); break;  // faster aim
+    case ',': case '<': ChangeGunSens(ini, ps, engine.Hooks(), +1); break;  // slower aim
+    case '.': case '>': ChangeGunSens(ini, ps, engine.Hooks(), -1); break;  // faster aim
     case '1': case '2': case '3': case '4':
       if (practiceWaiting) {
-        ps_.trapOverride = static_cast<std::int16_t>(keyAscii - '0');
-        ps_.presentationStage = 5;  // a new presentation at once
+        ps.trapOverride = static_cast<std::int16_t>(keyAscii - '0');
+        ps.presentationStage = 5;  // a new presentation at once
       }
       break;
     case '`': case '~':
       if (practiceWaiting) {
-        ps_.trapOverride = 0;
-        ps_.presentationStage = 5;
+        ps.trapOverride = 0;
+        ps.presentationStage = 5;
       }
       break;
-    case 'C': case 'c': picMask_.ClearDrawing(); break;
-    case 'F': case 'f': {
-      const long fps = ini_.ReadInt(kSettingsSection, kFpsKey, 0);
-      ShowMessage(std::to_string(fps) + " Frames per Second (does not consider monitor refresh rate).");
+    case 'C': case 'c': engine.picMask().ClearDrawing(); break;
+    case 'F': case 'f':
+      if (ini != nullptr) {
+        const long fps = ini->ReadInt(kSettingsSection, kFpsKey, 0);
+        engine.ShowMessage(std::to_string(fps) + " Frames per Second (does not consider monitor refresh rate).");
+      }
       break;
-    }
-    case 'S': case 's': FreezeTargets(ps_); break;
+    case 'S': case 's': FreezeTargets(ps); break;
     case 'Y': case 'y': {
-      ShooterSlot& s = ps_.Shooter();
+      ShooterSlot& s = ps.Shooter();
       s.invertY = static_cast<std::int16_t>(-s.invertY);
-      WriteShooterSetting(ini_, ps_, &ShooterSlot::invertY);
+      if (ini != nullptr) WriteShooterSetting(*ini, ps, &ShooterSlot::invertY);
       break;
     }
+    case kEscapePress:
+      ps.continueRequested = kTrue;
+      ps.abortTournament = kTrue;
+      ps.stopRequested = kTrue;
+      break;
     default: break;
   }
 }
 
+void Engine::Form_KeyPress(int keyAscii) {
+  if (replaying_) {
+    replayStop_ = true;
+    return;
+  }
+  if ((keyAscii == 'R' || keyAscii == 'r') && ps_.playActive == 0 && watchable_) {
+    watchRequested_ = true;
+    return;
+  }
+  if (keyAscii == kEscapePress) return;  // Escape acts on its key-down
+  if (keyAscii >= ' ' && keyAscii < kFromPad) input_.Add(static_cast<std::uint8_t>(keyAscii));
+  ApplyPlayKey(*this, &ini_, keyAscii);
+}
+
 void Engine::Form_KeyDown(int keyCode, int) {
+  if (replaying_) {
+    // Escape ends the replay and, as ever, the play it is in.
+    replayStop_ = true;
+    if (keyCode == plat::key::kEscape) pendingEscape_ = true;
+    return;
+  }
   if (keyCode != plat::key::kEscape) return;
   input_.Add(kEscapePress);
-  ps_.continueRequested = kTrue;
-  ps_.abortTournament = kTrue;
-  ps_.stopRequested = kTrue;
+  ApplyPlayKey(*this, &ini_, kEscapePress);
 }
 
 void Engine::CaptureMouse() {

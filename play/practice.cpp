@@ -47,6 +47,7 @@ void NewPracticePresentation(Engine& engine) {
     ps.firstTrap = static_cast<std::int16_t>(Floor(engine.Platform().Rng().Next() * ps.trapCount));
   }
   engine.LoadTargets(false, -1);
+  engine.KeepPresentation();
 }
 
 void RunPractice(Engine& engine) {

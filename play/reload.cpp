@@ -55,19 +55,33 @@ void Engine::RefereeSound() {
 }
 
 void Engine::SetTraps() {
+  // The presentation just shot can be watched again when a target of it
+  // got away.
+  tape_.Finish();
+  const ShooterSlot& before = tape_.ps.Shooter();
+  const std::int32_t thrown = ps_.Shooter().thrown - before.thrown, hit = ps_.Shooter().hit - before.hit;
+  watchable_ = tape_.complete && thrown > 0 && hit < thrown;
+  watchRequested_ = false;
   if (!CoachAfterMiss(ps_, labels_)) labels_.lblStatus.SetCaption("Reloading...");
   labels_.lblFieldInfo[0].SetCaption("Setting Traps...");
-  labels_.lblFieldInfo[1].SetCaption("...");
+  labels_.lblFieldInfo[1].SetCaption(watchable_ ? "... R: watch it again" : "...");
+  // One pass of the reload; a replay asked for meanwhile plays first, and
+  // the wait `start` measures from moves on by its length.
+  auto pass = [this](int gunChange, int limit, double& start) {
+    ReloadPass(gunChange, limit);
+    if (watchRequested_) start += WatchAgain();
+  };
   double start = Now();
   do {
-    ReloadPass(10, 340);  // gun down
+    pass(10, 340, start);  // gun down
   } while (Now() - start < 0.5);
   start = Now();
   RefereeSound();
   do {
-    ReloadPass(0, 0);  // hold
+    pass(0, 0, start);  // hold
   } while (Now() - start < 1.0);
-  for (int i = 0; i < 30; ++i) ReloadPass(-4, 0);  // gun up
+  for (int i = 0; i < 30; ++i) pass(-4, 0, start);  // gun up
+  watchable_ = false;
   ps_.Shooter().penalty = 0;  // an unused penalty lapses with its presentation
   if (ps_.Shooter().autoclear) picMask_.ClearDrawing();
   labels_.lblStatus.SetCaption("Gun Low...");

@@ -53,6 +53,7 @@ void Tournament::NewStationPresentation(int& presentationIndex, int count) {
   if (!caption.empty()) labels_.lblFieldInfo[0].SetCaption(caption);
   ps_.firstTrap = entry.firstTrap;
   engine_.LoadTargets(true, entry.secondTrap);
+  engine_.KeepPresentation();
 }
 
 // Every one of the station's 2 x count targets broken and counted.
