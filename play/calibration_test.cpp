@@ -4,6 +4,7 @@
 
 #include "play/play_math.h"
 #include "play/test_fixture.h"
+#include "play/targets.h"
 #include "layout/sheet_layout.h"
 #include "layout/picture_sizes.h"
 
@@ -155,7 +156,7 @@ TEST_F(FrozenClockTest, NoMeasuredTimeStillGivesAPositiveFactor) {
   EXPECT_GT(std::stof(Setting("FPS")), 0);
   // Clays launched now still move.
   ps().traps[0] = {100, 700, 4, 10, 690, 2, 0};
-  engine_.LoadFirstTarget(0, false);
+  LoadFirstTarget(ps(), 0, false, platform_.Rng());
   EXPECT_GT(ps().clay[0].vx, 0);
 }
 

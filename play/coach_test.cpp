@@ -1,6 +1,7 @@
 // The coach: the words for a missed shot, and the status label after a miss
 // in a practice with the shot patterns aid on and off.
 #include "play/coach.h"
+#include "play/targets.h"
 
 #include <regex>
 #include <string>

@@ -50,16 +50,6 @@ std::ostream& operator<<(std::ostream& out, const Outcome& o) {
              << "ull}";
 }
 
-std::uint64_t PictureHash(const plat::Surface& s) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (int y = 0; y < s.Height(); ++y)
-    for (int x = 0; x < s.Width(); ++x) {
-      h ^= s.Row(y)[x];
-      h *= 1099511628211ull;
-    }
-  return h;
-}
-
 // The recorded session: input at fixed yields, swinging across the field,
 // calling, mounting (now and then too early) and firing both barrels.
 Outcome Replay(const std::string& folder, std::uint64_t seed) {

@@ -62,6 +62,17 @@ inline plat::Surface PlainSheet() {
   return s;
 }
 
+// FNV-1a of a picture's pixels: two pictures alike to the pixel hash alike.
+inline std::uint64_t PictureHash(const plat::Surface& s) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (int y = 0; y < s.Height(); ++y)
+    for (int x = 0; x < s.Width(); ++x) {
+      h ^= s.Row(y)[x];
+      h *= 1099511628211ull;
+    }
+  return h;
+}
+
 // Four traps: 0 straight up from the middle of the default view, 1 a
 // Crossing pair trap, 2 a Fur and Feather trap, 3 Going Away.
 inline fld::FieldData TestField() {

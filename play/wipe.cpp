@@ -15,7 +15,7 @@ void Engine::BlindsWipe(plat::Layer& layer) {
       plat::BlitCopy(row, 0, y, picArt_, layout::sheet::kWipeRow);
       row.Set(638, y, edge);
       row.Set(639, y, edge);
-      platform_.DoEvents();
+      Yield();
     }
     if (pass < 4) platform_.Pause(0.01);
   }

@@ -25,6 +25,7 @@
 #include "gui/ui.h"
 #include "gui/widgets.h"
 #include "play/engine.h"
+#include "play/tournament.h"
 #include "scoring/score_sheet.h"
 #include "shell/arguments.h"
 #include "layout/picture_sizes.h"
@@ -204,6 +205,7 @@ class FrmMain {
   TourneyControls tourney;
   NameEntry nameEntry;
   play::Engine engine;
+  play::Tournament tournament{engine};
   scoring::ScoreSheet sheet;
 
   // Window-level state.
