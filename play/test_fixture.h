@@ -88,13 +88,18 @@ inline fld::FieldData TestField() {
 
 class EngineTest : public ::testing::Test {
  protected:
+  static play::EngineHooks MenuHooks(plat::Layer* menu) {
+    play::EngineHooks hooks;
+    hooks.menuLayer = menu;
+    return hooks;
+  }
   explicit EngineTest(const plat::HeadlessPlatform::Options& options = {})
       : folder_(MakeFolder()),
         platform_(options),
         ini_(folder_ + "pellory.ini"),
         screen_(platform_),
         engine_(platform_, screen_, ini_, plat::Folders(folder_, folder_, UserFolder()),
-                play::EngineHooks{&menu_, nullptr}) {
+                MenuHooks(&menu_)) {
     platform_.OpenWindow({plat::WindowKind::Game, "Pellory", 0, 0});
     platform_.SetClient(&screen_);
     screen_.onKeyPress = [this](int c) { engine_.Form_KeyPress(c); };
