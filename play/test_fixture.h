@@ -192,4 +192,28 @@ class EngineTest : public ::testing::Test {
   Script script_;
 };
 
+// Everything one run needs, on the fixture's program folder.
+struct Rig {
+  static plat::HeadlessPlatform::Options SmallScreen() {
+    plat::HeadlessPlatform::Options o;
+    o.screen = {640, 480};
+    return o;
+  }
+  explicit Rig(const std::string& folder)
+      : platform(SmallScreen()), ini(folder + "replay.ini"), screen(platform), engine(platform, screen, ini, folder) {
+    platform.OpenWindow({plat::WindowKind::Game, "Pellory", 0, 0});
+    platform.SetClient(&screen);
+    screen.onKeyPress = [this](int c) { engine.Form_KeyPress(c); };
+    screen.onKeyDown = [this](int k, int s) { engine.Form_KeyDown(k, s); };
+    screen.Center(engine.picMain());
+    engine.SetArt(PlainSheet(), plat::Surface(640, 480));
+    engine.State().allowedTypes = {0, 1, 1, 1, 1, 1};
+    engine.State().Shooter().choke = 20;
+  }
+  plat::HeadlessPlatform platform;
+  plat::IniStore ini;
+  plat::Screen screen;
+  TestEngine engine;
+};
+
 }  // namespace play::testing
