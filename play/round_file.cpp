@@ -227,44 +227,41 @@ RoundStatus ParseRound(std::string_view bytes, Round& round) {
   return RoundStatus::kOk;
 }
 
+namespace {
+
+// Every member a kept start shares with the play state, in pairs: `copy`
+// takes the start's and the state's.
+template <class Start, class State, class Copy>
+void EachShared(Start& s, State& ps, Copy copy) {
+  copy(s.seasonNumber, ps.seasonNumber);
+  copy(s.fieldNumber, ps.fieldNumber);
+  copy(s.trapCount, ps.trapCount);
+  copy(s.traps, ps.traps);
+  copy(s.allowedTypes, ps.allowedTypes);
+  copy(s.currentShooter, ps.currentShooter);
+  copy(s.speedFactor, ps.speedFactor);
+  copy(s.speedTweak, ps.speedTweak);
+  copy(s.scrollX, ps.scrollX);
+  copy(s.scrollY, ps.scrollY);
+  copy(s.aimDX, ps.aimDX);
+  copy(s.aimDY, ps.aimDY);
+  // The shooter after the position: the state's is the current one.
+  copy(s.shooter.name, ps.Shooter().name);
+  for (const auto member : kAids) copy(s.shooter.*member, ps.Shooter().*member);
+}
+
+}  // namespace
+
 RoundStart RoundStartOf(const PlayState& ps, std::uint64_t rngState, double now) {
   RoundStart s;
-  s.seasonNumber = ps.seasonNumber;
-  s.fieldNumber = ps.fieldNumber;
-  s.trapCount = ps.trapCount;
-  s.traps = ps.traps;
-  s.allowedTypes = ps.allowedTypes;
-  s.currentShooter = ps.currentShooter;
-  const ShooterSlot& shooter = ps.Shooter();
-  s.shooter.name = shooter.name;
-  for (const auto member : kAids) s.shooter.*member = shooter.*member;
-  s.speedFactor = ps.speedFactor;
-  s.speedTweak = ps.speedTweak;
-  s.scrollX = ps.scrollX;
-  s.scrollY = ps.scrollY;
-  s.aimDX = ps.aimDX;
-  s.aimDY = ps.aimDY;
+  EachShared(s, ps, [](auto& kept, const auto& played) { kept = played; });
   s.rngState = rngState;
   s.startTick = static_cast<std::int64_t>(std::llround(now / kRoundTick));
   return s;
 }
 
 void ApplyRoundStart(const RoundStart& s, PlayState& ps) {
-  ps.seasonNumber = s.seasonNumber;
-  ps.fieldNumber = s.fieldNumber;
-  ps.trapCount = s.trapCount;
-  ps.traps = s.traps;
-  ps.allowedTypes = s.allowedTypes;
-  ps.currentShooter = s.currentShooter;
-  ShooterSlot& shooter = ps.Shooter();
-  shooter.name = s.shooter.name;
-  for (const auto member : kAids) shooter.*member = s.shooter.*member;
-  ps.speedFactor = s.speedFactor;
-  ps.speedTweak = s.speedTweak;
-  ps.scrollX = s.scrollX;
-  ps.scrollY = s.scrollY;
-  ps.aimDX = s.aimDX;
-  ps.aimDY = s.aimDY;
+  EachShared(s, ps, [](const auto& kept, auto& played) { played = kept; });
 }
 
 }  // namespace play

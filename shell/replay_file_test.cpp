@@ -2,28 +2,16 @@
 // window, the reason on standard error and status 1. Each run is a watched
 // child, killed after 20 s should the program wait for anything.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 
 #include "platform/testing/failing_disk.h"
 #include "platform/testing/test_files.h"
 #include "play/round_file.h"
+#include "shell/run_built.h"
 
 namespace shell {
 namespace {
-
-// The program's standard error and exit status for `--replay path`.
-std::pair<std::string, int> Replay(const std::string& path) {
-  const std::string command = std::string(PEL_BIN_DIR) + "/pellory --replay '" + path + "' 2>&1 >/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string err;
-  char buffer[256];
-  while (pipe != nullptr && std::fgets(buffer, sizeof buffer, pipe) != nullptr) err += buffer;
-  const int status = pipe != nullptr ? pclose(pipe) : -1;
-  return {err, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
 
 TEST(ReplayFile, ARoundThatCannotBePlayedBackSaysWhyAndEndsWithStatusOne) {
   const std::string folder = plat::testing::MakeTempFolder("replayfile");
@@ -51,7 +39,7 @@ TEST(ReplayFile, ARoundThatCannotBePlayedBackSaysWhyAndEndsWithStatusOne) {
     const std::string path = folder + c.name;
     if (std::string(c.name) != "missing") plat::testing::WriteFile(path, c.bytes);
     const plat::safety::Outcome outcome = plat::safety::InWatchedChild(20, false, [&] {
-      const auto [err, status] = Replay(path);
+      const auto [err, status] = testing::RunBuilt("pellory", "--replay '" + path + "'", true);
       if (status != 1) return "status " + std::to_string(status);
       if (err != c.says) return "said: " + err;
       return std::string();
