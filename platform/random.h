@@ -14,6 +14,10 @@ class Random {
   // Uniform in [0, 1) with 24 bits of resolution, so every value is exact as
   // a 32-bit float and floor(Next() * n) is always below n.
   double Next();
+  // The generator's whole state, to be kept and put back (a kept round
+  // plays its draws again from there).
+  std::uint64_t State() const { return state_; }
+  void SetState(std::uint64_t state) { state_ = state; }
 
  private:
   std::uint64_t state_ = 0;

@@ -27,6 +27,7 @@
 #include "gui/ui.h"
 #include "play/frame_input.h"
 #include "play/presentation_tape.h"
+#include "play/round_file.h"
 #include "play/play_state.h"
 #include "play/settings_keys.h"
 #include "layout/picture_sizes.h"
@@ -56,6 +57,18 @@ struct TournamentHooks {
   plat::Layer* menuLayer = nullptr;
   // Draws the tournament score sheet and shows it.
   std::function<void()> showSheet;
+};
+
+// A practice kept from its start (its field loaded, its speed calibrated)
+// to its end, or one to be played back.
+struct KeptRound {
+  // About 24 minutes of play at 45 frames a second; a longer practice is
+  // not kept.
+  static constexpr std::size_t kMaxFrames = 1u << 16;
+  bool keep = false;      // the next practices are kept (their times on the round's grid)
+  bool playBack = false;  // the next practice plays `start` and `tape` back instead
+  RoundStart start;
+  PresentationTape tape{kMaxFrames};
 };
 
 // The labels of picMain, at their places on the 640 x 480 play view.
@@ -179,8 +192,10 @@ class Engine {
   // after each yield and each present: what the release, the ticks, the
   // call and the timed waits of play measure by.
   double Now() const { return now_; }
-  // The input the last Yield took.
-  const FrameInput& LastInput() const { return taken_; }
+  // The practice kept last, or the one the next PlayPractice plays back:
+  // at normal speed, Space pausing it, an arrow key stepping a paused one a
+  // frame, Escape ending it; at its end the score sheet shows as after play.
+  KeptRound& Round() { return round_; }
   // A press of the gun (kFirePress, kCallPress, with kFromPad) acted on now.
   void Press(std::uint8_t code);
   // Starts keeping the presentation just set up (after LoadTargets), to be
@@ -227,8 +242,11 @@ class Engine {
   void RefereeSound();
   void CalibrationFrame();
   // Plays the kept presentation again over its start; the live play is put
-  // back after it. Returns the seconds it took.
-  double WatchAgain();
+  // back after it, and the time it took does not count as play time.
+  void WatchAgain();
+  // now_ from the platform clock, less the time replays held play; on the
+  // round's grid while a round is kept.
+  void ReadClock();
 
   plat::Platform& platform_;
   plat::Screen& screen_;
@@ -248,10 +266,15 @@ class Engine {
   FrameInput pending_;  // gun presses noted by the handlers, acted on after the pump
   FrameInput taken_;    // the frame the last Yield took
   double now_ = 0;      // Now()
+  double held_ = 0;     // s the clock ran while a presentation was watched again
   PresentationTape tape_;
   bool watchable_ = false;       // the reload follows a kept presentation with a miss
   bool watchRequested_ = false;  // R or Y asked for it
-  bool replaying_ = false;       // the frames come from tape_; live input only stops it
+  bool replaying_ = false;       // the frames come from *source_; live input only steers the replay
+  bool playingRound_ = false;    // the replay is a kept round (else a presentation watched again)
+  bool paused_ = false, stepping_ = false;  // a kept round's replay held, or let on by a frame
+  const PresentationTape* source_ = &tape_;
+  KeptRound round_;
   bool replayStop_ = false;
   bool pendingEscape_ = false;   // Escape came during a replay: it acts once the play is back
   std::size_t frameAt_ = 0, timeAt_ = 0;  // next frame and time reading of tape_

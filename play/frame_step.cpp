@@ -28,21 +28,15 @@ void Engine::PresentWork() {
   plat::BlitCopy(picMain_.CanvasFor({kViewLeft, kViewTop, kViewWidth, kViewHeight}), kViewLeft, kViewTop, picWork_,
                  {0, 0, kViewWidth, kViewHeight});
   platform_.Present();
-  if (!replaying_) {
-    now_ = platform_.Clock();
-    tape_.NoteTime(now_);
-    return;
-  }
-  // A replay shows each frame four times as long as it was shown in play,
-  // and any click or key stops it meanwhile.
-  if (replayStop_ || timeAt_ >= tape_.times.size()) {
-    replayStop_ = true;
-    return;
-  }
-  const double shown = tape_.times[timeAt_++];
-  const double until = platform_.Clock() + 4 * std::max(0.0, shown - now_);
-  now_ = shown;
-  while (!replayStop_ && platform_.Clock() < until) platform_.WaitEvents(until - platform_.Clock());
+  const double before = now_;
+  ReadClock();
+  if (!replaying_ || replayStop_) return;
+  // A presentation watched again shows each frame four times as long as it
+  // was shown in play, a kept round as long; a held round waits for a step.
+  const double until = platform_.Clock() + (playingRound_ ? 1 : 4) * std::max(0.0, now_ - before);
+  while (!replayStop_ && (platform_.Clock() < until || (paused_ && !stepping_)))
+    platform_.WaitEvents(paused_ ? 0.05 : until - platform_.Clock());
+  stepping_ = false;
 }
 
 // The loops' pan: the bump sounds once each time the view runs into the left

@@ -24,7 +24,7 @@ void Engine::picMain_MouseMove(int, int, float x, float y) {
 // go on, at once.
 void Engine::picMain_MouseDown(int button, int, float, float) {
   if (replaying_) {
-    replayStop_ = true;
+    if (!playingRound_) replayStop_ = true;
     return;
   }
   if (ps_.playActive == 0) {
@@ -43,12 +43,14 @@ void Engine::picMain_MouseDown(int button, int, float, float) {
 void Engine::Yield() {
   platform_.DoEvents();
   if (replaying_) {
-    if (replayStop_ || frameAt_ >= tape_.frames.size() || timeAt_ >= tape_.times.size()) {
+    if (!replayStop_ && frameAt_ < source_->frames.size()) ReadClock();
+    if (replayStop_ || frameAt_ >= source_->frames.size()) {
       replayStop_ = true;
+      // A kept round that ran out before its Escape ends as Escape ends it.
+      if (playingRound_) ApplyPlayKey(*this, nullptr, kEscapePress);
       return;
     }
-    taken_ = tape_.frames[frameAt_++];
-    now_ = tape_.times[timeAt_++];
+    taken_ = source_->frames[frameAt_++];
     ps_.aimDX = taken_.aimDX;
     ps_.aimDY = taken_.aimDY;
     for (int i = 0; i < taken_.count; ++i) {
@@ -59,7 +61,7 @@ void Engine::Yield() {
     }
     return;
   }
-  now_ = platform_.Clock();
+  ReadClock();
   taken_ = input_;
   taken_.time = now_;
   taken_.aimDX = ps_.aimDX;
@@ -69,7 +71,7 @@ void Engine::Yield() {
   input_ = FrameInput{};
   pending_.count = 0;
   tape_.Note(taken_);
-  tape_.NoteTime(now_);
+  round_.tape.Note(taken_);
   for (int i = 0; i < gun.count; ++i) Press(gun.presses[static_cast<std::size_t>(i)]);
 }
 

@@ -80,7 +80,7 @@ void ApplyPlayKey(Engine& engine, plat::IniStore* ini, int keyAscii) {
 
 void Engine::Form_KeyPress(int keyAscii) {
   if (replaying_) {
-    replayStop_ = true;
+    if (!playingRound_) replayStop_ = true;  // a kept round's keys act on their key-down
     return;
   }
   if ((keyAscii == 'R' || keyAscii == 'r') && ps_.playActive == 0 && watchable_) {
@@ -93,6 +93,17 @@ void Engine::Form_KeyPress(int keyAscii) {
 }
 
 void Engine::Form_KeyDown(int keyCode, int) {
+  if (replaying_ && playingRound_) {
+    // A kept round: Space holds it or lets it go on, an arrow steps a held
+    // one by a frame, Escape ends it and its practice.
+    if (keyCode == plat::key::kSpace) paused_ = !paused_;
+    if (keyCode >= plat::key::kLeft && keyCode <= plat::key::kDown) stepping_ = true;
+    if (keyCode == plat::key::kEscape) {
+      replayStop_ = true;
+      ApplyPlayKey(*this, nullptr, kEscapePress);
+    }
+    return;
+  }
   if (replaying_) {
     // Escape ends the replay and, as ever, the play it is in.
     replayStop_ = true;

@@ -77,7 +77,8 @@ void Engine::Pad_Button(plat::PadButton button, bool down) {
   using plat::PadButton;
   if (!down) return;
   if (replaying_) {
-    replayStop_ = true;
+    if (!playingRound_) replayStop_ = true;
+    else if (button == PadButton::Start || button == PadButton::B) Form_KeyDown(plat::key::kEscape, 0);
     return;
   }
   if (button == PadButton::Y && ps_.playActive == 0 && watchable_) {

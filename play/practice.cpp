@@ -122,7 +122,7 @@ void Engine::StartLoop() {
   ps_.pairPresentation = 0;
   ps_.presentationStage = 2;  // the first pass starts a presentation
   loop_ = LoopState{};
-  now_ = platform_.Clock();
+  ReadClock();
   ps_.tickTime[0] = ps_.tickTime[1] = now_;
   ps_.shotNotes = {};
 }
@@ -179,11 +179,34 @@ bool Engine::PlayPractice(int field) {
   // field picture (the last play view removed it), nothing to shoot over.
   if (!LoadField()) return false;
   ZeroCounters(labels_, ps_);
-  CalibrateSpeed();
+  const bool playBack = round_.playBack;
+  round_.playBack = false;
+  if (playBack) {
+    // The kept start instead of a calibration: the same speed, traps, aids
+    // and draws as when it was played.
+    CaptureMouse();
+    ApplyRoundStart(round_.start, ps_);
+    platform_.Rng().SetState(round_.start.rngState);
+    now_ = static_cast<double>(round_.start.startTick) * kRoundTick;
+    source_ = &round_.tape;
+    frameAt_ = timeAt_ = 0;
+    replaying_ = playingRound_ = true;
+    replayStop_ = paused_ = stepping_ = false;
+  } else {
+    CalibrateSpeed();
+    if (round_.keep) {
+      round_.tape.recording = true;  // the grid from here
+      ReadClock();
+      round_.start = RoundStartOf(ps_, platform_.Rng().State(), now_);
+      round_.tape.Start(ps_, loop_, platform_.Rng(), now_, picMask_.Canvas());
+    }
+  }
   ps_.playActive = kTrue;
   ps_.presentationHits = 1;
   ps_.lastHitSwing = 0;
   RunPractice(*this);
+  round_.tape.Finish();
+  replaying_ = playingRound_ = false;
   ReleaseMouse();
   return true;
 }

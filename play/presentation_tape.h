@@ -18,10 +18,12 @@ namespace play {
 struct PresentationTape {
   // About 90 s of play at 45 frames a second; a longer presentation is not
   // kept (its tape stops and is not complete).
-  static constexpr std::size_t kMaxFrames = 4096;
-  static constexpr std::size_t kMaxTimes = 4 * kMaxFrames;
+  static constexpr std::size_t kPresentationFrames = 4096;
 
-  PresentationTape() {
+  // Room for `maxFrames` frames and four readings of the time each, taken
+  // once: nothing is allocated while play notes into it.
+  explicit PresentationTape(std::size_t maxFrames = kPresentationFrames)
+      : kMaxFrames(maxFrames), kMaxTimes(4 * maxFrames) {
     frames.reserve(kMaxFrames);
     times.reserve(kMaxTimes);
   }
@@ -56,6 +58,7 @@ struct PresentationTape {
     recording = false;
   }
 
+  const std::size_t kMaxFrames, kMaxTimes;
   PlayState ps;
   LoopState loop;
   plat::Random rng;

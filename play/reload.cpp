@@ -65,22 +65,22 @@ void Engine::SetTraps() {
   if (!CoachAfterMiss(ps_, labels_)) labels_.lblStatus.SetCaption("Reloading...");
   labels_.lblFieldInfo[0].SetCaption("Setting Traps...");
   labels_.lblFieldInfo[1].SetCaption(watchable_ ? "... R: watch it again" : "...");
-  // One pass of the reload; a replay asked for meanwhile plays first, and
-  // the wait `start` measures from moves on by its length.
-  auto pass = [this](int gunChange, int limit, double& start) {
+  // One pass of the reload; a replay asked for meanwhile plays first (its
+  // time does not count: the reload goes on where it was).
+  auto pass = [this](int gunChange, int limit) {
     ReloadPass(gunChange, limit);
-    if (watchRequested_) start += WatchAgain();
+    if (watchRequested_) WatchAgain();
   };
   double start = Now();
   do {
-    pass(10, 340, start);  // gun down
+    pass(10, 340);  // gun down
   } while (Now() - start < 0.5);
   start = Now();
   RefereeSound();
   do {
-    pass(0, 0, start);  // hold
+    pass(0, 0);  // hold
   } while (Now() - start < 1.0);
-  for (int i = 0; i < 30; ++i) pass(-4, 0, start);  // gun up
+  for (int i = 0; i < 30; ++i) pass(-4, 0);  // gun up
   watchable_ = false;
   ps_.Shooter().penalty = 0;  // an unused penalty lapses with its presentation
   if (ps_.Shooter().autoclear) picMask_.ClearDrawing();

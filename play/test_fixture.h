@@ -198,4 +198,28 @@ class EngineTest : public ::testing::Test {
   Script script_;
 };
 
+// Everything one run needs, on the fixture's program folder.
+struct Rig {
+  static plat::HeadlessPlatform::Options SmallScreen() {
+    plat::HeadlessPlatform::Options o;
+    o.screen = {layout::kScreenWidth, layout::kScreenHeight};
+    return o;
+  }
+  explicit Rig(const std::string& folder)
+      : platform(SmallScreen()), ini(folder + "replay.ini"), screen(platform), engine(platform, screen, ini, folder) {
+    platform.OpenWindow({plat::WindowKind::Game, "Pellory", 0, 0});
+    platform.SetClient(&screen);
+    screen.onKeyPress = [this](int c) { engine.Form_KeyPress(c); };
+    screen.onKeyDown = [this](int k, int s) { engine.Form_KeyDown(k, s); };
+    screen.Center(engine.picMain());
+    engine.SetArt(PlainSheet(), plat::Surface(layout::kScreenWidth, layout::kScreenHeight));
+    engine.State().allowedTypes = {0, 1, 1, 1, 1, 1};
+    engine.State().Shooter().choke = 20;
+  }
+  plat::HeadlessPlatform platform;
+  plat::IniStore ini;
+  plat::Screen screen;
+  TestEngine engine;
+};
+
 }  // namespace play::testing

@@ -13,7 +13,7 @@ void Engine::KeepPresentation() {
   watchable_ = false;
 }
 
-double Engine::WatchAgain() {
+void Engine::WatchAgain() {
   watchRequested_ = false;
   const double began = platform_.Clock();
   // The live play, put aside.
@@ -34,6 +34,7 @@ double Engine::WatchAgain() {
   ps_.Shooter().patterning = 1;
   replaying_ = true;
   replayStop_ = false;
+  source_ = &tape_;
   frameAt_ = timeAt_ = 0;
   labels_.lblFieldInfo[0].SetCaption(" Watching it again");
   const int kickHeight = labels_.lblMode.Caption() == kPracticeMode ? 280 : 260;
@@ -59,7 +60,19 @@ double Engine::WatchAgain() {
     pendingEscape_ = false;
     Form_KeyDown(plat::key::kEscape, 0);
   }
-  return platform_.Clock() - began;
+  held_ += platform_.Clock() - began;
+}
+
+void Engine::ReadClock() {
+  if (replaying_) {
+    if (timeAt_ < source_->times.size()) now_ = source_->times[timeAt_++];
+    else replayStop_ = true;
+    return;
+  }
+  now_ = platform_.Clock() - held_;
+  if (round_.tape.recording) now_ = OnRoundGrid(now_);
+  tape_.NoteTime(now_);
+  round_.tape.NoteTime(now_);
 }
 
 }  // namespace play

@@ -20,6 +20,10 @@ std::optional<int> WholeNumber(const std::string& text) {
 
 GameArguments ParseGameArguments(const std::vector<std::string>& args) {
   GameArguments parsed;
+  if (args.size() == 2 && args[0] == "--replay") {
+    parsed.replay = args[1];
+    return parsed;
+  }
   if (!args.empty() && args[0] == "--practice") {
     const std::optional<int> season = args.size() == 3 ? WholeNumber(args[1]) : std::nullopt;
     const std::optional<int> field = args.size() == 3 ? WholeNumber(args[2]) : std::nullopt;

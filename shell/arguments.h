@@ -12,9 +12,11 @@
 namespace shell {
 
 inline constexpr std::string_view kGameUsage =
-    "Usage: pellory [--practice SEASON FIELD | --help | --version]\n"
+    "Usage: pellory [--practice SEASON FIELD | --replay FILE | --help | --version]\n"
     "  --practice SEASON FIELD  after the start-up, a practice on field FIELD (1..5)\n"
     "                           of season SEASON (1 is the first season)\n"
+    "  --replay FILE            after the start-up, plays back a kept round\n"
+    "                           (Space pauses, the arrow keys step, Escape ends)\n"
     "  --help                   this text\n"
     "  --version                the version\n";
 
@@ -28,6 +30,7 @@ struct PracticeRequest {
 struct GameArguments {
   plat::CommandLineAnswer answer;            // an exit status when the program should not run
   std::optional<PracticeRequest> practice;  // set when --practice was given
+  std::optional<std::string> replay;        // the file after --replay
 };
 
 // `args` without the program's name. "--practice" needs exactly two whole

@@ -1,6 +1,7 @@
 // pellory's command line, and a practice asked for on it: the start-up,
 // that field, the score sheet, then the menu.
 #include "shell/arguments.h"
+#include "shell/run_built.h"
 
 #include <sys/wait.h>
 
@@ -59,17 +60,6 @@ TEST(ArgumentsText, HelpAndVersionGoToStandardOutput) {
   const std::string version = ParseGameArguments({"--version"}).answer.out;
   EXPECT_EQ(version, "pellory " + std::string(plat::Version()) + "\n");
   EXPECT_NE(plat::Version().find('.'), std::string_view::npos);
-}
-
-// Runs a built program with `args`; its standard output and exit status.
-std::pair<std::string, int> RunBuilt(const std::string& program, const std::string& args) {
-  const std::string command = std::string(PEL_BIN_DIR) + "/" + program + " " + args + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  char buffer[256];
-  while (pipe != nullptr && std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
-  const int status = pipe != nullptr ? pclose(pipe) : -1;
-  return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 
 TEST(BuiltPrograms, AnswerHelpVersionAndUnknownArgumentsWithoutAWindow) {

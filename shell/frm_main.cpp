@@ -43,6 +43,7 @@ FrmMain::FrmMain(plat::Platform& platformRef, plat::Folders folders, std::string
   SetUpTourney();
   SetUpNameEntry();
   WireKeys();
+  engine.Round().keep = true;
   ini.OnProblem([this](const std::string& text) { Message(text, plat::MsgIcon::Warning); });
   runTournament = [this] {
     if (!tournament.Run(MakeTournamentHooks())) ShowMenu();
@@ -125,6 +126,19 @@ int FrmMain::Run() {
 // a first run that is after the name was given and the options were Done.
 // A start-up that ended before (the window closed) never starts it.
 void FrmMain::StartRequestedPractice() {
+  if (replayRequest && picSelect.visible && screen.Modal() == nullptr) {
+    play::KeptRound& kept = engine.Round();
+    kept.start = replayRequest->start;
+    kept.tape.frames = std::move(replayRequest->frames);
+    kept.tape.times = std::move(replayRequest->times);
+    kept.playBack = true;
+    replayRequest.reset();
+    ps().seasonNumber = kept.start.seasonNumber;
+    ps().currentShooter = kept.start.currentShooter;
+    ps().allowedTypes = kept.start.allowedTypes;
+    PracticeOnField(kept.start.fieldNumber);
+    return;
+  }
   if (!practiceRequest || !picSelect.visible || screen.Modal() != nullptr) return;
   const PracticeRequest request = *practiceRequest;
   practiceRequest.reset();

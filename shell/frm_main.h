@@ -25,6 +25,7 @@
 #include "gui/ui.h"
 #include "gui/widgets.h"
 #include "play/engine.h"
+#include "play/round_file.h"
 #include "play/tournament.h"
 #include "scoring/score_sheet.h"
 #include "shell/arguments.h"
@@ -114,6 +115,9 @@ class FrmMain {
   // command line's --practice; on a first run, after the options are Done),
   // then the menu as usual.
   std::optional<PracticeRequest> practiceRequest;
+  // A kept round to play back once the start-up reached the menu
+  // (--replay); its score sheet follows as a practice's does.
+  std::optional<play::Round> replayRequest;
 
  protected:
   // The window's procedures, screens and state below are its own; the shell

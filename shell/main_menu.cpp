@@ -8,6 +8,7 @@
 #include "layout/sheet_layout.h"
 #include "field/season_list.h"
 #include "shell/frm_main.h"
+#include "shell/kept_rounds.h"
 
 namespace shell {
 
@@ -119,6 +120,7 @@ void FrmMain::PracticeOnField(int field) {
   labels.lblMode.SetCaption(play::kPracticeMode);
   // sounds, wipe, field, counters, calibration, the run
   const bool played = engine.PlayPractice(field);
+  if (played) SaveKeptRound(engine.Round(), folders_.user);
   engine.LeavePlayView();
   if (!played) {
     ShowMenu();
