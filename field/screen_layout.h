@@ -89,10 +89,12 @@ constexpr OptionToggle kOptionToggles[] = {
     {378, 264, "\"Hup!\""},
     {378, 312, "Male"},
     {378, 334, "Female"},
+    {50, 398, "Show Captions"},
 };
 // Where each group of option controls starts in kOptionToggles.
 constexpr int kFullScreenToggle = 0, kRoundSizeToggles = 1, kPairsToggles = 3, kSkillToggles = 8,
-              kInvertYToggle = 11, kAidToggles = 12, kWordToggles = 17, kGenderToggles = 20;
+              kInvertYToggle = 11, kAidToggles = 12, kWordToggles = 17, kGenderToggles = 20,
+              kCaptionsToggle = 22;
 constexpr Rect OptionToggleRect(int k) {
   return Rect{kOptionToggles[k].x, kOptionToggles[k].y, kToggle22, kToggle22};
 }

@@ -75,6 +75,7 @@ Engine::Engine(plat::Platform& platform, plat::Screen& screen, plat::IniStore& i
   caption_.reserve(96);
   ambiencePaths_ = {folders_.data + "a1.wav", folders_.data + "a2.wav"};
   SetUpLabels();
+  captions_.Attach(picMain_);  // over every other label
   picMain_.visible = false;
   picMain_.onMouseMove = [this](int b, int s, float x, float y) { picMain_MouseMove(b, s, x, y); };
   picMain_.onMouseDown = [this](int b, int s, float x, float y) { picMain_MouseDown(b, s, x, y); };

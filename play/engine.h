@@ -20,6 +20,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/audio.h"
 #include "platform/ini_store.h"
@@ -28,6 +29,7 @@
 #include "platform/scene_buffer.h"
 #include "platform/surface.h"
 #include "platform/ui.h"
+#include "play/captions.h"
 #include "play/play_state.h"
 #include "play/settings_keys.h"
 
@@ -235,6 +237,21 @@ class Engine {
   void PlayFileSound(const std::string& name, plat::IfPlaying rule, bool allowDefault);
   plat::SoundBuffer sndCall, sndShot, sndClick, sndThrow, sndLand, sndBump;
 
+  // --- captions (play/sound_captions.cpp) -----------------------------------
+  // Plays `sound` as PlayMemory does; with captions on, `words` show for the
+  // sound's length (none for an empty or damaged sound).
+  void PlayCaptioned(const plat::SoundBuffer& sound, plat::IfPlaying rule, std::string_view words);
+  // The throw of a target from `trap` (0..3), captioned with the side of the
+  // view the trap lies on.
+  void PlayThrow(int trap, ThrowKind kind);
+  // A remark or cheer file by bare name, interrupting, the default sound for
+  // a missing file; captioned with its words (SpokenWords) for the file's
+  // length.
+  void PlaySpoken(const std::string& file);
+  // Each presented frame: the caption's time and its place off the aim.
+  void FollowCaption();
+  CaptionBand& Captions() { return captions_; }
+
   // --- keys and the cursor -----------------------------------------------
   void HideMouseCursor();
   void ShowMouseCursor();
@@ -300,6 +317,7 @@ class Engine {
   // Stores one profile field of the current shooter under its key.
   void WriteShooterSetting(std::int16_t ShooterSlot::*member);
   double Random();  // one draw of the platform generator, [0, 1)
+  void ShowCaption(std::string_view words, double seconds);
 
   plat::Platform& platform_;
   plat::Screen& screen_;
@@ -317,6 +335,8 @@ class Engine {
   std::string caption_;  // scratch for label texts, reused
   plat::Point pendingWarp_{-1, -1};  // picMain point of a SetCursorOnView whose move has not come yet
   std::array<std::string, 2> ambiencePaths_;  // a1.wav, a2.wav
+  CaptionBand captions_;
+  std::vector<std::uint8_t> captionWave_;  // a spoken file read for its length; storage reused
 };
 
 }  // namespace play

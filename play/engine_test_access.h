@@ -55,6 +55,11 @@ class TestEngine : public Engine {
   using Engine::LoadSounds;
   using Engine::LoadWaveImage;
   using Engine::PlayFileSound;
+  using Engine::PlayCaptioned;
+  using Engine::PlayThrow;
+  using Engine::PlaySpoken;
+  using Engine::FollowCaption;
+  using Engine::Captions;
   using Engine::sndCall;
   using Engine::sndShot;
   using Engine::sndClick;

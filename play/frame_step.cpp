@@ -24,6 +24,7 @@ void Engine::CopyWorld() {
 }
 
 void Engine::PresentWork() {
+  FollowCaption();
   plat::BlitCopy(picMain_.CanvasFor({kViewLeft, kViewTop, kViewWidth, kViewHeight}), kViewLeft, kViewTop, picWork_,
                  {0, 0, kViewWidth, kViewHeight});
   platform_.Present();

@@ -4,6 +4,7 @@
 
 #include "field/asset_names.h"
 #include "field/sheet_layout.h"
+#include "field/spoken_lines.h"
 #include "play/engine.h"
 #include "play/pad.h"
 #include "play/play_math.h"
@@ -61,7 +62,7 @@ void Engine::Call() {
   labels_.lblStatus.SetCaption("Clay Called...");
   ps_.presentationStage = 1;
   ps_.shellsLeft = 2;
-  platform_.Sound().PlayMemory(sndCall, plat::IfPlaying::Interrupt);
+  PlayCaptioned(sndCall, plat::IfPlaying::Interrupt, fld::CallWords(ps_.Shooter().voiceCommand));
   ps_.releaseTime = platform_.Clock() + Random() * 3;  // the trap fires 0 to 3 s later
   ps_.releasePending = kTrue;
 }
@@ -84,7 +85,7 @@ void Engine::EarlyMount() {
 
 void Engine::Fire() {
   if (ps_.shellsLeft <= 0) {
-    platform_.Sound().PlayMemory(sndClick, plat::IfPlaying::Interrupt);
+    PlayCaptioned(sndClick, plat::IfPlaying::Interrupt, kEmptyGunCaption);
     return;
   }
   ps_.shotFired = 1;

@@ -135,7 +135,9 @@ void Engine::ReleaseStep() {
   if (ps_.releasePending == 0 || !(platform_.Clock() > ps_.releaseTime)) return;
   auto& audio = platform_.Sound();
   ps_.clay[0].state = kInFlight;
-  audio.PlayMemory(sndThrow, plat::IfPlaying::Drop);
+  PlayThrow(ps_.firstTrap, ps_.presentationType == kSimultaneous ? ThrowKind::Pair
+                           : ps_.clay[0].isRabbit != 0        ? ThrowKind::Rabbit
+                                                              : ThrowKind::Clay);
   ps_.Shooter().thrown += 1;
   ShowThrown();
   if (ps_.presentationType == kSimultaneous) {
@@ -152,7 +154,7 @@ void Engine::TrailingStep() {
   if (loop_.trailingDelay == 0 || ps_.presentationType != kTrailing) return;
   if (!(ps_.releaseTime + loop_.trailingDelay < platform_.Clock())) return;
   ps_.clay[1].state = kInFlight;
-  platform_.Sound().PlayMemory(sndThrow, plat::IfPlaying::Drop);
+  PlayThrow(ps_.secondTrap, ThrowKind::Clay);
   ps_.Shooter().thrown += 1;
   ShowThrown();
   loop_.trailingDelay = 0;

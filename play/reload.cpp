@@ -38,7 +38,7 @@ void Engine::RefereeSound() {
       name = "r00" + std::to_string(Floor(Random() * 4) + 1) + ".wav";
     }
   }
-  PlayFileSound(name, plat::IfPlaying::Interrupt, true);
+  PlaySpoken(name);
   ps_.lastHitSwing = 0;
 }
 

@@ -131,7 +131,7 @@ void Engine::SetSizeRow(int slot, int trap) {
 void Engine::FinishTarget(int slot, bool landed) {
   ClayState& c = ps_.clay[static_cast<std::size_t>(slot & 1)];
   c.state = kFinished;
-  if (landed) platform_.Sound().PlayMemory(sndLand, plat::IfPlaying::Drop);
+  if (landed) PlayCaptioned(sndLand, plat::IfPlaying::Drop, kLandCaption);
   ps_.presentationStage = static_cast<std::int16_t>(ps_.presentationStage + 1);
   c.sizeRow = 0;
   ps_.lastHitSwing = 0;
