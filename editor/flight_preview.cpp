@@ -57,6 +57,10 @@ void FieldEditor::DrawFlightPath() {
       PreviewStep(preview, field.traps[a]);
       display.DrawDot(preview.x, preview.y, preview.dotColor);
       paths.Add(a, preview.x, preview.y, preview.dotColor);
+      TrapMarks& m = marks.traps[static_cast<std::size_t>(a)];
+      m.pathShown = true;
+      m.pathEndX = preview.x / kDisplayScale;
+      m.pathEndY = preview.y / kDisplayScale;
     }
     Yield();
   }
@@ -84,7 +88,10 @@ void FieldEditor::cmdDrawAll_Click() {
 void FieldEditor::cmdClearPaths_Click() {
   display.ClearDrawing();
   paths.Clear();
-  for (TrapMarks& m : marks.traps) m.vectorShown = m.markerShown = true;
+  for (TrapMarks& m : marks.traps) {
+    m.vectorShown = m.markerShown = true;
+    m.pathShown = false;
+  }
 }
 
 }  // namespace editor
