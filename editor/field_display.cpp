@@ -226,10 +226,11 @@ NumberPlaces TrapNumberPlaces(const TrapMarks& t, std::size_t trap, const Displa
   NumberPlaces p;
   const bool vectorLeft = t.vectorShown && t.vector.x2 < t.vector.x1;
   if (t.markerShown) {
-    // The marker's centre; the plate beside it, away from the vector.
+    // The marker's centre; the plate at its upper corner away from the
+    // vector, clear of the disc's row and column.
     const float cx = atX(t.markerLeft + kMarkerDiameter / 2.0f), cy = atY(t.markerTop + kMarkerDiameter / 2.0f);
-    const float side = kMarkerDiameter / 2.0f + kGap;
-    p.marker = PlateAt(vectorLeft ? cx + side : cx - side - kW, cy - kH / 2, cx, cy);
+    const float side = kMarkerDiameter / 2.0f;
+    p.marker = PlateAt(vectorLeft ? cx + side - 1 : cx - side + 1 - kW, cy - side - kH, cx, cy);
   }
   if (t.vectorShown) {
     // Past the far end, along the line.

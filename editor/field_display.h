@@ -126,8 +126,8 @@ class FieldDisplay {
 int RoundHalfEven(float v);
 
 // Where trap `trap`'s number plates go in a composed display (display px),
-// for the marks as `view` shows them: beside the marker (on the side away
-// from the vector), past the vector's end, above the ground line near the
+// for the marks as `view` shows them: at the marker's upper corner on the
+// side away from the vector, past the vector's end, above the ground line near the
 // left edge (the traps side by side, as their lines often coincide) and at
 // the path's last dot. Each is kNumberPlateWidth x kNumberPlateHeight and
 // inside the display; an empty rectangle for a mark not shown, or whose

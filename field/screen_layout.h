@@ -58,6 +58,10 @@ constexpr Rect kModeLabel{kStatusX, kShooterRows[3], 100, 16};
 // hit labels, right-aligned, end 3 px left of them, and a digit must not
 // read as part of a word ("0Gun Shouldered").
 constexpr int kStatusIndent = 5;
+// The inks of the play view's words, which the frame keeps dark ground for:
+// the presentation and traps (lblFieldInfo) and the status and mode words.
+constexpr plat::Pixel kInfoInk = plat::Rgb(255, 255, 255);
+constexpr plat::Pixel kStatusInk = plat::Rgb(255, 255, 0);
 
 // ---------------------------------------------------------------- options
 

@@ -192,6 +192,26 @@ TEST_F(CaptionsTest, ThePresentedViewShowsTheCaptionOnItsPlate) {
   EXPECT_NE(frame.Get(ox + band.x + 1, oy + band.y + 1), kCaptionPlate);
 }
 
+// The band follows the gun's bead: off the bottom edge while the bead is
+// low there, back once the gun is lowered out of sight for the reload.
+TEST_F(CaptionsTest, TheBandKeepsOffTheBeadInPlay) {
+  ps().playActive = kTrue;
+  engine_.picMain_MouseDown(plat::kRightButton, 0, 0, 0);
+  ASSERT_TRUE(engine_.Captions().Showing());
+  ps().gunHeight = 200;
+  ps().aimDX = 0;
+  ps().aimDY = 0;
+  engine_.FollowCaption();
+  EXPECT_FALSE(engine_.Captions().AtTop()) << "the bead in the middle of the view";
+  ps().aimDY = -120;  // the bead 120 px lower, near the view's bottom edge
+  engine_.FollowCaption();
+  EXPECT_TRUE(engine_.Captions().AtTop());
+  EXPECT_LT(Band().rect.y, fld::screen::kView.y + 40);
+  ps().gunHeight = 340;
+  engine_.FollowCaption();
+  EXPECT_FALSE(engine_.Captions().AtTop());
+}
+
 TEST(CaptionType, CapitalsStandAtLeastSixPixelsTall) {
   plat::TextRenderer text;
   ASSERT_TRUE(text.Ok());

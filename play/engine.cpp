@@ -12,7 +12,7 @@ namespace play {
 
 namespace {
 
-constexpr plat::Pixel kYellow = plat::Rgb(255, 255, 0);
+constexpr plat::Pixel kYellow = fld::screen::kStatusInk;
 constexpr plat::Pixel kGreen = plat::Rgb(0, 200, 0);
 namespace screen = fld::screen;
 
@@ -84,8 +84,8 @@ Engine::Engine(plat::Platform& platform, plat::Screen& screen, plat::IniStore& i
 
 void Engine::SetUpLabels() {
   PlayLabels& l = labels_;
-  Place(l.lblFieldInfo[0], screen::kFieldInfo0, plat::kWhite, true);
-  Place(l.lblFieldInfo[1], screen::kFieldInfo1, plat::kWhite, true);
+  Place(l.lblFieldInfo[0], screen::kFieldInfo0, screen::kInfoInk, true);
+  Place(l.lblFieldInfo[1], screen::kFieldInfo1, screen::kInfoInk, true);
   for (int i = 0; i < kShooterCount; ++i) {
     Place(l.lblShooting[i], screen::ShootingLabel(i), plat::kWhite, false);
     l.lblShooting[i].SetCaption("Player " + std::to_string(i + 1));

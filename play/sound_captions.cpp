@@ -41,9 +41,13 @@ void Engine::PlaySpoken(const std::string& file) {
 }
 
 void Engine::FollowCaption() {
-  // The aim point: the gun's front bead, where the choke circle is drawn.
-  const plat::Point aim{kViewLeft + Nearest(301.0f - ps_.aimDX),
-                        kViewTop + Nearest(static_cast<float>(ps_.gunHeight + 4) - ps_.aimDY)};
+  // The aim point: the gun's front bead, where the choke circle is drawn;
+  // none while the gun is lowered out of the view (the reload).
+  constexpr int kLowestInPlay = 280;  // gunHeight of a gun down in play
+  const plat::Point aim = ps_.gunHeight > kLowestInPlay
+                              ? plat::Point{-1000, -1000}
+                              : plat::Point{kViewLeft + Nearest(301.0f - ps_.aimDX),
+                                            kViewTop + Nearest(static_cast<float>(ps_.gunHeight + 4) - ps_.aimDY)};
   captions_.Follow(platform_.Clock(), aim);
 }
 
