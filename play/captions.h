@@ -13,7 +13,7 @@
 
 namespace play {
 
-// The caption's type: 13 px bold, whose capitals stand 9 px tall in the
+// The caption's type: 13 px bold, whose capitals stand about 9 px tall in the
 // 640 x 480 picture (15 px on a 1280 x 800 screen).
 inline constexpr plat::TextStyle kCaptionStyle{plat::FontFace::SansBold, 13};
 inline constexpr plat::Pixel kCaptionInk = plat::Rgb(255, 255, 255);
