@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "editor/display_view.h"
-#include "field/field_file.h"
+#include "formats/field_file.h"
 #include "platform/text.h"
 
 namespace editor {

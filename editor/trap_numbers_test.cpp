@@ -10,7 +10,7 @@
 
 #include "editor/display_view.h"
 #include "editor/field_display.h"
-#include "platform/contrast.h"
+#include "raster/contrast.h"
 
 namespace editor {
 namespace {

@@ -1,6 +1,6 @@
 // A frame of play allocates nothing: every operator new of the test binary
 // is counted while a frame step with everything on screen runs.
-#include "platform/testing/counting_new.h"
+#include "testing/counting_new.h"
 #include "play/test_fixture.h"
 
 namespace play::testing {
@@ -74,7 +74,7 @@ TEST_F(AllocationTest, FramesUnderACaptionAllocateNothing) {
   p.playActive = kTrue;
   engine_.picMain().visible = true;
   menu_.visible = false;
-  engine_.Captions().Show("Clay - from the left", 150, 15, platform_.Clock(), 1.0e6);
+  engine_.Captions().Band().Show("Clay - from the left", 150, 15, platform_.Clock(), 1.0e6);
   auto frames = [&](int n) {
     for (int i = 0; i < n; ++i) {
       p.gunHeight = 200;
@@ -84,16 +84,16 @@ TEST_F(AllocationTest, FramesUnderACaptionAllocateNothing) {
     }
   };
   frames(30);  // warm-up
-  ASSERT_TRUE(engine_.Captions().Showing());
+  ASSERT_TRUE(engine_.Captions().Band().Showing());
   allocations = 0;
   counting = true;
   frames(60);
   counting = false;
   EXPECT_EQ(allocations, 0);
-  EXPECT_TRUE(engine_.Captions().Showing());
-  EXPECT_TRUE(engine_.Captions().AtTop());  // the last frames had the bead low
+  EXPECT_TRUE(engine_.Captions().Band().Showing());
+  EXPECT_TRUE(engine_.Captions().Band().AtTop());  // the last frames had the bead low
   frames(5);
-  EXPECT_FALSE(engine_.Captions().AtTop());
+  EXPECT_FALSE(engine_.Captions().Band().AtTop());
 }
 
 }  // namespace

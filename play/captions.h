@@ -7,9 +7,9 @@
 
 #include <string_view>
 
-#include "platform/surface.h"
+#include "raster/surface.h"
 #include "platform/text.h"
-#include "platform/ui.h"
+#include "gui/ui.h"
 
 namespace play {
 
