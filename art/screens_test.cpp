@@ -3,11 +3,13 @@
 // text, plain paper under the bitmap font and the toggles).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "layout/screen_layout.h"
 #include "layout/sheet_layout.h"
 #include "field/asset_names.h"
+#include "raster/contrast.h"
 #include "platform/image_io.h"
 
 namespace {
@@ -207,3 +209,27 @@ TEST(Screens, BottomButtonsShowWhole) {
 }
 
 }  // namespace
+
+// The play view's words keep text contrast (4.5:1 at least) on every pixel
+// of the frame they may be written over, and the status and mode words are
+// the ink the game writes them in.
+TEST(Screens, PlayViewWordsKeepTextContrast) {
+  const Surface play = Load(fld::kPlayViewFrame, 640, 480);
+  struct Case {
+    const char* words;
+    Rect place;
+    Pixel ink;
+  } cases[] = {
+      {"presentation", kFieldInfo0, kInfoInk},
+      {"traps", kFieldInfo1, kInfoInk},
+      {"status", kStatusLabel, kStatusInk},
+      {"mode", kModeLabel, kStatusInk},
+  };
+  for (const Case& c : cases) {
+    double worst = 21;
+    for (int y = c.place.y; y < c.place.y + c.place.h; ++y)
+      for (int x = c.place.x; x < c.place.x + c.place.w; ++x)
+        worst = std::min(worst, plat::ContrastRatio(c.ink, play.Get(x, y)));
+    EXPECT_GE(worst, 4.5) << c.words;
+  }
+}

@@ -8,6 +8,7 @@
 #include "art/generators.h"
 #include "art/sound_makers.h"
 #include "field/asset_names.h"
+#include "field/spoken_lines.h"
 
 namespace art {
 
@@ -20,29 +21,7 @@ constexpr double kTickPeakDb = -6.0;  // the hover tick is soft
 constexpr double kBirdsPeakDb = -8.0;
 constexpr double kWindRmsDb = -25.0;
 
-// The shooter's call words, by `voiceCommand` digit; the options screen
-// names the same words.
-constexpr const char* kCallWords[3] = {"Pull!", "Mark!", "Hup!"};
-
-struct Line {
-  const char* file;
-  const char* text;
-};
-
-// After a break made with a wild swing.
-constexpr Line kSwingRemarks[] = {{"r001.wav", "Good break, but swing smoothly."},
-                                  {"r002.wav", "Don't chase it."},
-                                  {"r003.wav", "Smooth swing, please."},
-                                  {"r004.wav", "Keep the gun moving steadily."}};
-// After a presentation without a break.
-constexpr Line kLostRemarks[] = {{"br001.wav", "Lost."},
-                                 {"br002.wav", "Behind it."},
-                                 {"br003.wav", "Over the top."},
-                                 {"br004.wav", "Keep your head on the stock."}};
-// After a station without a miss.
-constexpr Line kCheers[] = {{"tr001.wav", "Perfect station!"},
-                            {"tr002.wav", "Well shot, a full house!"},
-                            {"tr003.wav", "Not a single miss. Well done!"}};
+using fld::SpokenLine;
 
 void Save(const Context& ctx, const std::string& name, Wave w, double peakDb) {
   NormalisePeak(w, peakDb);
@@ -89,13 +68,13 @@ void WriteSounds(const Context& ctx) {
     const Speaker who = gender == 0 ? Speaker::ShooterMale : Speaker::ShooterFemale;
     for (int word = 0; word < 3; ++word) {
       const std::string name = "c0" + std::to_string(gender) + std::to_string(word) + ".wav";
-      Save(ctx, name, Speak(kCallWords[word], who), kPeakDb);
+      Save(ctx, name, Speak(fld::kCallWords[word], who), kPeakDb);
     }
   }
-  for (const Line& l : kSwingRemarks) Save(ctx, l.file, RemarkWithReload(l.text), kPeakDb);
-  for (const Line& l : kLostRemarks) Save(ctx, l.file, RemarkWithReload(l.text), kPeakDb);
+  for (const SpokenLine& l : fld::kSwingRemarks) Save(ctx, l.file, RemarkWithReload(l.text), kPeakDb);
+  for (const SpokenLine& l : fld::kLostRemarks) Save(ctx, l.file, RemarkWithReload(l.text), kPeakDb);
   std::uint64_t seed = 0x7C00;
-  for (const Line& l : kCheers) Save(ctx, l.file, CheerWithApplause(l.text, ++seed), kPeakDb);
+  for (const SpokenLine& l : fld::kCheers) Save(ctx, l.file, CheerWithApplause(l.text, ++seed), kPeakDb);
 }
 
 }  // namespace art

@@ -37,6 +37,7 @@ void FieldEditor::SyncWithHistory(bool captionChanged) {
 
 void FieldEditor::ForgetPaths(int i) {
   paths.Forget(i, display);
+  marks.traps[static_cast<std::size_t>(i)].pathShown = false;
   if (preview.flying && preview.trap == i) {
     // Its flight is no longer the trap's: the preview loop ends at once.
     preview.flying = false;

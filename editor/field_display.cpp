@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "editor/display_view.h"
 #include "formats/field_file.h"
@@ -48,6 +49,33 @@ void DrawMarker(Surface& s, int left, int top, Pixel color) {
 plat::Rect WorldRectOf(int x, int y, int w, int h) {
   const int x0 = RoundHalfEven(x * kDisplayScale), y0 = RoundHalfEven(y * kDisplayScale);
   return {x0, y0, RoundHalfEven((x + w) * kDisplayScale) - x0, RoundHalfEven((y + h) * kDisplayScale) - y0};
+}
+
+// The digits 1 to 4, 5 x 7, one row a byte (bit 4 the leftmost pixel).
+constexpr std::uint8_t kDigits[4][7] = {
+    {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E},  // 1
+    {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F},  // 2
+    {0x1E, 0x01, 0x01, 0x0E, 0x01, 0x01, 0x1E},  // 3
+    {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02},  // 4
+};
+
+// Trap `trap`'s number on its plate, framed in the trap's colour.
+void DrawTrapNumber(Surface& s, const plat::Rect& plate, std::size_t trap) {
+  if (plate.Empty()) return;
+  plat::FillRect(s, plate, kTrapNumberPlates[trap]);
+  plat::DrawRect(s, plate, kTrapColors[trap]);
+  for (int j = 0; j < 7; ++j)
+    for (int i = 0; i < 5; ++i)
+      if (kDigits[trap][j] & (0x10 >> i)) s.Set(plate.x + 2 + i, plate.y + 2 + j, kTrapColors[trap]);
+}
+
+// A plate whose top-left is (x, y), moved inside the display; none when the
+// point it numbers, (ax, ay), lies off the display (a zoomed view).
+plat::Rect PlateAt(float x, float y, float ax, float ay) {
+  if (ax < 0 || ay < 0 || ax >= kDisplayWidth || ay >= kDisplayHeight) return {};
+  const int left = std::clamp(RoundHalfEven(x), 0, kDisplayWidth - kNumberPlateWidth);
+  const int top = std::clamp(RoundHalfEven(y), 0, kDisplayHeight - kNumberPlateHeight);
+  return {left, top, kNumberPlateWidth, kNumberPlateHeight};
 }
 
 void DrawGrid(Surface& s) {
@@ -184,6 +212,43 @@ void FieldDisplay::DrawMarks(const DisplayMarks& marks, const DisplayView& view,
       DrawMarker(out, RoundHalfEven(boxX(t.markerLeft, kHalf)), RoundHalfEven(boxY(t.markerTop, kHalf)),
                  kTrapColors[i]);
   }
+  for (std::size_t i = 0; i < marks.traps.size(); ++i) {
+    const NumberPlaces at = TrapNumberPlaces(marks.traps[i], i, view);
+    for (const plat::Rect& plate : {at.ground, at.path, at.vector, at.marker}) DrawTrapNumber(out, plate, i);
+  }
+}
+
+NumberPlaces TrapNumberPlaces(const TrapMarks& t, std::size_t trap, const DisplayView& view) {
+  const bool whole = view.Whole();
+  const auto atX = [&](float x) { return whole ? x : ViewX(view, x); };
+  const auto atY = [&](float y) { return whole ? y : ViewY(view, y); };
+  constexpr float kW = kNumberPlateWidth, kH = kNumberPlateHeight, kGap = 3;
+  NumberPlaces p;
+  const bool vectorLeft = t.vectorShown && t.vector.x2 < t.vector.x1;
+  if (t.markerShown) {
+    // The marker's centre; the plate at its upper corner away from the
+    // vector, clear of the disc's row and column.
+    const float cx = atX(t.markerLeft + kMarkerDiameter / 2.0f), cy = atY(t.markerTop + kMarkerDiameter / 2.0f);
+    const float side = kMarkerDiameter / 2.0f;
+    p.marker = PlateAt(vectorLeft ? cx + side - 1 : cx - side + 1 - kW, cy - side - kH, cx, cy);
+  }
+  if (t.vectorShown) {
+    // Past the far end, along the line.
+    const float x1 = atX(t.vector.x1), y1 = atY(t.vector.y1), x2 = atX(t.vector.x2), y2 = atY(t.vector.y2);
+    const float dx = x2 - x1, dy = y2 - y1, length = std::sqrt(dx * dx + dy * dy);
+    const float ux = length > 0 ? dx / length : 0, uy = length > 0 ? dy / length : -1;
+    const float reach = kH / 2 + kGap + 1;
+    p.vector = PlateAt(x2 + ux * reach - kW / 2, y2 + uy * reach - kH / 2, x2, y2);
+  }
+  if (t.groundShown) {
+    const float y = atY(t.groundY), x = 2 + static_cast<float>(trap) * (kW + 2);
+    p.ground = PlateAt(x, y - kH - 1, x, y);
+  }
+  if (t.pathShown) {
+    const float x = atX(t.pathEndX), y = atY(t.pathEndY);
+    p.path = PlateAt(x + kGap, y - kH - kGap, x, y);
+  }
+  return p;
 }
 
 }  // namespace editor

@@ -35,6 +35,12 @@ constexpr int kMarkerDiameter = 10;
 // Trap colours: markers, vector and ground lines, option captions, dots.
 constexpr std::array<plat::Pixel, 4> kTrapColors = {
     plat::Rgb(255, 0, 0), plat::Rgb(255, 255, 0), plat::Rgb(0, 255, 0), plat::Rgb(0, 0, 255)};
+// Each mark of a trap carries the trap's number (1..4) on a small plate, so
+// the traps are told apart without their colours: the digit in the trap's
+// colour on a plate that keeps it at 4.5:1 or more (black, but white under
+// the dark blue of trap 4), framed in the trap's colour.
+constexpr std::array<plat::Pixel, 4> kTrapNumberPlates = {plat::kBlack, plat::kBlack, plat::kBlack, plat::kWhite};
+constexpr int kNumberPlateWidth = 9, kNumberPlateHeight = 11;  // display px, at every zoom
 constexpr plat::Rect kNoHitRect{92, 58, 445, 215};  // `shpNoHit`, display px
 constexpr plat::Pixel kNoHitColor = plat::Rgb(128, 128, 128);
 
@@ -52,6 +58,8 @@ struct TrapMarks {
   LineMark vector;                      // 2 px wide; starts at the launch point
   bool groundShown = false;
   float groundY = 0;                    // a 1 px line across the whole display
+  bool pathShown = false;               // a preview path is drawn for the trap
+  float pathEndX = 0, pathEndY = 0;     // its last dot, display px: where its number goes
   bool operator==(const TrapMarks&) const = default;
 };
 
@@ -116,5 +124,17 @@ class FieldDisplay {
 
 // A float display coordinate to a pixel, nearest with a half to even.
 int RoundHalfEven(float v);
+
+// Where trap `trap`'s number plates go in a composed display (display px),
+// for the marks as `view` shows them: at the marker's upper corner on the
+// side away from the vector, past the vector's end, above the ground line near the
+// left edge (the traps side by side, as their lines often coincide) and at
+// the path's last dot. Each is kNumberPlateWidth x kNumberPlateHeight and
+// inside the display; an empty rectangle for a mark not shown, or whose
+// point lies outside a zoomed view.
+struct NumberPlaces {
+  plat::Rect marker, vector, ground, path;
+};
+NumberPlaces TrapNumberPlaces(const TrapMarks& marks, std::size_t trap, const DisplayView& view);
 
 }  // namespace editor

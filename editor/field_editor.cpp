@@ -288,6 +288,7 @@ void FieldEditor::LoadPicture() {
     display.SetMissingPicture(artFileName, platform_.Text());
   }
   paths.Clear();  // the drawing was wiped with the new picture
+  for (TrapMarks& m : marks.traps) m.pathShown = false;
 }
 
 void FieldEditor::CreateDefaultField() {

@@ -57,6 +57,14 @@ void FieldEditor::DrawFlightPath() {
       PreviewStep(preview, field.traps[a]);
       display.DrawDot(preview.x, preview.y, preview.dotColor);
       paths.Add(a, preview.x, preview.y, preview.dotColor);
+      // The path's number goes at its last dot on the field (a flight ends
+      // with a dot just past the field's edge when it leaves it).
+      TrapMarks& m = marks.traps[static_cast<std::size_t>(a)];
+      if (preview.x >= 0 && preview.x < fld::kWorldWidth && preview.y >= 0 && preview.y < fld::kWorldHeight) {
+        m.pathShown = true;
+        m.pathEndX = preview.x / kDisplayScale;
+        m.pathEndY = preview.y / kDisplayScale;
+      }
     }
     Yield();
   }
@@ -84,7 +92,10 @@ void FieldEditor::cmdDrawAll_Click() {
 void FieldEditor::cmdClearPaths_Click() {
   display.ClearDrawing();
   paths.Clear();
-  for (TrapMarks& m : marks.traps) m.vectorShown = m.markerShown = true;
+  for (TrapMarks& m : marks.traps) {
+    m.vectorShown = m.markerShown = true;
+    m.pathShown = false;
+  }
 }
 
 }  // namespace editor

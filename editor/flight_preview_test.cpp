@@ -2,6 +2,9 @@
 // Clear, and a preview started inside another.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "editor/display_view.h"
 #include "editor/field_editor.h"
 #include "editor/test_folder.h"
 
@@ -80,6 +83,28 @@ TEST(Preview, PathsEndAtTheTopTheSidesAndTheGround) {
     EXPECT_EQ(rig.platform.Yields() - yields, steps) << c.what;
     EXPECT_EQ(p.x, model.x) << c.what;
     EXPECT_EQ(p.y, model.y) << c.what;
+  }
+}
+
+// A path's number goes at its last dot on the field, also when the flight
+// leaves the field over its top or sides; clearing the paths takes it off.
+TEST(Preview, APathIsNumberedAtItsLastDotOnTheField) {
+  const fld::TrapRecord traps[] = {
+      {800, 100, 0, 10, 690, 0, 0}, {100, 700, -9, 3, 790, 0, 0}, {1500, 700, 9, 3, 790, 0, 0}, {800, 600, 2, 4, 650, 0, 0}};
+  for (const fld::TrapRecord& t : traps) {
+    OpenRig rig;
+    rig.Trap(0) = t;
+    rig.editor.cmdTestPath_Click();
+    const TrapMarks& m = rig.editor.marks.traps[0];
+    SCOPED_TRACE(std::to_string(t.x) + "," + std::to_string(t.y));
+    ASSERT_TRUE(m.pathShown);
+    EXPECT_GE(m.pathEndX, 0.0f);
+    EXPECT_LT(m.pathEndX, static_cast<float>(kDisplayWidth));
+    EXPECT_GE(m.pathEndY, 0.0f);
+    EXPECT_LT(m.pathEndY, static_cast<float>(kDisplayHeight));
+    EXPECT_FALSE(TrapNumberPlaces(m, 0, DisplayView{}).path.Empty());
+    rig.editor.cmdClearPaths_Click();
+    EXPECT_FALSE(rig.editor.marks.traps[0].pathShown);
   }
 }
 

@@ -35,7 +35,8 @@ inline constexpr const char* kIntroCallWav = "c001.wav";
 inline constexpr const char* kHoverWav = "over.wav";
 inline constexpr const char* kReloadWav = "r000.wav";
 // Built names: "c0" + gender + word + ".wav", "a" + k + ".wav" (k 1..2),
-// "r00" + k (1..4), "br00" + k (1..4), "tr00" + k (1..3).
+// "r00" + k (1..4), "br00" + k (1..4), "tr00" + k (1..3); the words spoken
+// in the calls, remarks and cheers are in field/spoken_lines.h.
 
 // Help pages (HTML) and the fonts the programs draw text with.
 inline constexpr const char* kGameHelp = "pellory.html";

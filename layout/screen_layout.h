@@ -58,6 +58,10 @@ constexpr Rect kModeLabel{kStatusX, kShooterRows[3], 100, 16};
 // hit labels, right-aligned, end 3 px left of them, and a digit must not
 // read as part of a word ("0Gun Shouldered").
 constexpr int kStatusIndent = 5;
+// The inks of the play view's words, which the frame keeps dark ground for:
+// the presentation and traps (lblFieldInfo) and the status and mode words.
+constexpr plat::Pixel kInfoInk = plat::Rgb(255, 255, 255);
+constexpr plat::Pixel kStatusInk = plat::Rgb(255, 255, 0);
 
 // ---------------------------------------------------------------- options
 
@@ -89,10 +93,12 @@ constexpr OptionToggle kOptionToggles[] = {
     {378, 264, "\"Hup!\""},
     {378, 312, "Male"},
     {378, 334, "Female"},
+    {50, 398, "Show Captions"},
 };
 // Where each group of option controls starts in kOptionToggles.
 constexpr int kFullScreenToggle = 0, kRoundSizeToggles = 1, kPairsToggles = 3, kSkillToggles = 8,
-              kInvertYToggle = 11, kAidToggles = 12, kWordToggles = 17, kGenderToggles = 20;
+              kInvertYToggle = 11, kAidToggles = 12, kWordToggles = 17, kGenderToggles = 20,
+              kCaptionsToggle = 22;
 constexpr Rect OptionToggleRect(int k) {
   return Rect{kOptionToggles[k].x, kOptionToggles[k].y, kToggle22, kToggle22};
 }

@@ -63,5 +63,38 @@ TEST_F(AllocationTest, FrameStepAllocatesNothing) {
   EXPECT_EQ(platform_.Sounds().size(), soundsBefore);  // nothing the platform logs
 }
 
+// A caption showing, and moving between the view's edges as the bead goes
+// up and down, costs the frames nothing either.
+TEST_F(AllocationTest, FramesUnderACaptionAllocateNothing) {
+  engine_.LoadSounds();
+  ASSERT_TRUE(engine_.LoadField());
+  engine_.StartLoop();
+  PlayState& p = ps();
+  p.showCaptions = kTrue;
+  p.playActive = kTrue;
+  engine_.picMain().visible = true;
+  menu_.visible = false;
+  engine_.Captions().Band().Show("Clay - from the left", 150, 15, platform_.Clock(), 1.0e6);
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      p.gunHeight = 200;
+      p.gunDown = 0;
+      p.aimDY = (i / 5) % 2 == 0 ? 0.0f : -120.0f;  // the bead in the middle, then low
+      engine_.FrameStep(280);
+    }
+  };
+  frames(30);  // warm-up
+  ASSERT_TRUE(engine_.Captions().Band().Showing());
+  allocations = 0;
+  counting = true;
+  frames(60);
+  counting = false;
+  EXPECT_EQ(allocations, 0);
+  EXPECT_TRUE(engine_.Captions().Band().Showing());
+  EXPECT_TRUE(engine_.Captions().Band().AtTop());  // the last frames had the bead low
+  frames(5);
+  EXPECT_FALSE(engine_.Captions().Band().AtTop());
+}
+
 }  // namespace
 }  // namespace play::testing

@@ -13,7 +13,7 @@ namespace play {
 
 namespace {
 
-constexpr plat::Pixel kYellow = plat::Rgb(255, 255, 0);
+constexpr plat::Pixel kYellow = layout::screen::kStatusInk;
 constexpr plat::Pixel kGreen = plat::Rgb(0, 200, 0);
 namespace screen = layout::screen;
 
@@ -28,8 +28,8 @@ void Place(plat::Label& label, plat::Rect rect, plat::Pixel fore, bool transpare
 }
 
 void SetUpLabels(PlayLabels& l, plat::Layer& picMain) {
-  Place(l.lblFieldInfo[0], screen::kFieldInfo0, plat::kWhite, true);
-  Place(l.lblFieldInfo[1], screen::kFieldInfo1, plat::kWhite, true);
+  Place(l.lblFieldInfo[0], screen::kFieldInfo0, screen::kInfoInk, true);
+  Place(l.lblFieldInfo[1], screen::kFieldInfo1, screen::kInfoInk, true);
   for (int i = 0; i < kShooterCount; ++i) {
     Place(l.lblShooting[i], screen::ShootingLabel(i), plat::kWhite, false);
     l.lblShooting[i].SetCaption("Player " + std::to_string(i + 1));
@@ -108,6 +108,7 @@ Engine::Engine(plat::Platform& platform, plat::Screen& screen, plat::IniStore& i
   caption_.reserve(96);
   ambiencePaths_ = {folders_.data + "a1.wav", folders_.data + "a2.wav"};
   SetUpLabels(labels_, picMain_);
+  captions_.Attach(picMain_);  // over every other label
   picMain_.visible = false;
   picMain_.onMouseMove = [this](int b, int s, float x, float y) { picMain_MouseMove(b, s, x, y); };
   picMain_.onMouseDown = [this](int b, int s, float x, float y) { picMain_MouseDown(b, s, x, y); };

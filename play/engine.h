@@ -1,7 +1,8 @@
-// The play engine: the play view picMain with its labels, the scene buffer
-// picMask (the world), the work buffer picWork, the sprite sheet picArt, the
-// six in-memory sounds, the play state, and the frame of play built from
-// the physics over PlayState (play/targets.h, play/shot.h) and the drawing
+// The play engine: the play view picMain with its labels and the captions
+// of its sounds (play/sound_captions.h), the scene buffer picMask (the
+// world), the work buffer picWork, the sprite sheet picArt, the six
+// in-memory sounds, the play state, and the frame of play built from the
+// physics over PlayState (play/targets.h, play/shot.h) and the drawing
 // (play/play_draw.h).
 //
 // One object owns all of it for the life of the program; the shell creates
@@ -30,6 +31,7 @@
 #include "play/round_file.h"
 #include "play/play_state.h"
 #include "play/settings_keys.h"
+#include "play/sound_captions.h"
 #include "layout/picture_sizes.h"
 
 namespace play {
@@ -117,6 +119,7 @@ class Engine {
   plat::Surface& picWork() { return picWork_; }
   PlayLabels& Labels() { return labels_; }
   PlaySounds& Sounds() { return sounds_; }
+  SoundCaptions& Captions() { return captions_; }
   EngineHooks& Hooks() { return hooks_; }
   const std::string& DataFolder() const { return folders_.data; }
 
@@ -213,7 +216,8 @@ class Engine {
   // game moved the hidden pointer).
   void SetCursorOnView(int x, int y);
   // A sound file of the program folder by bare name, without waiting; a
-  // missing file plays the default sound when `allowDefault`.
+  // missing file plays the default sound when `allowDefault`. A remark or
+  // cheer is captioned with its words (fld::SpokenWords).
   void PlayFileSound(const std::string& name, plat::IfPlaying rule, bool allowDefault);
   // A message box titled kTitle.
   void ShowMessage(const std::string& text);
@@ -262,6 +266,7 @@ class Engine {
   plat::Surface picArt_{layout::kSheetWidth, layout::kSheetHeight};
   PlayLabels labels_;
   PlaySounds sounds_;
+  SoundCaptions captions_{platform_, ps_};  // after labels_: its band lies over them
   FrameInput input_;    // the frame being filled: the keys the handlers acted on
   FrameInput pending_;  // gun presses noted by the handlers, acted on after the pump
   FrameInput taken_;    // the frame the last Yield took

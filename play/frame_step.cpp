@@ -25,6 +25,7 @@ void WaitingTimeSound(plat::Platform& platform, const std::array<std::string, 2>
 }  // namespace
 
 void Engine::PresentWork() {
+  captions_.Follow();
   plat::BlitCopy(picMain_.CanvasFor({kViewLeft, kViewTop, kViewWidth, kViewHeight}), kViewLeft, kViewTop, picWork_,
                  {0, 0, kViewWidth, kViewHeight});
   platform_.Present();
@@ -69,7 +70,7 @@ void Engine::FlyTargets(bool trails) {
     const FlightStep step =
         rabbit ? MoveRabbit(ps_, slot, platform_.Rng()) : MoveClay(ps_, slot, Now(), platform_.Rng());
     DrawShadow(picWork_, picArt_, ps_, rabbit, step.shadowX, step.shadowY, sizeRow);
-    if (step.end == FlightEnd::kLanded) platform_.Sound().PlayMemory(sounds_.sndLand, plat::IfPlaying::Drop);
+    if (step.end == FlightEnd::kLanded) captions_.Play(sounds_.sndLand, plat::IfPlaying::Drop, kLandCaption);
     if (step.secondThrown) ShowCounters(labels_, ps_, ps_.currentShooter);
   }
 }

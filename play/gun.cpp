@@ -1,6 +1,7 @@
 // The shooter's side of play: the mouse handlers of picMain, the frame's
 // input taken after each yield, the gun's presses acted on, and the
 // early-mount holds.
+#include "field/spoken_lines.h"
 #include "layout/sheet_layout.h"
 #include "play/engine.h"
 #include "play/pad.h"
@@ -82,7 +83,7 @@ void Engine::Press(std::uint8_t code) {
     if (ps_.gunDown != 0) return;
     const FireResult fired = FireBarrel(ps_, platform_.Rng());
     if (fired == FireResult::kEmpty) {
-      platform_.Sound().PlayMemory(sounds_.sndClick, plat::IfPlaying::Interrupt);
+      captions_.Play(sounds_.sndClick, plat::IfPlaying::Interrupt, kEmptyGunCaption);
       return;
     }
     platform_.Sound().PlayMemory(sounds_.sndShot, plat::IfPlaying::Interrupt);
@@ -91,7 +92,7 @@ void Engine::Press(std::uint8_t code) {
   } else if (code == kCallPress) {
     if (ps_.presentationStage == 0) {
       labels_.lblStatus.SetCaption("Clay Called...");
-      platform_.Sound().PlayMemory(sounds_.sndCall, plat::IfPlaying::Interrupt);
+      captions_.Play(sounds_.sndCall, plat::IfPlaying::Interrupt, fld::CallWords(ps_.Shooter().voiceCommand));
       CallTargets(ps_, Now(), platform_.Rng());
     } else if (ps_.gunDown == 1) {
       if (ps_.releasePending != 0) {

@@ -30,6 +30,10 @@ void DrawTrapSign(plat::Surface& work, const plat::Surface& art, const PlayState
 int ViewX(const PlayState& ps, float wx) { return Nearest(wx - ps.scrollX); }
 int ViewY(const PlayState& ps, float wy) { return Nearest(wy - ps.scrollY); }
 
+plat::Point BeadPoint(const PlayState& ps) {
+  return {Nearest(301.0f - ps.aimDX), Nearest(static_cast<float>(ps.gunHeight + 4) - ps.aimDY)};
+}
+
 void CopyWorld(plat::Surface& work, const play::SceneBuffer& world, const PlayState& ps) {
   plat::BlitCopy(work, 0, 0, world.Canvas(), {Nearest(ps.scrollX), Nearest(ps.scrollY), kViewWidth, kViewHeight});
 }
@@ -63,9 +67,8 @@ void DrawHintLines(plat::Surface& work, const PlayState& ps) {
     const fld::TrapRecord& t = ps.traps[static_cast<std::size_t>(trap & 3)];
     plat::DrawLine(work, 300, 340, ViewX(ps, t.x), ViewY(ps, t.y), kRed);
   }
-  // The choke circle at the gun's front bead.
-  plat::DrawCircle(work, Nearest(301.0f - ps.aimDX), Nearest(static_cast<float>(ps.gunHeight + 4) - ps.aimDY),
-                   ps.Shooter().choke, kRed);
+  const plat::Point bead = BeadPoint(ps);
+  plat::DrawCircle(work, bead.x, bead.y, ps.Shooter().choke, kRed);
 }
 
 void DrawChips(plat::Surface& work, const plat::Surface& art, const PlayState& ps) {

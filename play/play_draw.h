@@ -14,6 +14,8 @@ namespace play {
 // A world point (px) in view px of the current scroll.
 int ViewX(const PlayState& ps, float wx);
 int ViewY(const PlayState& ps, float wy);
+// The gun's front bead (view px), which the choke circle rings.
+plat::Point BeadPoint(const PlayState& ps);
 
 // The world at the view origin.
 void CopyWorld(plat::Surface& work, const play::SceneBuffer& world, const PlayState& ps);

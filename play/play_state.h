@@ -178,6 +178,7 @@ struct PlayState {
   std::array<Presentation, 11> tourneyList{};  // entries 1..10
   std::array<std::int16_t, 6> allowedTypes{};  // entries 1..5; exactly 1 = allowed
   std::int16_t roundSize = 50;
+  std::int16_t showCaptions = 0;  // "Show Captions": non-zero captions the sounds of play
   std::int16_t playActive = 0;
   std::int16_t stopRequested = 0;
   std::int16_t continueRequested = 0;

@@ -149,7 +149,10 @@ void Engine::ThrowStep() {
   auto& audio = platform_.Sound();
   if (ps_.releasePending != 0 && Now() > ps_.releaseTime) {
     ps_.clay[0].state = kInFlight;
-    audio.PlayMemory(sounds_.sndThrow, plat::IfPlaying::Drop);
+    captions_.PlayThrow(sounds_.sndThrow, ps_.firstTrap,
+                        ps_.presentationType == kSimultaneous ? ThrowKind::Pair
+                        : ps_.clay[0].isRabbit != 0          ? ThrowKind::Rabbit
+                                                             : ThrowKind::Clay);
     ps_.Shooter().thrown += 1;
     if (ps_.presentationType == kSimultaneous) {
       ps_.clay[1].state = kInFlight;
@@ -164,7 +167,7 @@ void Engine::ThrowStep() {
   if (loop_.trailingDelay == 0 || ps_.presentationType != kTrailing) return;
   if (!(ps_.releaseTime + loop_.trailingDelay < Now())) return;
   ps_.clay[1].state = kInFlight;
-  audio.PlayMemory(sounds_.sndThrow, plat::IfPlaying::Drop);
+  captions_.PlayThrow(sounds_.sndThrow, ps_.secondTrap, ThrowKind::Clay);
   ps_.Shooter().thrown += 1;
   ShowCounters(labels_, ps_, ps_.currentShooter);
   loop_.trailingDelay = 0;

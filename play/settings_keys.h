@@ -23,6 +23,7 @@ inline constexpr std::string_view kRoundSizeKey = "Round Size";   // targets a r
 inline constexpr std::string_view kTweakKey = "Tweak";            // speed tweak, 0 reads as 45
 inline constexpr std::string_view kFpsKey = "FPS";                // frames a second, written by calibration
 inline constexpr std::string_view kTimeBaseKey = "TimeBase";      // speed factor, written by calibration
+inline constexpr std::string_view kShowCaptionsKey = "ShowCaptions";  // non-zero: caption the sounds of play
 
 // The key that allows pair kind 0..4: "Pairs0" .. "Pairs4" (non-zero allows).
 inline std::string PairsKey(int kind) { return "Pairs" + std::to_string(kind); }

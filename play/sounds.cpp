@@ -3,6 +3,7 @@
 #include <string>
 
 #include "field/asset_names.h"
+#include "field/spoken_lines.h"
 #include "formats/file_reader.h"
 #include "formats/wave.h"
 #include "play/engine.h"
@@ -62,7 +63,9 @@ void Engine::LoadSounds() {
 }
 
 void Engine::PlayFileSound(const std::string& name, plat::IfPlaying rule, bool allowDefault) {
-  platform_.Sound().PlayFile(folders_.data + name, rule, allowDefault, false);
+  const std::string path = folders_.data + name;
+  platform_.Sound().PlayFile(path, rule, allowDefault, false);
+  captions_.CaptionFile(path, fld::SpokenWords(name));
 }
 
 }  // namespace play

@@ -1,6 +1,8 @@
 // Watching a presentation again: the kept inputs played over the kept start
 // reach exactly what the shooter met, slowly, and the reload goes on after.
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "play/test_fixture.h"
 
@@ -37,6 +39,8 @@ class WatchAgainTest : public EngineTest {
   void Steer() {
     ++yields_;
     if (inReplay_) {
+      const CaptionBand& band = engine_.Captions().Band();
+      if (band.Showing()) replayCaptions_.insert(band.Label().Caption());
       if (stopAfter_ > 0 && --stopAfter_ == 0) Click(plat::kLeftButton);
       return;
     }
@@ -84,6 +88,7 @@ class WatchAgainTest : public EngineTest {
   bool inReplay_ = false, done_ = false;
   double callAt_ = 0, askedAt_ = 0;
   std::string hint_;
+  std::set<std::string> replayCaptions_;  // shown on the caption band during the replay
   Result live_, replayed_, afterReload_;
 };
 
@@ -102,6 +107,18 @@ TEST_F(WatchAgainTest, ReplayReachesTheRecordedOutcomeSlowlyAndTheReloadGoesOn) 
   EXPECT_GT(replayed_.clock - askedAt_, 3.5 * (live_.clock - callAt_));
   // The live play is back as it was, and the next presentation comes.
   EXPECT_EQ(afterReload_, live_);
+}
+
+// With captions on, the replay's sounds are captioned as the play's were,
+// and the captions change nothing of what it reaches.
+TEST_F(WatchAgainTest, TheReplayIsCaptionedAndReachesTheSameOutcome) {
+  ps().showCaptions = kTrue;
+  ASSERT_TRUE(engine_.PlayPractice(1));
+  ASSERT_TRUE(done_);
+  EXPECT_EQ(replayed_, live_);
+  EXPECT_EQ(afterReload_, live_);
+  EXPECT_EQ(replayCaptions_.count("Pull!"), 1u);
+  EXPECT_EQ(replayCaptions_.count("Two clays - from the left") + replayCaptions_.count("Two clays - from the right"), 1u);
 }
 
 TEST_F(WatchAgainTest, AClickEndsTheReplayAndTheReloadGoesOn) {

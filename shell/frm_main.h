@@ -43,6 +43,7 @@ using play::kFullScreenKey;
 using play::kRoundSizeKey;
 using play::kScalingKey;
 using play::kSeasonKey;
+using play::kShowCaptionsKey;
 
 // The main menu `picSelect`: eleven click areas, the four position buttons
 // and their class labels.
@@ -71,6 +72,7 @@ struct OptionsControls {
   std::array<plat::Toggle, 2> optGender{plat::Toggle(plat::Toggle::Kind::Option), plat::Toggle(plat::Toggle::Kind::Option)};
   plat::ComboBox cmbSeason, cmbPlayer;
   plat::ComboBox cmbScaling;  // Sharp, Integer, Actual: plat::Scaling's order
+  plat::Toggle chkCaptions;   // "Show Captions", for every shooter
   std::array<plat::Label, 3> lblOptions;  // Done, field editor, help
   plat::ToggleGroup roundSizeGroup, skillGroup, wordGroup, genderGroup;
 };
@@ -159,6 +161,7 @@ class FrmMain {
   void hscGunSens_Change();
   void cmbSeason_Click();
   void cmbScaling_Click();
+  void chkCaptions_Click();
   void lblOptions_Click(int index);
   void LoadSeasonList();
   void RefillPlayerList();

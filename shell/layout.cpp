@@ -107,6 +107,8 @@ void FrmMain::SetUpOptionToggles() {
     PlaceOption(*c.box, aid++, c.tip);
     c.box->onClick = [this, box = c.box, field = c.field] { ps().Shooter().*field = static_cast<std::int16_t>(box->Value()); };
   }
+  PlaceOption(o.chkCaptions, screen::kCaptionsToggle, "Show What the Sounds Say");
+  o.chkCaptions.onClick = [this] { chkCaptions_Click(); };
   PlaceOption(o.chkInvertY, screen::kInvertYToggle, "Invert Y-Axis of Mouse");
   o.chkInvertY.onClick = [this] { ps().Shooter().invertY = options.chkInvertY.Value() ? -1 : 1; };
 }
@@ -147,7 +149,7 @@ void FrmMain::SetUpOptions() {
            &o.chkPairs[3], &o.chkPairs[4], &o.optSkill[0], &o.optSkill[1], &o.optSkill[2], &o.scrChoke, &o.shpChoke,
            &o.hscGunSens, &o.lblGunSens, &o.chkInvertY, &o.chkPatterning, &o.chkTracking, &o.chkHintLine,
            &o.chkTrapHint, &o.chkPatternClear, &o.optWord[0], &o.optWord[1], &o.optWord[2], &o.optGender[0],
-           &o.optGender[1], &o.lblOptions[0], &o.lblOptions[1], &o.lblOptions[2], &o.cmbSeason, &o.cmbPlayer, &o.cmbScaling})
+           &o.optGender[1], &o.lblOptions[0], &o.lblOptions[1], &o.lblOptions[2], &o.chkCaptions, &o.cmbSeason, &o.cmbPlayer, &o.cmbScaling})
     picOptions.Add(*c);  // the lists last: an open list lies over everything
 }
 
@@ -194,7 +196,7 @@ void FrmMain::ApplyToggleLooks() {
   const Pictures& p = pictures;
   for (plat::Toggle* t : {&o.chkFullScreen, &o.chkInvertY, &o.chkPatterning, &o.chkTracking, &o.chkHintLine,
                           &o.chkTrapHint, &o.chkPatternClear, &o.chkPairs[0], &o.chkPairs[1], &o.chkPairs[2],
-                          &o.chkPairs[3], &o.chkPairs[4]})
+                          &o.chkPairs[3], &o.chkPairs[4], &o.chkCaptions})
     look(*t, p.check22, p.check22On);
   for (plat::Toggle* t : {&o.optRoundSize[0], &o.optRoundSize[1], &o.optSkill[0], &o.optSkill[1], &o.optSkill[2],
                           &o.optWord[0], &o.optWord[1], &o.optWord[2], &o.optGender[0], &o.optGender[1]})

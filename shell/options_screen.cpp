@@ -107,6 +107,12 @@ void FrmMain::cmbScaling_Click() {
   plat::WriteSetting(ini, kSettings, kScalingKey, plat::ScalingName(scaling_));
 }
 
+// Applies at once and is stored at once, as the scaling is.
+void FrmMain::chkCaptions_Click() {
+  ps().showCaptions = options.chkCaptions.Value() != 0 ? play::kTrue : play::kFalse;
+  plat::WriteSetting(ini, kSettings, kShowCaptionsKey, options.chkCaptions.Value() != 0 ? 1 : 0);
+}
+
 void FrmMain::LoadSeasonList() {
   const fld::SeasonList list = fld::LoadSeasonList(folders_, ps().seasonNumber);
   options.cmbSeason.Clear();

@@ -180,5 +180,40 @@ TEST_F(OptionsTest, PlayKeysThatChangeTheAimSpeedShowOnTheScreen) {
   EXPECT_EQ(Stored("Player0", "Gun"), "10");
 }
 
+// "Show Captions" is one choice for every shooter: read at start (off when
+// the settings file has no word of it), shown on its box, applied and
+// written the moment it is clicked.
+TEST_F(OptionsTest, ShowCaptionsIsReadShownAndStoredAtOnce) {
+  struct Case {
+    const char* stored;  // the [Settings] line, or none
+    int shown;
+    const char* afterClick;
+  } cases[] = {{"", 0, "1"}, {"ShowCaptions=1\n", 1, "0"}, {"ShowCaptions=-1\n", 1, "0"}, {"ShowCaptions=0\n", 0, "1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    WriteSettings(std::string("[Settings]\nPairs4=1\n") + c.stored + "[Player0]\nName=Annie\nGun=8\n");
+    Start();
+    int shown = -1, appliedBefore = -1, appliedAfter = -1;
+    std::string written;
+    AtOptionsDo([&] {
+      shown = o().chkCaptions.Value();
+      appliedBefore = frm_->ps().showCaptions != 0;
+      On(o().chkCaptions);
+    });
+    script_.Add("clicked", [&] { return o().chkCaptions.Value() != shown; },
+                [&] {
+                  appliedAfter = frm_->ps().showCaptions != 0;
+                  written = Stored("Settings", "ShowCaptions");
+                  Done();
+                });
+    BackAtMenuExit();
+    ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(appliedBefore, c.shown);
+    EXPECT_EQ(appliedAfter, 1 - c.shown);
+    EXPECT_EQ(written, c.afterClick);
+  }
+}
+
 }  // namespace
 }  // namespace shell::testing

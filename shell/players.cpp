@@ -20,6 +20,8 @@ void FrmMain::LoadSettings() {
   s.roundSize = ToInt16(ini.ReadInt(kSettings, kRoundSizeKey, 0));
   if (s.roundSize == 0) s.roundSize = 50;
   s.seasonNumber = ToInt16(ini.ReadInt(kSettings, kSeasonKey, 0));
+  s.showCaptions = ini.ReadInt(kSettings, kShowCaptionsKey, 0) != 0 ? play::kTrue : play::kFalse;
+  options.chkCaptions.SetValue(s.showCaptions != 0);
   for (int i = 0; i < 5; ++i) {
     const auto type = static_cast<std::size_t>(i + 1);
     // Any non-zero value (a hand-edited 2 or -1) allows the kind, so the box,
