@@ -77,7 +77,7 @@ Engine::Engine(plat::Platform& platform, plat::Screen& screen, plat::IniStore& i
   SetUpLabels();
   picMain_.visible = false;
   picMain_.onMouseMove = [this](int b, int s, float x, float y) { picMain_MouseMove(b, s, x, y); };
-  picMain_.onMouseDown = [this](int b, int s, float x, float y) { picMain_MouseDown(b, s, x, y); };
+  picMain_.onMouseDown = [this](int b, int s, float x, float y) { picMain_Press(b, s, x, y); };
   screen_.AddLayer(picMain_);
 }
 

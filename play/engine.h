@@ -28,6 +28,7 @@
 #include "platform/scene_buffer.h"
 #include "platform/surface.h"
 #include "platform/ui.h"
+#include "play/controls.h"
 #include "play/play_state.h"
 #include "play/settings_keys.h"
 
@@ -115,9 +116,13 @@ class Engine {
   // left and the score sheet shown through the hooks. False, and nothing
   // happens, when no pair kind is allowed.
   bool RunTournament(const TournamentHooks& hooks);
-  // The play keys, wired by the shell to the Screen's key handlers.
+  // The play keys, wired by the shell to the Screen's key handlers: each
+  // runs the action its key is bound to (Controls()).
   void Form_KeyPress(int keyAscii);
   void Form_KeyDown(int keyCode, int shift);
+  // Which key, mouse button and pad buttons set off each play action; the
+  // classic controls until the shell sets the stored ones.
+  Bindings& Controls() { return bindings_; }
   // The venetian-blind wipe over `layer` (disabled meanwhile).
   void BlindsWipe(plat::Layer& layer);
 
@@ -191,7 +196,15 @@ class Engine {
 
   // --- the gun --------------------------------------------------------------
   void picMain_MouseMove(int button, int shift, float x, float y);
+  // A press on the play view: while play is active the button's bound
+  // action, else (reload, banners) any button goes on, as picMain_MouseDown.
+  void picMain_Press(int button, int shift, float x, float y);
+  // `button` as the classic controls have it: left fires, right calls and
+  // mounts.
   void picMain_MouseDown(int button, int shift, float x, float y);
+  // Runs a play action set off by a key or a pad button. Call and Fire act
+  // only on the play view, as the mouse buttons do there.
+  void RunAction(Action action);
   void ShowWarning();
   void ShowPenalty();
   // Draws the gun and resolves a pending shot; true when it resolved one.
@@ -232,7 +245,7 @@ class Engine {
   void LoadWaveImage(const std::string& path, plat::SoundBuffer& buffer);
   // A sound file of the program folder by bare name, without waiting; a
   // missing file plays the default sound when `allowDefault`.
-  void PlayFileSound(const std::string& name, plat::IfPlaying rule, bool allowDefault);
+  void PlayFileSound(const std::string& name, plat::IfPlaying rule, bool allowDefault, plat::SoundGroup group);
   plat::SoundBuffer sndCall, sndShot, sndClick, sndThrow, sndLand, sndBump;
 
   // --- keys and the cursor -----------------------------------------------
@@ -317,6 +330,7 @@ class Engine {
   std::string caption_;  // scratch for label texts, reused
   plat::Point pendingWarp_{-1, -1};  // picMain point of a SetCursorOnView whose move has not come yet
   std::array<std::string, 2> ambiencePaths_;  // a1.wav, a2.wav
+  Bindings bindings_;
 };
 
 }  // namespace play

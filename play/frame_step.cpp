@@ -62,7 +62,7 @@ void Engine::WaitingTimeSound() {
   if (Floor(Random() * 300) != 100) return;
   // Played with the default sound suppressed: a missing file stays silent.
   const std::string& path = ambiencePaths_[static_cast<std::size_t>(Floor(Random() * 2))];
-  platform_.Sound().PlayFile(path, plat::IfPlaying::Drop, false, false);
+  platform_.Sound().PlayFile(path, plat::IfPlaying::Drop, false, false, plat::SoundGroup::Ambience);
 }
 
 void Engine::DrawTrapSign(int trap) {

@@ -1,4 +1,5 @@
-// The main window's play keys, and the cursor procedures that make the mouse
+// The main window's play keys and the play view's mouse buttons, each
+// running the action it is bound to, and the cursor procedures that make the mouse
 // a joystick during play: hidden, and confined to the presented view.
 #include <algorithm>
 #include <string>
@@ -7,46 +8,72 @@
 
 namespace play {
 
+// Characters come from the keys that type; the keys that type nothing
+// (Escape, Enter, the arrows ...) come as key codes. Each key is one of the
+// two, so no key acts twice.
 void Engine::Form_KeyPress(int keyAscii) {
+  if (const auto action = bindings_.ActionOfKey(KeyOfCharacter(keyAscii))) RunAction(*action);
+}
+
+void Engine::Form_KeyDown(int keyCode, int) {
+  if (const auto action = bindings_.ActionOfKey(KeyOfKeyCode(keyCode))) RunAction(*action);
+}
+
+void Engine::picMain_Press(int button, int shift, float x, float y) {
+  if (ps_.playActive == 0) {
+    picMain_MouseDown(button, shift, x, y);
+    return;
+  }
+  const auto action = bindings_.ActionOfMouse(button);
+  if (action == Action::Fire) {
+    picMain_MouseDown(plat::kLeftButton, shift, x, y);
+  } else if (action == Action::Call) {
+    picMain_MouseDown(plat::kRightButton, shift, x, y);
+  } else if (action) {
+    RunAction(*action);
+  }
+}
+
+void Engine::RunAction(Action action) {
   const bool practiceWaiting =
       labels_.lblMode.Caption() == kPracticeMode && ps_.presentationStage == 0;
-  switch (keyAscii) {
-    case ',': case '<': ChangeGunSens(+1); break;  // slower aim
-    case '.': case '>': ChangeGunSens(-1); break;  // faster aim
-    case '1': case '2': case '3': case '4':
+  switch (action) {
+    case Action::Call:
+    case Action::Fire:
+      // The menus stay the mouse's; out of play a press only goes on.
+      if (!picMain_.visible || !picMain_.enabled || ps_.playActive == 0) break;
+      picMain_MouseDown(action == Action::Fire ? plat::kLeftButton : plat::kRightButton, 0, 0, 0);
+      break;
+    case Action::Escape:
+      ps_.continueRequested = kTrue;
+      ps_.abortTournament = kTrue;
+      ps_.stopRequested = kTrue;
+      break;
+    case Action::SensUp: ChangeGunSens(+1); break;  // slower aim
+    case Action::SensDown: ChangeGunSens(-1); break;  // faster aim
+    case Action::Trap1: case Action::Trap2: case Action::Trap3: case Action::Trap4:
+    case Action::RandomTraps:
       if (practiceWaiting) {
-        ps_.trapOverride = static_cast<std::int16_t>(keyAscii - '0');
+        ps_.trapOverride = static_cast<std::int16_t>(action == Action::RandomTraps
+                                                         ? 0
+                                                         : static_cast<int>(action) - static_cast<int>(Action::Trap1) + 1);
         ps_.presentationStage = 5;  // a new presentation at once
       }
       break;
-    case '`': case '~':
-      if (practiceWaiting) {
-        ps_.trapOverride = 0;
-        ps_.presentationStage = 5;
-      }
-      break;
-    case 'C': case 'c': picMask_.ClearDrawing(); break;
-    case 'F': case 'f': {
+    case Action::ClearDrawing: picMask_.ClearDrawing(); break;
+    case Action::FrameRate: {
       const long fps = ini_.ReadInt(kSettingsSection, kFpsKey, 0);
       ShowMessage(std::to_string(fps) + " Frames per Second (does not consider monitor refresh rate).");
       break;
     }
-    case 'S': case 's': FreezeTargets(); break;
-    case 'Y': case 'y': {
+    case Action::Freeze: FreezeTargets(); break;
+    case Action::InvertY: {
       ShooterSlot& s = ps_.Shooter();
       s.invertY = static_cast<std::int16_t>(-s.invertY);
       WriteShooterSetting(&ShooterSlot::invertY);
       break;
     }
-    default: break;
   }
-}
-
-void Engine::Form_KeyDown(int keyCode, int) {
-  if (keyCode != plat::key::kEscape) return;
-  ps_.continueRequested = kTrue;
-  ps_.abortTournament = kTrue;
-  ps_.stopRequested = kTrue;
 }
 
 void Engine::ChangeGunSens(int delta) {

@@ -1,5 +1,6 @@
-// The pad's handlers: the left stick aims, the triggers and face buttons do
-// what the mouse buttons and Escape do in play, A answers the banners.
+// The pad's handlers: the left stick aims, each button runs the action it is
+// bound to (by default the triggers and face buttons do what the mouse
+// buttons and Escape do in play), and A answers the banners.
 #include "play/pad.h"
 
 #include <algorithm>
@@ -72,25 +73,22 @@ void Engine::Pad_Stick(float x, float y) {
 }
 
 void Engine::Pad_Button(plat::PadButton button, bool down) {
-  using plat::PadButton;
   if (!down) return;
-  if (button == PadButton::Start || button == PadButton::B) {
-    Form_KeyDown(plat::key::kEscape, 0);
+  const auto action = bindings_.ActionOfPad(button);
+  if (action == Action::Escape) {
+    RunAction(Action::Escape);
     return;
   }
-  if (!picMain_.visible || !picMain_.enabled) return;  // the menus stay the mouse's
-  const bool fire = button == PadButton::RightTrigger || button == PadButton::A;
-  const bool call = button == PadButton::LeftTrigger || button == PadButton::X;
-  if (ps_.playActive == 0) {
+  const bool onView = picMain_.visible && picMain_.enabled;
+  if (onView && ps_.playActive == 0) {
     // The reload and the banners: A is the click that answers them.
-    if (button == PadButton::A) picMain_MouseDown(plat::kLeftButton, 0, 0, 0);
-  } else if (fire) {
-    const std::int16_t shells = ps_.shellsLeft;
-    picMain_MouseDown(plat::kLeftButton, 0, 0, 0);
-    if (ps_.shellsLeft < shells) platform_.RumblePad(kShotRumbleStrength, kShotRumbleSeconds);
-  } else if (call) {
-    picMain_MouseDown(plat::kRightButton, 0, 0, 0);
+    if (button == plat::PadButton::A) picMain_MouseDown(plat::kLeftButton, 0, 0, 0);
+    return;
   }
+  if (!action) return;
+  const std::int16_t shells = ps_.shellsLeft;
+  RunAction(*action);
+  if (action == Action::Fire && ps_.shellsLeft < shells) platform_.RumblePad(kShotRumbleStrength, kShotRumbleSeconds);
 }
 
 }  // namespace play

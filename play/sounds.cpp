@@ -56,10 +56,12 @@ void Engine::LoadSounds() {
   LoadWaveImage(folders_.data + fld::kBumpWav, sndBump);
   LoadWaveImage(folders_.data + "c0" + std::to_string(s.voiceGender) + std::to_string(s.voiceCommand) + ".wav",
                 sndCall);
+  sndCall.group = plat::SoundGroup::Voices;
 }
 
-void Engine::PlayFileSound(const std::string& name, plat::IfPlaying rule, bool allowDefault) {
-  platform_.Sound().PlayFile(folders_.data + name, rule, allowDefault, false);
+void Engine::PlayFileSound(const std::string& name, plat::IfPlaying rule, bool allowDefault,
+                           plat::SoundGroup group) {
+  platform_.Sound().PlayFile(folders_.data + name, rule, allowDefault, false, group);
 }
 
 }  // namespace play

@@ -75,7 +75,7 @@ void Engine::CheerPerfectStation(int count) {
   std::string name = "tr00";
   name.append(NumberText(Floor(Random() * 3) + 1).text);
   name.append(".wav");
-  PlayFileSound(name, plat::IfPlaying::Interrupt, true);
+  PlayFileSound(name, plat::IfPlaying::Interrupt, true, plat::SoundGroup::Voices);
 }
 
 }  // namespace play

@@ -41,6 +41,9 @@ void FrmMain::LoadArtwork() {
   if (!LoadPicture(fld::kOptionsPicture, p.options, fld::kScreenWidth, fld::kScreenHeight))
     p.options.Reset(fld::kScreenWidth, fld::kScreenHeight, kPaper);
   picOptions.SetPicture(p.options);
+  if (!LoadPicture(fld::kControlsPicture, p.controls, fld::kScreenWidth, fld::kScreenHeight))
+    p.controls.Reset(fld::kScreenWidth, fld::kScreenHeight, kPaper);
+  picControls.SetPicture(p.controls);
   if (!LoadPicture(fld::kTourneyPicture, p.tourney, fld::kSheetScreenWidth, fld::kSheetScreenHeight))
     p.tourney.Reset(fld::kSheetScreenWidth, fld::kSheetScreenHeight, kPaper);
   picTourney.SetPicture(p.tourney);
