@@ -64,16 +64,20 @@ constexpr NamedKey kNamedKeys[] = {
     {122, "F11", "F11"},                          {123, "F12", "F12"},
 };
 
-// Character keys whose settings text is a word: the file's own syntax and
-// blanks must not reach a value.
+// Character keys whose settings text is a word (the file's own syntax and
+// blanks must not reach a value), and their captions: a lone mark is too
+// small to read on the card.
 struct WordKey {
   char character;
   const char* setting;
+  const char* caption;
 };
-constexpr WordKey kWordKeys[] = {{' ', "Space"},      {',', "Comma"},     {'.', "Period"},    {'`', "Grave"},
-                                 {'/', "Slash"},      {';', "Semicolon"}, {'\'', "Apostrophe"}, {'[', "LeftBracket"},
-                                 {']', "RightBracket"}, {'\\', "Backslash"}, {'=', "Equals"},  {'-', "Minus"},
-                                 {'#', "Hash"}};
+constexpr WordKey kWordKeys[] = {
+    {' ', "Space", "Space"},           {',', "Comma", ", Comma"},        {'.', "Period", ". Period"},
+    {'`', "Grave", "` Grave"},         {'/', "Slash", "/ Slash"},        {';', "Semicolon", "; Semicolon"},
+    {'\'', "Apostrophe", "' Apostrophe"}, {'[', "LeftBracket", "[ Bracket"}, {']', "RightBracket", "] Bracket"},
+    {'\\', "Backslash", "\\ Backslash"}, {'=', "Equals", "= Equals"},     {'-', "Minus", "- Minus"},
+    {'#', "Hash", "# Hash"}};
 
 struct PadName {
   PadButton button;
@@ -241,7 +245,8 @@ std::string InputCaption(Column column, InputCode code) {
   switch (column) {
     case Column::Key:
       if (const NamedKey* k = NamedKeyOf(code)) return k->caption;
-      if (code == ' ') return "Space";
+      for (const WordKey& w : kWordKeys)
+        if (w.character == code) return w.caption;
       return std::string(1, static_cast<char>(code));
     case Column::Mouse:
       for (const MouseName& m : kMouseNames)

@@ -121,8 +121,8 @@ bool FitsColumn(Column column, InputCode code);
 // the column's kind.
 std::string InputSettingText(Column column, InputCode code);
 std::optional<InputCode> ParseInputSetting(Column column, std::string_view text);
-// The input as the card shows it (",", "Space", "Right Button", "Left
-// Trigger"); an empty slot shows a dash.
+// The input as the card shows it ("C", ", Comma", "Space", "Right Button",
+// "Left Trigger"); an empty slot shows a dash.
 std::string InputCaption(Column column, InputCode code);
 
 // The settings key of one slot ("FirePad2").

@@ -150,7 +150,8 @@ TEST(Bindings, EveryInputRoundTripsAsText) {
     }
     EXPECT_GT(fitting, 2) << c;
   }
-  EXPECT_EQ(InputCaption(Column::Key, ','), ",");
+  EXPECT_EQ(InputCaption(Column::Key, ','), ", Comma");
+  EXPECT_EQ(InputCaption(Column::Key, 'C'), "C");
   EXPECT_EQ(InputCaption(Column::Key, ' '), "Space");
   EXPECT_EQ(InputCaption(Column::Mouse, kRight), "Right Button");
   EXPECT_EQ(InputCaption(Column::Pad, PadCode(PadButton::LeftTrigger)), "Left Trigger");
