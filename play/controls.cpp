@@ -12,7 +12,7 @@ namespace play {
 namespace {
 
 using plat::PadButton;
-constexpr InputCode kLeft = plat::kLeftButton, kRight = plat::kRightButton;
+constexpr SlotCode kLeft = plat::kLeftButton, kRight = plat::kRightButton;
 
 }  // namespace
 
@@ -35,6 +35,28 @@ const std::array<ActionInfo, kActionCount> kActions = {{
 }};
 
 const ActionInfo& InfoOf(Action action) { return kActions[static_cast<std::size_t>(action)]; }
+
+static_assert(kActionPress + kActionCount <= kFromPad, "every action fits below the pad's flag");
+
+std::uint8_t PressOf(Action action) {
+  switch (action) {
+    case Action::Call: return kCallPress;
+    case Action::Fire: return kFirePress;
+    case Action::Escape: return kEscapePress;
+    default: return static_cast<std::uint8_t>(kActionPress + static_cast<int>(action));
+  }
+}
+
+std::optional<Action> ActionOfPress(std::uint8_t press) {
+  press = static_cast<std::uint8_t>(press & ~kFromPad);
+  if (press == kCallPress) return Action::Call;
+  if (press == kFirePress) return Action::Fire;
+  if (press == kEscapePress) return Action::Escape;
+  const int place = press - kActionPress;
+  // Call, Fire and Escape have their own codes above.
+  if (place <= static_cast<int>(Action::Escape) || place >= kActionCount) return std::nullopt;
+  return static_cast<Action>(place);
+}
 
 namespace {
 
@@ -133,8 +155,8 @@ KeyId KeyOfKeyCode(int keyCode) {
   return 0;
 }
 
-bool FitsColumn(Column column, InputCode code) {
-  if (code == kNoInput) return true;
+bool FitsColumn(Column column, SlotCode code) {
+  if (code == kUnbound) return true;
   switch (column) {
     case Column::Key: return IsCharacterKey(code) || NamedKeyOf(code) != nullptr;
     case Column::Mouse:
@@ -144,42 +166,42 @@ bool FitsColumn(Column column, InputCode code) {
 }
 
 std::optional<Action> Bindings::ActionOfKey(KeyId key) const {
-  if (key == kNoInput) return std::nullopt;
+  if (key == kUnbound) return std::nullopt;
   for (const ActionInfo& a : kActions)
     if (Get(a.action, Column::Key) == key) return a.action;
   return std::nullopt;
 }
 
 std::optional<Action> Bindings::ActionOfMouse(int button) const {
-  if (button == kNoInput) return std::nullopt;
+  if (button == kUnbound) return std::nullopt;
   for (const ActionInfo& a : kActions)
     if (Get(a.action, Column::Mouse) == button) return a.action;
   return std::nullopt;
 }
 
 std::optional<Action> Bindings::ActionOfPad(plat::PadButton button) const {
-  const InputCode code = PadCode(button);
+  const SlotCode code = PadCode(button);
   for (const ActionInfo& a : kActions)
     if (Get(a.action, Column::Pad) == code || Get(a.action, Column::Pad2) == code) return a.action;
   return std::nullopt;
 }
 
-Bindings::Change Bindings::Set(Action action, Column column, InputCode code) {
+Bindings::Change Bindings::Set(Action action, Column column, SlotCode code) {
   Change change;
   if (SlotFixed(action, column) || !FitsColumn(column, code)) return change;
   if (column == Column::Key && code == kEscapeKey) return change;
-  InputCode& slot = codes_[static_cast<std::size_t>(action)][static_cast<std::size_t>(column)];
+  SlotCode& slot = codes_[static_cast<std::size_t>(action)][static_cast<std::size_t>(column)];
   if (slot == code) {
     change.kind = Change::Kind::Unchanged;
     return change;
   }
   change.kind = Change::Kind::Set;
-  if (code != kNoInput) {
+  if (code != kUnbound) {
     for (const ActionInfo& a : kActions)
       for (int c = 0; c < kColumnCount; ++c) {
         const auto other = static_cast<Column>(c);
         if (DeviceOf(other) != DeviceOf(column) || (a.action == action && other == column)) continue;
-        InputCode& held = codes_[static_cast<std::size_t>(a.action)][static_cast<std::size_t>(c)];
+        SlotCode& held = codes_[static_cast<std::size_t>(a.action)][static_cast<std::size_t>(c)];
         if (held != code) continue;
         held = slot;
         change = {Change::Kind::Swapped, a.action, other, held};
@@ -193,8 +215,8 @@ void Bindings::ResetToDefaults() {
   for (const ActionInfo& a : kActions) codes_[static_cast<std::size_t>(a.action)] = a.defaults;
 }
 
-std::string InputSettingText(Column column, InputCode code) {
-  if (code == kNoInput || !FitsColumn(column, code)) return "None";
+std::string InputSettingText(Column column, SlotCode code) {
+  if (code == kUnbound || !FitsColumn(column, code)) return "None";
   switch (column) {
     case Column::Key: {
       if (const NamedKey* k = NamedKeyOf(code)) return k->setting;
@@ -211,8 +233,8 @@ std::string InputSettingText(Column column, InputCode code) {
   }
 }
 
-std::optional<InputCode> ParseInputSetting(Column column, std::string_view text) {
-  if (SameText(text, "None")) return kNoInput;
+std::optional<SlotCode> ParseInputSetting(Column column, std::string_view text) {
+  if (SameText(text, "None")) return kUnbound;
   switch (column) {
     case Column::Key: {
       for (const NamedKey& k : kNamedKeys)
@@ -240,8 +262,8 @@ std::optional<InputCode> ParseInputSetting(Column column, std::string_view text)
   }
 }
 
-std::string InputCaption(Column column, InputCode code) {
-  if (code == kNoInput || !FitsColumn(column, code)) return "\xE2\x80\x94";  // an em dash
+std::string InputCaption(Column column, SlotCode code) {
+  if (code == kUnbound || !FitsColumn(column, code)) return "\xE2\x80\x94";  // an em dash
   switch (column) {
     case Column::Key:
       if (const NamedKey* k = NamedKeyOf(code)) return k->caption;

@@ -9,13 +9,15 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/audio.h"
-#include "platform/ini_store.h"
+#include "formats/ini_store.h"
 #include "platform/platform.h"
+#include "play/frame_input.h"
 
 namespace play {
 
@@ -34,6 +36,12 @@ enum class Action {
 };
 inline constexpr int kActionCount = 14;
 
+// An action as an entry of a frame's input: Call and Fire the gun's
+// presses, Escape kEscapePress, the others kActionPress plus their place;
+// and back, nullopt for an entry that is no action (kFromPad is ignored).
+std::uint8_t PressOf(Action action);
+std::optional<Action> ActionOfPress(std::uint8_t press);
+
 // The slots of an action, the card's columns.
 enum class Column { Key, Mouse, Pad, Pad2 };
 inline constexpr int kColumnCount = 4;
@@ -42,8 +50,8 @@ inline constexpr int kColumnCount = 4;
 // - Key: a KeyId (below);
 // - Mouse: plat::kLeftButton, kRightButton or kMiddleButton;
 // - Pad: PadCode(button), 1..plat::kPadButtonCount.
-using InputCode = int;
-inline constexpr InputCode kNoInput = 0;
+using SlotCode = int;
+inline constexpr SlotCode kUnbound = 0;
 
 // Keys as bound. A key that types a character is its unshifted character
 // (letters upper case, "<" the "," key, "~" the "`" key ...), 32..126; a key
@@ -53,7 +61,7 @@ using KeyId = int;
 inline constexpr KeyId kNamedKey = 0x100;
 inline constexpr KeyId kEscapeKey = kNamedKey + plat::key::kEscape;
 
-constexpr InputCode PadCode(plat::PadButton b) { return static_cast<int>(b) + 1; }
+constexpr SlotCode PadCode(plat::PadButton b) { return static_cast<int>(b) + 1; }
 
 // The key a typed character comes from; 0 when it cannot be bound (control
 // characters, which arrive as key codes, and anything beyond ASCII).
@@ -68,7 +76,7 @@ struct ActionInfo {
   Action action;
   std::string_view settingName;  // "Fire": keys "FireKey", "FireMouse", "FirePad", "FirePad2"
   std::string_view caption;      // on the card
-  std::array<InputCode, kColumnCount> defaults;
+  std::array<SlotCode, kColumnCount> defaults;
 };
 extern const std::array<ActionInfo, kActionCount> kActions;
 const ActionInfo& InfoOf(Action action);
@@ -82,7 +90,7 @@ class Bindings {
  public:
   Bindings() { ResetToDefaults(); }
 
-  InputCode Get(Action action, Column column) const {
+  SlotCode Get(Action action, Column column) const {
     return codes_[static_cast<std::size_t>(action)][static_cast<std::size_t>(column)];
   }
   // The action an input sets off, none when it is unbound.
@@ -100,30 +108,30 @@ class Bindings {
     Kind kind = Kind::Refused;
     Action other = Action::Call;
     Column otherColumn = Column::Key;
-    InputCode otherNow = kNoInput;
+    SlotCode otherNow = kUnbound;
   };
   // Binds `code` to (action, column); a slot that held it takes this slot's
   // previous code (possibly none) in exchange.
-  Change Set(Action action, Column column, InputCode code);
+  Change Set(Action action, Column column, SlotCode code);
   void ResetToDefaults();
 
   bool operator==(const Bindings&) const = default;
 
  private:
-  std::array<std::array<InputCode, kColumnCount>, kActionCount> codes_{};
+  std::array<std::array<SlotCode, kColumnCount>, kActionCount> codes_{};
 };
 
 // Whether `code` can sit in a slot of `column`.
-bool FitsColumn(Column column, InputCode code);
+bool FitsColumn(Column column, SlotCode code);
 
 // The text of an input in the settings file ("Comma", "F5", "Right",
 // "LeftTrigger", "None") and back; nullopt for text that names nothing of
 // the column's kind.
-std::string InputSettingText(Column column, InputCode code);
-std::optional<InputCode> ParseInputSetting(Column column, std::string_view text);
+std::string InputSettingText(Column column, SlotCode code);
+std::optional<SlotCode> ParseInputSetting(Column column, std::string_view text);
 // The input as the card shows it ("C", ", Comma", "Space", "Right Button",
 // "Left Trigger"); an empty slot shows a dash.
-std::string InputCaption(Column column, InputCode code);
+std::string InputCaption(Column column, SlotCode code);
 
 // The settings key of one slot ("FirePad2").
 std::string ControlKey(Action action, Column column);

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "platform/testing/test_files.h"
+#include "testing/test_files.h"
 #include "play/settings_keys.h"
 
 namespace play {
@@ -17,8 +17,8 @@ namespace {
 using Kind = Bindings::Change::Kind;
 using plat::PadButton;
 
-constexpr InputCode kLeft = plat::kLeftButton, kRight = plat::kRightButton, kMiddle = plat::kMiddleButton;
-constexpr InputCode kF5 = kNamedKey + plat::key::kF5;
+constexpr SlotCode kLeft = plat::kLeftButton, kRight = plat::kRightButton, kMiddle = plat::kMiddleButton;
+constexpr SlotCode kF5 = kNamedKey + plat::key::kF5;
 
 TEST(Bindings, ClassicDefaultsAndEveryInputOnOneSlot) {
   const Bindings b;
@@ -41,11 +41,11 @@ TEST(Bindings, ClassicDefaultsAndEveryInputOnOneSlot) {
               {'S', Action::Freeze}, {'Y', Action::InvertY}};
   for (const auto& k : keys) EXPECT_EQ(b.ActionOfKey(k.key), k.action) << k.key;
   // No input is on two slots of the classic table.
-  std::set<std::pair<int, InputCode>> seen;
+  std::set<std::pair<int, SlotCode>> seen;
   for (const ActionInfo& a : kActions)
     for (int c = 0; c < kColumnCount; ++c) {
-      const InputCode code = b.Get(a.action, static_cast<Column>(c));
-      if (code == kNoInput) continue;
+      const SlotCode code = b.Get(a.action, static_cast<Column>(c));
+      if (code == kUnbound) continue;
       EXPECT_TRUE(seen.insert({c == 3 ? 2 : c, code}).second) << a.settingName << " column " << c;
     }
 }
@@ -56,34 +56,34 @@ TEST(Bindings, SetAndSwapTable) {
     const char* name;
     Action action;
     Column column;
-    InputCode code;
+    SlotCode code;
     Kind kind;
     Action other;
     Column otherColumn;
-    InputCode otherNow;  // what the other slot holds afterwards
+    SlotCode otherNow;  // what the other slot holds afterwards
   } cases[] = {
-      {"free key", Action::Freeze, Column::Key, 'X', Kind::Set, {}, {}, kNoInput},
-      {"same key again", Action::Freeze, Column::Key, 'S', Kind::Unchanged, {}, {}, kNoInput},
+      {"free key", Action::Freeze, Column::Key, 'X', Kind::Set, {}, {}, kUnbound},
+      {"same key again", Action::Freeze, Column::Key, 'S', Kind::Unchanged, {}, {}, kUnbound},
       {"key of another action", Action::Freeze, Column::Key, 'C', Kind::Swapped, Action::ClearDrawing, Column::Key, 'S'},
-      {"named key", Action::InvertY, Column::Key, kF5, Kind::Set, {}, {}, kNoInput},
+      {"named key", Action::InvertY, Column::Key, kF5, Kind::Set, {}, {}, kUnbound},
       {"mouse buttons swap", Action::Call, Column::Mouse, kLeft, Kind::Swapped, Action::Fire, Column::Mouse, kRight},
       {"mouse to an action without one", Action::Freeze, Column::Mouse, kLeft, Kind::Swapped, Action::Fire,
-       Column::Mouse, kNoInput},
+       Column::Mouse, kUnbound},
       {"pad: the other pad column too", Action::Fire, Column::Pad, PadCode(PadButton::X), Kind::Swapped,
        Action::Call, Column::Pad2, PadCode(PadButton::RightTrigger)},
       {"pad within one action", Action::Fire, Column::Pad, PadCode(PadButton::A), Kind::Swapped, Action::Fire,
        Column::Pad2, PadCode(PadButton::RightTrigger)},
-      {"cleared", Action::Fire, Column::Pad2, kNoInput, Kind::Set, {}, {}, kNoInput},
-      {"Escape's key is fixed", Action::Escape, Column::Key, 'Q', Kind::Refused, {}, {}, kNoInput},
-      {"the Escape key stays Escape's", Action::Fire, Column::Key, kEscapeKey, Kind::Refused, {}, {}, kNoInput},
-      {"a pad button in the key column", Action::Fire, Column::Key, 300, Kind::Refused, {}, {}, kNoInput},
-      {"no such mouse button", Action::Fire, Column::Mouse, 3, Kind::Refused, {}, {}, kNoInput},
-      {"no such pad button", Action::Fire, Column::Pad, plat::kPadButtonCount + 1, Kind::Refused, {}, {}, kNoInput},
-      {"a shifted character is not a key", Action::Fire, Column::Key, '<', Kind::Refused, {}, {}, kNoInput},
+      {"cleared", Action::Fire, Column::Pad2, kUnbound, Kind::Set, {}, {}, kUnbound},
+      {"Escape's key is fixed", Action::Escape, Column::Key, 'Q', Kind::Refused, {}, {}, kUnbound},
+      {"the Escape key stays Escape's", Action::Fire, Column::Key, kEscapeKey, Kind::Refused, {}, {}, kUnbound},
+      {"a pad button in the key column", Action::Fire, Column::Key, 300, Kind::Refused, {}, {}, kUnbound},
+      {"no such mouse button", Action::Fire, Column::Mouse, 3, Kind::Refused, {}, {}, kUnbound},
+      {"no such pad button", Action::Fire, Column::Pad, plat::kPadButtonCount + 1, Kind::Refused, {}, {}, kUnbound},
+      {"a shifted character is not a key", Action::Fire, Column::Key, '<', Kind::Refused, {}, {}, kUnbound},
   };
   for (const auto& c : cases) {
     Bindings b;
-    const InputCode before = b.Get(c.action, c.column);
+    const SlotCode before = b.Get(c.action, c.column);
     const Bindings::Change change = b.Set(c.action, c.column, c.code);
     EXPECT_EQ(change.kind, c.kind) << c.name;
     EXPECT_EQ(b.Get(c.action, c.column), c.kind == Kind::Refused ? before : c.code) << c.name;
@@ -95,9 +95,9 @@ TEST(Bindings, SetAndSwapTable) {
     }
     if (c.kind == Kind::Refused) {
       EXPECT_EQ(b, Bindings()) << c.name;
-    } else if (c.code != kNoInput && c.column == Column::Key) {
+    } else if (c.code != kUnbound && c.column == Column::Key) {
       EXPECT_EQ(b.ActionOfKey(c.code), c.action) << c.name;  // the input sets off this action now
-    } else if (c.code != kNoInput && c.column == Column::Mouse) {
+    } else if (c.code != kUnbound && c.column == Column::Mouse) {
       EXPECT_EQ(b.ActionOfMouse(c.code), c.action) << c.name;
     }
   }
@@ -134,13 +134,34 @@ TEST(Bindings, KeysAsTheyArrive) {
   for (const auto& d : down) EXPECT_EQ(KeyOfKeyCode(d.keyCode), d.key) << d.keyCode;
 }
 
+// Each action has an entry of its own in a frame's input, the gun's the
+// presses the mouse buttons make, and nothing else reads as an action.
+TEST(Bindings, EveryActionIsOneEntryOfTheFrameInput) {
+  std::set<int> entries;
+  for (const ActionInfo& a : kActions) {
+    const std::uint8_t press = PressOf(a.action);
+    EXPECT_LT(press, kFromPad) << a.settingName;
+    entries.insert(press);
+    EXPECT_EQ(ActionOfPress(press), a.action) << a.settingName;
+    EXPECT_EQ(ActionOfPress(static_cast<std::uint8_t>(press | kFromPad)), a.action) << a.settingName;
+  }
+  EXPECT_EQ(entries.size(), static_cast<std::size_t>(kActionCount));
+  EXPECT_EQ(PressOf(Action::Fire), kFirePress);
+  EXPECT_EQ(PressOf(Action::Call), kCallPress);
+  EXPECT_EQ(PressOf(Action::Escape), kEscapePress);
+  const int others[] = {0,  3,   26,  28, kActionPress, kActionPress + 1, kActionPress + 2, kActionPress + kActionCount,
+                        'S', 127, 255};
+  for (const int other : others)
+    EXPECT_EQ(ActionOfPress(static_cast<std::uint8_t>(other)), std::nullopt) << other;
+}
+
 // Every input there is, written and read back, is itself; the captions are
 // the card's.
 TEST(Bindings, EveryInputRoundTripsAsText) {
   for (int c = 0; c < kColumnCount; ++c) {
     const auto column = static_cast<Column>(c);
     int fitting = 0;
-    for (InputCode code = 0; code < 0x200; ++code) {
+    for (SlotCode code = 0; code < 0x200; ++code) {
       if (!FitsColumn(column, code)) continue;
       ++fitting;
       const std::string text = InputSettingText(column, code);
@@ -155,7 +176,7 @@ TEST(Bindings, EveryInputRoundTripsAsText) {
   EXPECT_EQ(InputCaption(Column::Key, ' '), "Space");
   EXPECT_EQ(InputCaption(Column::Mouse, kRight), "Right Button");
   EXPECT_EQ(InputCaption(Column::Pad, PadCode(PadButton::LeftTrigger)), "Left Trigger");
-  EXPECT_EQ(InputCaption(Column::Pad2, kNoInput), "\xE2\x80\x94");
+  EXPECT_EQ(InputCaption(Column::Pad2, kUnbound), "\xE2\x80\x94");
   EXPECT_EQ(ControlKey(Action::Fire, Column::Pad2), "FirePad2");
 }
 
@@ -182,7 +203,7 @@ TEST_F(StoredBindings, WrittenTableReadsBackAndLeavesTheRestOfTheFile) {
   b.Set(Action::Freeze, Column::Key, kF5);
   b.Set(Action::Fire, Column::Pad, PadCode(PadButton::Y));
   b.Set(Action::SensUp, Column::Key, ' ');
-  b.Set(Action::Escape, Column::Pad2, kNoInput);
+  b.Set(Action::Escape, Column::Pad2, kUnbound);
   {
     plat::IniStore ini(path_);
     WriteBindings(ini, b);
@@ -235,10 +256,10 @@ TEST_F(StoredBindings, HostileEntriesFallBackPerEntry) {
   EXPECT_EQ(b.ActionOfPad(PadButton::A), Action::Call);
   // One input, one slot.
   for (int c = 0; c < kColumnCount; ++c) {
-    std::set<InputCode> seen;
+    std::set<SlotCode> seen;
     for (const ActionInfo& a : kActions) {
-      const InputCode code = b.Get(a.action, static_cast<Column>(c));
-      if (code == kNoInput) continue;
+      const SlotCode code = b.Get(a.action, static_cast<Column>(c));
+      if (code == kUnbound) continue;
       EXPECT_TRUE(seen.insert(code).second) << a.settingName << " " << c;
     }
   }

@@ -127,17 +127,17 @@ TEST_F(KeysTest, ReboundInputsRunTheirNewActions) {
   ps().presentationStage = 0;
   Move(300, 200);
   Click(plat::kLeftButton);
-  platform_.DoEvents();
+  engine_.Yield();  // the gun's presses act once the pump is over
   EXPECT_EQ(ps().presentationStage, 1) << "the left button called";
   EXPECT_EQ(ps().shellsLeft, 2);
   ps().gunDown = 0;
   Click(plat::kRightButton);
-  platform_.DoEvents();
+  engine_.Yield();
   EXPECT_EQ(ps().shellsLeft, 1) << "the right button fired";
   const plat::Pixel bare = engine_.picMask().Canvas().Get(5, 5);
   engine_.picMask().Canvas().Set(5, 5, plat::Rgb(9, 9, 9));
   Click(plat::kMiddleButton);
-  platform_.DoEvents();
+  engine_.Yield();
   EXPECT_EQ(engine_.picMask().Canvas().Get(5, 5), bare);
 }
 
@@ -155,8 +155,8 @@ TEST_F(KeysTest, CaptureHidesAndConfinesToTheViewReleaseShows) {
   Move(104, 430);
   platform_.DoEvents();
   EXPECT_EQ(platform_.GetCursorPos().y, WinY(369));
-  engine_.HideMouseCursor();
-  engine_.HideMouseCursor();
+  platform_.ShowCursorRequest(false);  // hidden twice more
+  platform_.ShowCursorRequest(false);
   engine_.ReleaseMouse();
   EXPECT_FALSE(c.confined);
   EXPECT_EQ(c.counter, 0);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "field/asset_names.h"
-#include "field/screen_layout.h"
+#include "layout/screen_layout.h"
 #include "platform/audio.h"
 #include "shell/frm_main.h"
 
@@ -15,7 +15,7 @@ namespace shell {
 
 namespace {
 
-namespace screen = fld::screen;
+namespace screen = layout::screen;
 using play::Action;
 using play::Column;
 
@@ -44,7 +44,7 @@ void PlaceText(plat::Label& l, plat::Rect r, plat::TextStyle style, plat::Pixel 
 std::string ChangeText(const play::Bindings::Change& change) {
   using Kind = play::Bindings::Change::Kind;
   if (change.kind != Kind::Swapped) return {};
-  const std::string now = change.otherNow == play::kNoInput
+  const std::string now = change.otherNow == play::kUnbound
                               ? std::string("none")
                               : play::InputCaption(change.otherColumn, change.otherNow);
   return "Swapped with " + std::string(play::InfoOf(change.other).caption) + ", which now has " + now + ".";
@@ -142,7 +142,7 @@ void FrmMain::lblEntry_Click(Action action, Column column) {
   ShowControls();
 }
 
-void FrmMain::TakeInput(play::InputCode code) {
+void FrmMain::TakeInput(play::SlotCode code) {
   const ControlsCard::Slot slot = *controls.awaiting;
   controls.awaiting.reset();
   const play::Bindings::Change change = engine.Controls().Set(slot.action, slot.column, code);

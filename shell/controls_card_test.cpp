@@ -105,7 +105,7 @@ TEST_F(ControlsCardTest, EachSlotTakesItsOwnKindOfInput) {
   EXPECT_EQ(b.Get(Action::Fire, Column::Mouse), plat::kMiddleButton);
   EXPECT_EQ(b.Get(Action::Call, Column::Pad), play::PadCode(plat::PadButton::Y));
   EXPECT_EQ(b.Get(Action::InvertY, Column::Key), play::kNamedKey + plat::key::kF5);
-  EXPECT_EQ(b.Get(Action::Trap1, Column::Pad2), play::kNoInput);
+  EXPECT_EQ(b.Get(Action::Trap1, Column::Pad2), play::kUnbound);
   EXPECT_EQ(b.Get(Action::Trap2, Column::Key), '2');
   EXPECT_EQ(b.Get(Action::Trap3, Column::Key), '3');
   EXPECT_EQ(afterPadGone, "The pad was unplugged; nothing was changed.");
