@@ -101,6 +101,14 @@ void ClubStamp(Surface& s, plat::TextRenderer& text, float cx, float cy, float r
     }
 }
 
+// The clipboard's clip at the top of the options and controls cards.
+void Clip(Surface& s) {
+  RectShadow(s, plat::Rect{276, 6, 88, 22}, 2, 3, 4.0f, 0.5f);
+  VerticalGradient(s, plat::Rect{276, 6, 88, 22}, Rgbf(214, 214, 218), Rgbf(120, 120, 128));
+  plat::DrawRect(s, plat::Rect{276, 6, 88, 22}, ToPixel(Rgbf(60, 60, 66)));
+  FillEllipse(s, 320, 14, 8, 4, Rgbf(70, 70, 76));
+}
+
 // The ring the choke circle is drawn in: a printed pattern plate.
 void ChokeFrame(Surface& s, plat::TextRenderer& text) {
   const float cx = static_cast<float>(kChokeCX) + 0.5f, cy = static_cast<float>(kChokeCY) + 0.5f;
@@ -124,11 +132,7 @@ Surface PaintOptions(plat::TextRenderer& text) {
   Surface s(640, 480);
   Table(s);
   Card(s, plat::Rect{22, 20, 596, 410});
-  // The clipboard's clip at the top.
-  RectShadow(s, plat::Rect{276, 6, 88, 22}, 2, 3, 4.0f, 0.5f);
-  VerticalGradient(s, plat::Rect{276, 6, 88, 22}, Rgbf(214, 214, 218), Rgbf(120, 120, 128));
-  plat::DrawRect(s, plat::Rect{276, 6, 88, 22}, ToPixel(Rgbf(60, 60, 66)));
-  FillEllipse(s, 320, 14, 8, 4, Rgbf(70, 70, 76));
+  Clip(s);
   DrawCaptionCentred(s, text, plat::Rect{200, 30, 240, 24}, "Shooter's Options", Caption{FontFace::SerifBold, 18, kPrint});
   Heading(s, text, 50, 98, "Tournament Size");
   Heading(s, text, 50, 193, "Clays Allowed");
@@ -154,6 +158,29 @@ Surface PaintOptions(plat::TextRenderer& text) {
   Letter(s, text, kOptionButtons[1], "Field Editor", FontFace::SerifBold, 17);
   PaintSign(s, kOptionButtons[2], BoardPaint::Natural, 913, false);
   Letter(s, text, kOptionButtons[2], "Help", FontFace::SerifBold, 17);
+  PaintSign(s, kControlsButton, BoardPaint::Natural, 914, false);
+  Letter(s, text, kControlsButton, "Controls...", FontFace::SerifBold, 17);
+  return s;
+}
+
+// The controls card: the options card's table, card and clip, the column
+// headings and a pale rule under each row; the game writes the rows.
+Surface PaintControls(plat::TextRenderer& text) {
+  Surface s(640, 480);
+  Table(s);
+  Card(s, plat::Rect{22, 20, 596, 410});
+  Clip(s);
+  DrawCaptionCentred(s, text, kControlsTitle, "Controls", Caption{FontFace::SerifBold, 18, kPrint});
+  Heading(s, text, kControlCaptionX, kControlHeadingY, "Action");
+  for (const ControlColumn& c : kControlColumns) Heading(s, text, c.x + 2, kControlHeadingY, c.heading);
+  for (int r = 0; r < kControlRowCount; ++r) {
+    const plat::Rect row = ControlCaption(r);
+    Rule(s, row.x, kControlColumns[3].x + kControlColumns[3].w - 1, row.y + row.h);
+  }
+  PaintSign(s, kControlsDone, BoardPaint::Natural, 911, false);
+  Letter(s, text, kControlsDone, "Done", FontFace::SerifBold, 17);
+  PaintSign(s, kControlsReset, BoardPaint::Natural, 915, false);
+  Letter(s, text, kControlsReset, "Reset to Defaults", FontFace::SerifBold, 17);
   return s;
 }
 

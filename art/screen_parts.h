@@ -11,6 +11,8 @@ namespace art::screen {
 plat::Surface PaintPlayView(plat::TextRenderer& text);
 // The options screen, 640 x 480.
 plat::Surface PaintOptions(plat::TextRenderer& text);
+// The controls card, 640 x 480.
+plat::Surface PaintControls(plat::TextRenderer& text);
 // The tournament setup and the score sheet, 611 x 419 each.
 plat::Surface PaintTourney(plat::TextRenderer& text);
 plat::Surface PaintStats(plat::TextRenderer& text);

@@ -25,6 +25,7 @@ void WriteScreens(const Context& ctx) {
     Save(ctx, std::to_string(season) + "m.bmp", screen::PaintMenu(season, text, false));
   Save(ctx, fld::kPlayViewFrame, screen::PaintPlayView(text));
   Save(ctx, fld::kOptionsPicture, screen::PaintOptions(text));
+  Save(ctx, fld::kControlsPicture, screen::PaintControls(text));
   Save(ctx, fld::kTourneyPicture, screen::PaintTourney(text));
   Save(ctx, fld::kStatsPicture, screen::PaintStats(text));
   Save(ctx, fld::kPlayerPicture, screen::PaintPlayerEntry(text));

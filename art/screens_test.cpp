@@ -53,7 +53,8 @@ TEST(Screens, EveryPictureHasItsSize) {
                         {fld::kPlayViewFrame, 640, 480}, {fld::kOptionsPicture, 640, 480}, {fld::kTourneyPicture, 611, 419},
                         {fld::kStatsPicture, 611, 419},  {fld::kPlayerPicture, 340, 60},   {fld::kCheck22, 22, 22},
                         {fld::kCheck22On, 22, 22},       {fld::kOption22, 22, 22},        {fld::kOption22On, 22, 22},
-                        {fld::kCheck20, 20, 20},         {fld::kCheck20On, 20, 20}};
+                        {fld::kCheck20, 20, 20},         {fld::kCheck20On, 20, 20},
+                        {fld::kControlsPicture, 640, 480}};
   for (const File& f : files) {
     Surface s;
     EXPECT_TRUE(plat::LoadBmp(kBin + f.name, s, f.w, f.h)) << f.name;
@@ -163,6 +164,9 @@ TEST(Screens, ClickAreasArePainted) {
   };
   const Surface options = Load(fld::kOptionsPicture, 640, 480);
   for (const Rect& r : kOptionButtons) EXPECT_TRUE(busy(options, Rect{r.x, r.y, r.w, std::min(r.h, 480 - r.y)}));
+  EXPECT_TRUE(busy(options, Rect{kControlsButton.x, kControlsButton.y, kControlsButton.w, 480 - kControlsButton.y}));
+  const Surface controls = Load(fld::kControlsPicture, 640, 480);
+  for (const Rect& r : {kControlsDone, kControlsReset}) EXPECT_TRUE(busy(controls, Rect{r.x, r.y, r.w, 480 - r.y}));
   const Surface tourney = Load(fld::kTourneyPicture, 611, 419);
   EXPECT_TRUE(busy(tourney, kTourneyCancel));
   EXPECT_TRUE(busy(tourney, kTourneyStart));

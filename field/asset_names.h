@@ -9,6 +9,7 @@ namespace fld {
 inline constexpr const char* kSpriteSheet = "sprites.bmp";       // 712 x 1100, `picArt`
 inline constexpr const char* kPlayViewFrame = "playview.bmp";    // 640 x 480, `picMain`
 inline constexpr const char* kOptionsPicture = "options.bmp";    // 640 x 480, `picOptions`
+inline constexpr const char* kControlsPicture = "controls.bmp";  // 640 x 480, `picControls`
 inline constexpr const char* kTourneyPicture = "tourney.bmp";    // 611 x 419, `picTourney`
 inline constexpr const char* kStatsPicture = "stats.bmp";        // 611 x 419, `picStats`
 inline constexpr const char* kPlayerPicture = "player.bmp";      // 340 x 60, `frmPlayer`

@@ -112,6 +112,41 @@ constexpr Rect kPlayerList{226, 368, 193, 21};
 constexpr Rect kScalingList{430, 368, 80, 21};
 // lblOptions(0..2): Done, Field Editor, Help.
 constexpr Rect kOptionButtons[3] = {{484, 444, 69, 37}, {162, 444, 139, 37}, {406, 444, 65, 37}};
+// The button that opens the controls card, on the table left of the others.
+constexpr Rect kControlsButton{36, 444, 110, 37};
+
+// ---------------------------------------------------------------- controls card
+
+// The card lies where the options card does, with its title where the
+// options title is. Row r (0..13, one play action each) has its caption
+// and an entry per slot: key, mouse button, pad button, second pad button.
+constexpr Rect kControlsTitle{200, 30, 240, 24};
+constexpr int kControlHeadingY = 56;
+constexpr int kControlRowTop = 74, kControlRowHeight = 19, kControlRowCount = 14;
+constexpr int kControlCaptionX = 40, kControlCaptionW = 206;
+struct ControlColumn {
+  int x, w;
+  const char* heading;
+};
+constexpr ControlColumn kControlColumns[4] = {{250, 80, "Key"}, {334, 96, "Mouse"}, {434, 88, "Pad"}, {526, 86, "Pad 2"}};
+constexpr Rect ControlCaption(int r) {
+  return Rect{kControlCaptionX, kControlRowTop + kControlRowHeight * r, kControlCaptionW, kControlRowHeight - 2};
+}
+constexpr Rect ControlEntry(int r, int c) {
+  return Rect{kControlColumns[c].x, kControlRowTop + kControlRowHeight * r, kControlColumns[c].w, kControlRowHeight - 2};
+}
+// The line under the table: the prompt while an input is awaited, what a
+// swap did after it.
+constexpr Rect kControlStatus{40, 344, 572, 17};
+// The three volume rows: caption, slider (0..100), value.
+constexpr int kVolumeTop = 366, kVolumeRowHeight = 20;
+constexpr Rect VolumeCaption(int i) { return Rect{40, kVolumeTop + kVolumeRowHeight * i, 90, 17}; }
+constexpr Rect VolumeSlider(int i) { return Rect{134, kVolumeTop + kVolumeRowHeight * i, 240, 17}; }
+constexpr Rect VolumeValue(int i) { return Rect{380, kVolumeTop + kVolumeRowHeight * i, 50, 17}; }
+// The card's buttons on the table: Done where the options screen has its
+// own, Reset to Defaults left of it.
+constexpr Rect kControlsDone = kOptionButtons[0];
+constexpr Rect kControlsReset{270, 444, 190, 37};
 
 // ---------------------------------------------------------------- tournament setup
 

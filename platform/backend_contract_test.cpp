@@ -4,6 +4,7 @@
 // the cursor's display counter, confinement, and the rules of the one sound
 // voice. SDL runs on its dummy drivers.
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -37,6 +38,8 @@ class Backend {
   virtual void Expose() = 0;  // the window uncovered
   // Paints that put the picture on the screen so far.
   virtual long PicturesShown() = 0;
+  // The volume a group's sounds are mixed at now, 0..128.
+  virtual int MixedVolume(SoundGroup group) = 0;
 };
 
 class Headless : public Backend {
@@ -57,6 +60,7 @@ class Headless : public Backend {
   void Close() override { p_.QueueCloseRequest(); }
   void Expose() override { p_.QueueExpose(); }
   long PicturesShown() override { return p_.PicturesShown(); }
+  int MixedVolume(SoundGroup group) override { return p_.Sound().Volume(group); }
 
  private:
   HeadlessPlatform p_;
@@ -124,6 +128,12 @@ class Sdl : public Backend {
     Push(e);
   }
   long PicturesShown() override { return SdlPresentsShown(*p_); }
+  // What the mixer itself holds for the channel tagged with the group
+  // (idle: the test asks between sounds); -1 when no channel has the tag.
+  int MixedVolume(SoundGroup group) override {
+    const int channel = Mix_GroupAvailable(static_cast<int>(group));
+    return channel < 0 ? -1 : Mix_Volume(channel, -1);
+  }
 
  private:
   SDL_Event Event(Uint32 type) const {
@@ -320,6 +330,44 @@ TEST_P(BothBackends, OneVoiceForEverySound) {
   beep = SoundBuffer{};
   EXPECT_TRUE(audio.IsPlaying());
   audio.Stop();
+}
+
+// Each group's volume is set apart, 0..100 as the mixer's 0..128, and a
+// muted sound still holds the one voice for its length, so the Drop rule
+// and the game's timing do not depend on the volumes.
+TEST_P(BothBackends, VolumeGroupsSetApartOnTheOneVoice) {
+  Audio& audio = P().Sound();
+  SoundBuffer call{"call", MakeBeepWave(), nullptr, SoundGroup::Voices};
+  SoundBuffer shot{"shot", MakeBeepWave(), nullptr, SoundGroup::Effects};
+  if (!audio.Prepare(call)) GTEST_SKIP() << "no audio device";
+  ASSERT_TRUE(audio.Prepare(shot));
+  const SoundGroup groups[] = {SoundGroup::Effects, SoundGroup::Voices, SoundGroup::Ambience};
+  for (SoundGroup g : groups) EXPECT_EQ(backend->MixedVolume(g), 128);
+  const struct {
+    SoundGroup group;
+    int percent, mixer;
+  } cases[] = {{SoundGroup::Voices, 50, 64},   {SoundGroup::Effects, 0, 0},   {SoundGroup::Ambience, 1, 1},
+               {SoundGroup::Ambience, 99, 127}, {SoundGroup::Voices, 250, 128}, {SoundGroup::Effects, -3, 0}};
+  int expected[3] = {128, 128, 128};
+  for (const auto& c : cases) {
+    audio.SetVolume(c.group, c.percent);
+    expected[static_cast<int>(c.group)] = c.mixer;
+    for (SoundGroup g : groups) {
+      EXPECT_EQ(audio.Volume(g), expected[static_cast<int>(g)]) << c.percent;
+      EXPECT_EQ(backend->MixedVolume(g), expected[static_cast<int>(g)]) << c.percent;
+    }
+  }
+  // Effects are muted now: the shot is silent but still the voice's.
+  audio.PlayMemory(shot, IfPlaying::Interrupt);
+  EXPECT_TRUE(audio.IsPlaying());
+  audio.PlayFile("/nonexistent/a1.wav", IfPlaying::Drop, true, false, SoundGroup::Ambience);
+  EXPECT_TRUE(audio.IsPlaying());
+  // A sound of another group interrupts across the groups' channels.
+  audio.PlayMemory(call, IfPlaying::Interrupt);
+  EXPECT_TRUE(audio.IsPlaying());
+  audio.Stop();
+  EXPECT_FALSE(audio.IsPlaying());
+  for (SoundGroup g : groups) audio.SetVolume(g, 100);
 }
 
 // The first paint of a client is whole; after it the client repaints only

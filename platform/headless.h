@@ -28,6 +28,8 @@ struct SoundRecord {
   What what = What::Started;
   std::string name;  // buffer name or file name (without folder)
   double at = 0;     // clock
+  SoundGroup group = SoundGroup::Effects;
+  int volume = 128;  // the group's volume as it started, SDL_mixer's 0..128
 };
 
 // A RumblePad call that reached a connected pad.

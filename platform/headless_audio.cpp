@@ -45,51 +45,59 @@ void HeadlessAudio::PlayMemory(const SoundBuffer& buffer, IfPlaying rule) {
     seconds = wave->seconds;
   } else if (!WaveSeconds(buffer.bytes, seconds)) {
     // Silent, and never replaced by the default sound.
-    Log(SoundRecord::What::Missing, buffer.name);
+    Log(SoundRecord::What::Missing, buffer.name, buffer.group);
     return;
   }
-  Start(buffer.name, seconds, rule, false, SoundRecord::What::Started);
+  Start(buffer.name, seconds, rule, false, SoundRecord::What::Started, buffer.group);
 }
 
-void HeadlessAudio::PlayFile(const std::string& path, IfPlaying rule, bool allowDefault, bool wait) {
+void HeadlessAudio::PlayFile(const std::string& path, IfPlaying rule, bool allowDefault, bool wait,
+                             SoundGroup group) {
   const std::string name = BaseName(path);
   if (rule == IfPlaying::Drop && IsPlaying()) {
-    Log(SoundRecord::What::Dropped, name);
+    Log(SoundRecord::What::Dropped, name, group);
     return;
   }
   std::vector<std::uint8_t> bytes;
   double seconds = 0;
   if (ReadWaveFile(path, bytes) && WaveSeconds(bytes, seconds)) {
-    Start(name, seconds, rule, wait, SoundRecord::What::Started);
+    Start(name, seconds, rule, wait, SoundRecord::What::Started, group);
     return;
   }
-  Log(SoundRecord::What::Missing, name);
-  if (allowDefault) Start(name, beepSeconds_, rule, wait, SoundRecord::What::DefaultBeep);
+  Log(SoundRecord::What::Missing, name, group);
+  if (allowDefault) Start(name, beepSeconds_, rule, wait, SoundRecord::What::DefaultBeep, group);
 }
 
 bool HeadlessAudio::IsPlaying() { return active_ && clock_ < endsAt_; }
 
 void HeadlessAudio::Stop() {
-  if (IsPlaying()) Log(SoundRecord::What::CutOff, playing_);
+  if (IsPlaying()) Log(SoundRecord::What::CutOff, playing_, playingGroup_);
   playing_.clear();
   active_ = false;
 }
 
-void HeadlessAudio::Log(SoundRecord::What what, const std::string& name) {
-  log_.push_back(SoundRecord{what, name, clock_});
+void HeadlessAudio::SetVolume(SoundGroup group, int percent) {
+  volumes_[static_cast<int>(group)] = MixerVolume(percent);
+}
+
+int HeadlessAudio::Volume(SoundGroup group) const { return volumes_[static_cast<int>(group)]; }
+
+void HeadlessAudio::Log(SoundRecord::What what, const std::string& name, SoundGroup group) {
+  log_.push_back(SoundRecord{what, name, clock_, group, Volume(group)});
 }
 
 void HeadlessAudio::Start(const std::string& name, double seconds, IfPlaying rule, bool wait,
-                          SoundRecord::What what) {
+                          SoundRecord::What what, SoundGroup group) {
   if (IsPlaying()) {
     if (rule == IfPlaying::Drop) {
-      Log(SoundRecord::What::Dropped, name);
+      Log(SoundRecord::What::Dropped, name, group);
       return;
     }
-    Log(SoundRecord::What::CutOff, playing_);
+    Log(SoundRecord::What::CutOff, playing_, playingGroup_);
   }
-  Log(what, name);
+  Log(what, name, group);
   playing_ = name;
+  playingGroup_ = group;
   active_ = true;
   endsAt_ = clock_ + seconds;
   if (wait) clock_ = std::min(endsAt_, clock_ + kMaxWaitSeconds);

@@ -14,7 +14,8 @@ namespace plat {
 
 namespace {
 
-constexpr int kChannel = 0;
+// Group g plays on channel g, tagged g.
+int ChannelOf(SoundGroup group) { return static_cast<int>(group); }
 
 // What Prepare leaves in SoundBuffer::decoded; the tag tells it apart from
 // another backend's decoded data.
@@ -67,7 +68,11 @@ SdlAudio::SdlAudio() : beepWave_(MakeBeepWave()) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  Mix_AllocateChannels(1);
+  Mix_AllocateChannels(kSoundGroupCount);
+  for (int g = 0; g < kSoundGroupCount; ++g) {
+    Mix_GroupChannel(g, g);
+    Mix_Volume(g, volumes_[g]);
+  }
   int rate = 0, channels = 0;
   Uint16 format = 0;
   if (Mix_QuerySpec(&rate, &format, &channels) != 0)
@@ -78,8 +83,8 @@ SdlAudio::SdlAudio() : beepWave_(MakeBeepWave()) {
 
 SdlAudio::~SdlAudio() {
   if (!open_) return;
-  Mix_HaltChannel(kChannel);
-  current_.reset();
+  Mix_HaltChannel(-1);
+  for (auto& chunk : current_) chunk.reset();
   beep_.reset();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -106,15 +111,15 @@ bool SdlAudio::Prepare(SoundBuffer& buffer) {
 void SdlAudio::PlayMemory(const SoundBuffer& buffer, IfPlaying rule) {
   if (rule == IfPlaying::Drop && IsPlaying()) return;
   if (ChunkOf(buffer.decoded)) {
-    Play(buffer.decoded, false);
+    Play(buffer.decoded, false, buffer.group);
     return;
   }
   // Not prepared (or prepared by another backend): decode for this play.
   // An empty or broken image stays silent.
-  if (auto chunk = Decode(buffer.bytes.data(), buffer.bytes.size())) Play(std::move(chunk), false);
+  if (auto chunk = Decode(buffer.bytes.data(), buffer.bytes.size())) Play(std::move(chunk), false, buffer.group);
 }
 
-void SdlAudio::PlayFile(const std::string& path, IfPlaying rule, bool allowDefault, bool wait) {
+void SdlAudio::PlayFile(const std::string& path, IfPlaying rule, bool allowDefault, bool wait, SoundGroup group) {
   if (rule == IfPlaying::Drop && IsPlaying()) return;
   std::vector<std::uint8_t> bytes;
   const bool read = ReadWaveFile(path, bytes);
@@ -127,29 +132,44 @@ void SdlAudio::PlayFile(const std::string& path, IfPlaying rule, bool allowDefau
   }
   std::shared_ptr<void> chunk = read ? Decode(bytes.data(), bytes.size()) : nullptr;
   if (!chunk && allowDefault) chunk = beep_;
-  if (chunk) Play(std::move(chunk), wait);
+  if (chunk) Play(std::move(chunk), wait, group);
 }
 
-void SdlAudio::Play(std::shared_ptr<void> chunk, bool wait) {
+void SdlAudio::Play(std::shared_ptr<void> chunk, bool wait, SoundGroup group) {
   Mix_Chunk* c = ChunkOf(chunk);
   if (!c) return;
-  // Starting on the one channel replaces whatever it was playing; the old
-  // chunk is released only after that.
-  if (Mix_PlayChannel(kChannel, c, 0) < 0) return;
-  current_ = std::move(chunk);
+  // One voice: whatever plays on any group's channel stops. Starting on the
+  // group's channel replaces what it played; the old chunks are released
+  // only after that.
+  const int channel = ChannelOf(group);
+  for (int g = 0; g < kSoundGroupCount; ++g)
+    if (g != channel) Mix_HaltChannel(g);
+  if (Mix_PlayChannel(channel, c, 0) < 0) return;
+  for (int g = 0; g < kSoundGroupCount; ++g)
+    if (g != channel) current_[g].reset();
+  current_[channel] = std::move(chunk);
   if (!wait) return;
   // The chunk's length plus a margin bounds the wait if the device stalls;
   // a long sound plays on after kMaxWaitSeconds without holding the program.
   const double seconds = static_cast<double>(c->alen) / bytesPerSecond_;
-  WaitUnlessClosed(std::min(seconds + 0.5, kMaxWaitSeconds), [] { return Mix_Playing(kChannel) == 0; });
+  WaitUnlessClosed(std::min(seconds + 0.5, kMaxWaitSeconds), [channel] { return Mix_Playing(channel) == 0; });
 }
 
 void SdlAudio::WaitSilently(double seconds) { WaitUnlessClosed(std::min(seconds, kMaxWaitSeconds)); }
 
-bool SdlAudio::IsPlaying() { return open_ && Mix_Playing(kChannel) != 0; }
+bool SdlAudio::IsPlaying() { return open_ && Mix_Playing(-1) != 0; }
 
 void SdlAudio::Stop() {
-  if (open_) Mix_HaltChannel(kChannel);
+  if (open_) Mix_HaltChannel(-1);
 }
+
+// The group's channel takes the volume; SDL_mixer mixes its next buffer
+// with it, so a sound playing changes at once.
+void SdlAudio::SetVolume(SoundGroup group, int percent) {
+  volumes_[static_cast<int>(group)] = MixerVolume(percent);
+  if (open_) Mix_Volume(ChannelOf(group), volumes_[static_cast<int>(group)]);
+}
+
+int SdlAudio::Volume(SoundGroup group) const { return volumes_[static_cast<int>(group)]; }
 
 }  // namespace plat

@@ -117,19 +117,19 @@ const SoundCase kSounds[] = {
        e.Press(kFirePress);
      }, "Click - gun empty", 0.05},
     {"the referee on a lost presentation", [](CaptionsTest&, TestEngine& e, PlayState&) {
-       e.PlayFileSound("br002.wav", plat::IfPlaying::Interrupt, true);
+       e.PlayFileSound("br002.wav", plat::IfPlaying::Interrupt, true, plat::SoundGroup::Voices);
      }, "Behind it.", 1.25},
     {"the referee on a wild swing", [](CaptionsTest&, TestEngine& e, PlayState&) {
-       e.PlayFileSound("r003.wav", plat::IfPlaying::Interrupt, true);
+       e.PlayFileSound("r003.wav", plat::IfPlaying::Interrupt, true, plat::SoundGroup::Voices);
      }, "Smooth swing, please.", 1.25},
     {"the cheer", [](CaptionsTest&, TestEngine& e, PlayState&) {
-       e.PlayFileSound("tr001.wav", plat::IfPlaying::Interrupt, true);
+       e.PlayFileSound("tr001.wav", plat::IfPlaying::Interrupt, true, plat::SoundGroup::Voices);
      }, "Perfect station!", 1.25},
     {"the plain reload says nothing", [](CaptionsTest&, TestEngine& e, PlayState&) {
-       e.PlayFileSound("r000.wav", plat::IfPlaying::Interrupt, true);
+       e.PlayFileSound("r000.wav", plat::IfPlaying::Interrupt, true, plat::SoundGroup::Voices);
      }, "", 0},
     {"a missing cheer file shows nothing", [](CaptionsTest&, TestEngine& e, PlayState&) {
-       e.PlayFileSound("tr002.wav", plat::IfPlaying::Interrupt, true);
+       e.PlayFileSound("tr002.wav", plat::IfPlaying::Interrupt, true, plat::SoundGroup::Voices);
      }, "", 0},
 };
 

@@ -26,6 +26,7 @@
 #include "play/scene_buffer.h"
 #include "raster/surface.h"
 #include "gui/ui.h"
+#include "play/controls.h"
 #include "play/frame_input.h"
 #include "play/presentation_tape.h"
 #include "play/round_file.h"
@@ -135,19 +136,24 @@ class Engine {
   void LeavePlayView();
   // Moves lblWhosUp to the row of shooter `index`.
   void MoveWhosUp(int index);
-  // The play keys, wired by the shell to the Screen's key handlers. They
-  // act at once and are noted in the frame's input.
+  // The play keys, wired by the shell to the Screen's key handlers: each
+  // runs the action its key is bound to (Controls()). They act at once and
+  // are noted in the frame's input.
   void Form_KeyPress(int keyAscii);
   void Form_KeyDown(int keyCode, int shift);
+  // Which key, mouse button and pad buttons set off each play action; the
+  // classic controls until the shell sets the stored ones.
+  Bindings& Controls() { return bindings_; }
   // The venetian-blind wipe over `layer` (disabled meanwhile).
   void BlindsWipe(plat::Layer& layer);
 
   // --- the game pad (play/pad.cpp) ------------------------------------------
   // Wired by the shell to the Screen's pad handlers, as the keys are. The
-  // stick aims (whichever of it and the mouse moved last); right trigger or
-  // A fires and left trigger or X calls and mounts, as the mouse buttons do,
-  // on the play view only; A answers the reload and the banners as a click
-  // does; Start or B is Escape anywhere.
+  // stick aims (whichever of it and the mouse moved last); each button runs
+  // the action it is bound to (Controls()): by default right trigger or A
+  // fires and left trigger or X calls and mounts, as the mouse buttons do,
+  // on the play view only, and Start or B is Escape anywhere. A answers the
+  // reload and the banners as a click does.
   void Pad_Connection(bool connected);
   void Pad_Stick(float x, float y);
   void Pad_Button(plat::PadButton button, bool down);
@@ -215,10 +221,11 @@ class Engine {
   // stick keeps the aim (a pad player's view does not drift off because the
   // game moved the hidden pointer).
   void SetCursorOnView(int x, int y);
-  // A sound file of the program folder by bare name, without waiting; a
-  // missing file plays the default sound when `allowDefault`. A remark or
-  // cheer is captioned with its words (fld::SpokenWords).
-  void PlayFileSound(const std::string& name, plat::IfPlaying rule, bool allowDefault);
+  // A sound file of the program folder by bare name, without waiting, at
+  // `group`'s volume; a missing file plays the default sound when
+  // `allowDefault`. A remark or cheer is captioned with its words
+  // (fld::SpokenWords).
+  void PlayFileSound(const std::string& name, plat::IfPlaying rule, bool allowDefault, plat::SoundGroup group);
   // A message box titled kTitle.
   void ShowMessage(const std::string& text);
 
@@ -238,7 +245,13 @@ class Engine {
   // One frame of the clays and puffs; trails only when `trails` and the
   // shooter's trails aid is on (the calibration run draws none).
   void FlyTargets(bool trails);
+  // Between presentations and on the banners any button goes on; in play
+  // the button runs the action it is bound to.
   void picMain_MouseDown(int button, int shift, float x, float y);
+  // A bound action set off live: the gun's (on the play view in play only)
+  // noted for after the pump, the others acted on at once through
+  // ApplyPlayKey; either way noted in the frame's input.
+  void TakeAction(Action action, bool fromPad);
   // Two seconds with the banner over the view; the view follows the mouse and
   // shots still resolve, clays neither move nor show.
   void Hold(const plat::Rect& banner);
@@ -286,6 +299,7 @@ class Engine {
   std::string caption_;  // scratch for label texts, reused
   plat::Point pendingWarp_{-1, -1};  // picMain point of a SetCursorOnView whose move has not come yet
   std::array<std::string, 2> ambiencePaths_;  // a1.wav, a2.wav
+  Bindings bindings_;
 };
 
 // The labels' pieces of play, over the engine's state.
@@ -297,9 +311,10 @@ void ZeroCounters(PlayLabels& labels, PlayState& ps);
 // lblFieldInfo(1): the first trap and its flight style, and the second
 // trap's appended for a pair; the slots' size rows by the same traps.
 void WriteTrapCaptions(PlayLabels& labels, PlayState& ps, std::string& scratch);
-// What a play key (a character, or kEscapePress) does to play: live with
-// the settings `ini` (the key's settings written, the F box shown), or in a
-// replay without (nullptr: play alone changes).
-void ApplyPlayKey(Engine& engine, plat::IniStore* ini, int keyAscii);
+// What the action of a play key or pad button does to play: live with the
+// settings `ini` (the action's settings written, the frame-rate box shown),
+// or in a replay without (nullptr: play alone changes). The gun's actions,
+// Call and Fire, are presses (Engine::Press) and do nothing here.
+void ApplyPlayKey(Engine& engine, plat::IniStore* ini, Action action);
 
 }  // namespace play

@@ -16,7 +16,9 @@ enum InputCode : std::uint8_t {
   kFirePress = 1,  // left button, right trigger, pad A: fires a barrel
   kCallPress = 2,  // right button, left trigger, pad X: calls, or mounts once called
   kEscapePress = 27,
-  // Any other code below 128 is a play key's character (Engine::Form_KeyPress).
+  // Plus an Action's place in its enum (play/controls.h): the action a play
+  // key or pad button set off, up to kFromPad - 1 (see PressOf).
+  kActionPress = 32,
   kFromPad = 128,  // added to kFirePress: the pad shakes when the shot goes off
 };
 

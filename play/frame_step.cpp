@@ -19,7 +19,7 @@ namespace {
 void WaitingTimeSound(plat::Platform& platform, const std::array<std::string, 2>& paths) {
   if (Floor(platform.Rng().Next() * 300) != 100) return;
   const std::string& path = paths[static_cast<std::size_t>(Floor(platform.Rng().Next() * 2))];
-  platform.Sound().PlayFile(path, plat::IfPlaying::Drop, false, false);
+  platform.Sound().PlayFile(path, plat::IfPlaying::Drop, false, false, plat::SoundGroup::Ambience);
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ void Engine::picMain_MouseMove(int, int, float x, float y) {
   ps_.stickAims = kFalse;  // the mouse moved last
 }
 
-// In play a button is the gun's, noted for the frame and acted on when the
-// pump is over; between presentations and on the banners it only asks to
-// go on, at once.
+// In play a button runs the action it is bound to: the gun's are noted for
+// the frame and acted on when the pump is over. Between presentations and
+// on the banners any button only asks to go on, at once.
 void Engine::picMain_MouseDown(int button, int, float, float) {
   if (replaying_) {
     if (!playingRound_) replayStop_ = true;
@@ -33,8 +33,7 @@ void Engine::picMain_MouseDown(int button, int, float, float) {
     ps_.continueRequested = kTrue;
     return;
   }
-  if (button == plat::kLeftButton) pending_.Add(kFirePress);
-  if (button == plat::kRightButton) pending_.Add(kCallPress);
+  if (const auto action = bindings_.ActionOfMouse(button)) TakeAction(*action, false);
 }
 
 // The frame's record is fixed before any press acts (a press may yield
@@ -58,7 +57,7 @@ void Engine::Yield() {
       const std::uint8_t code = taken_.presses[static_cast<std::size_t>(i)];
       const std::uint8_t plain = static_cast<std::uint8_t>(code & ~kFromPad);
       if (plain == kFirePress || plain == kCallPress) Press(plain);
-      else ApplyPlayKey(*this, nullptr, code);
+      else if (const auto action = ActionOfPress(code)) ApplyPlayKey(*this, nullptr, *action);
     }
     return;
   }

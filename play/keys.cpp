@@ -1,5 +1,6 @@
-// The main window's play keys, and the cursor procedures that make the mouse
-// a joystick during play: hidden, and confined to the presented view.
+// The main window's play keys, each running the action it is bound to, what
+// those actions do, and the cursor procedures that make the mouse a
+// joystick during play: hidden, and confined to the presented view.
 #include <algorithm>
 #include <string>
 
@@ -36,48 +37,48 @@ void ShowMouseCursor(plat::Platform& platform) {
 
 }  // namespace
 
-void ApplyPlayKey(Engine& engine, plat::IniStore* ini, int keyAscii) {
+void ApplyPlayKey(Engine& engine, plat::IniStore* ini, Action action) {
   PlayState& ps = engine.State();
   PlayLabels& labels = engine.Labels();
   const bool practiceWaiting = labels.lblMode.Caption() == kPracticeMode && ps.presentationStage == 0;
-  switch (keyAscii) {
-    case ',': case '<': ChangeGunSens(ini, ps, engine.Hooks(), +1); break;  // slower aim
-    case '.': case '>': ChangeGunSens(ini, ps, engine.Hooks(), -1); break;  // faster aim
-    case '1': case '2': case '3': case '4':
+  switch (action) {
+    case Action::Call:
+    case Action::Fire: break;  // the gun's presses
+    case Action::Escape:
+      ps.continueRequested = kTrue;
+      ps.abortTournament = kTrue;
+      ps.stopRequested = kTrue;
+      break;
+    case Action::SensUp: ChangeGunSens(ini, ps, engine.Hooks(), +1); break;  // slower aim
+    case Action::SensDown: ChangeGunSens(ini, ps, engine.Hooks(), -1); break;  // faster aim
+    case Action::Trap1: case Action::Trap2: case Action::Trap3: case Action::Trap4:
+    case Action::RandomTraps:
       if (practiceWaiting) {
-        ps.trapOverride = static_cast<std::int16_t>(keyAscii - '0');
+        ps.trapOverride = static_cast<std::int16_t>(
+            action == Action::RandomTraps ? 0 : static_cast<int>(action) - static_cast<int>(Action::Trap1) + 1);
         ps.presentationStage = 5;  // a new presentation at once
       }
       break;
-    case '`': case '~':
-      if (practiceWaiting) {
-        ps.trapOverride = 0;
-        ps.presentationStage = 5;
-      }
-      break;
-    case 'C': case 'c': engine.picMask().ClearDrawing(); break;
-    case 'F': case 'f':
+    case Action::ClearDrawing: engine.picMask().ClearDrawing(); break;
+    case Action::FrameRate:
       if (ini != nullptr) {
         const long fps = ini->ReadInt(kSettingsSection, kFpsKey, 0);
         engine.ShowMessage(std::to_string(fps) + " Frames per Second (does not consider monitor refresh rate).");
       }
       break;
-    case 'S': case 's': FreezeTargets(ps); break;
-    case 'Y': case 'y': {
+    case Action::Freeze: FreezeTargets(ps); break;
+    case Action::InvertY: {
       ShooterSlot& s = ps.Shooter();
       s.invertY = static_cast<std::int16_t>(-s.invertY);
       if (ini != nullptr) WriteShooterSetting(*ini, ps, &ShooterSlot::invertY);
       break;
     }
-    case kEscapePress:
-      ps.continueRequested = kTrue;
-      ps.abortTournament = kTrue;
-      ps.stopRequested = kTrue;
-      break;
-    default: break;
   }
 }
 
+// Characters come from the keys that type; the keys that type nothing
+// (Escape, Enter, the arrows ...) come as key codes. Each key is one of the
+// two, so no key acts twice.
 void Engine::Form_KeyPress(int keyAscii) {
   if (replaying_) {
     if (!playingRound_) replayStop_ = true;  // a kept round's keys act on their key-down
@@ -87,9 +88,7 @@ void Engine::Form_KeyPress(int keyAscii) {
     watchRequested_ = true;
     return;
   }
-  if (keyAscii == kEscapePress) return;  // Escape acts on its key-down
-  if (keyAscii >= ' ' && keyAscii < kFromPad) input_.Add(static_cast<std::uint8_t>(keyAscii));
-  ApplyPlayKey(*this, &ini_, keyAscii);
+  if (const auto action = bindings_.ActionOfKey(KeyOfCharacter(keyAscii))) TakeAction(*action, false);
 }
 
 void Engine::Form_KeyDown(int keyCode, int) {
@@ -110,9 +109,19 @@ void Engine::Form_KeyDown(int keyCode, int) {
     if (keyCode == plat::key::kEscape) pendingEscape_ = true;
     return;
   }
-  if (keyCode != plat::key::kEscape) return;
-  input_.Add(kEscapePress);
-  ApplyPlayKey(*this, &ini_, kEscapePress);
+  if (const auto action = bindings_.ActionOfKey(KeyOfKeyCode(keyCode))) TakeAction(*action, false);
+}
+
+void Engine::TakeAction(Action action, bool fromPad) {
+  if (action == Action::Call || action == Action::Fire) {
+    // The menus stay the mouse's; out of play a press only goes on, and
+    // that only by a click or the pad's A.
+    if (!picMain_.visible || !picMain_.enabled || ps_.playActive == 0) return;
+    pending_.Add(static_cast<std::uint8_t>(PressOf(action) | (fromPad && action == Action::Fire ? kFromPad : 0)));
+    return;
+  }
+  input_.Add(PressOf(action));
+  ApplyPlayKey(*this, &ini_, action);
 }
 
 void Engine::CaptureMouse() {

@@ -94,6 +94,53 @@ TEST_F(KeysTest, FreezeClearAndEscape) {
   EXPECT_EQ(ps().continueRequested, kTrue);
 }
 
+// A rebound input runs its new action, and the input it replaced runs
+// nothing or what the swap gave it; keys, mouse buttons on the play view and
+// pad buttons alike.
+TEST_F(KeysTest, ReboundInputsRunTheirNewActions) {
+  Bindings& b = engine_.Controls();
+  ASSERT_EQ(b.Set(Action::Freeze, Column::Key, 'X').kind, Bindings::Change::Kind::Set);
+  ASSERT_EQ(b.Set(Action::InvertY, Column::Key, kNamedKey + plat::key::kF5).kind, Bindings::Change::Kind::Set);
+  ASSERT_EQ(b.Set(Action::SensUp, Column::Pad, PadCode(plat::PadButton::Y)).kind, Bindings::Change::Kind::Set);
+  ASSERT_EQ(b.Set(Action::Call, Column::Mouse, plat::kLeftButton).kind, Bindings::Change::Kind::Swapped);
+  ASSERT_EQ(b.Set(Action::ClearDrawing, Column::Mouse, plat::kMiddleButton).kind, Bindings::Change::Kind::Set);
+  ps().clay[0].vx = 5;
+  Press('s');
+  EXPECT_EQ(ps().clay[0].vx, 5) << "S lets Freeze go";
+  Press('x');
+  EXPECT_EQ(ps().clay[0].vx, 0);
+  shooter().invertY = 1;
+  Press('y');
+  EXPECT_EQ(shooter().invertY, 1) << "Y lets Invert go";
+  platform_.QueueKeyDown(plat::key::kF5);
+  platform_.DoEvents();
+  EXPECT_EQ(shooter().invertY, -1);
+  shooter().gunSens = 10;
+  platform_.QueuePadConnect();
+  platform_.QueuePadPress(plat::PadButton::Y);
+  platform_.DoEvents();
+  EXPECT_EQ(shooter().gunSens, 11);
+  // On the play view in play: left now calls, right fires, middle clears.
+  engine_.picMain().visible = true;
+  menu_.visible = false;
+  ps().playActive = kTrue;
+  ps().presentationStage = 0;
+  Move(300, 200);
+  Click(plat::kLeftButton);
+  engine_.Yield();  // the gun's presses act once the pump is over
+  EXPECT_EQ(ps().presentationStage, 1) << "the left button called";
+  EXPECT_EQ(ps().shellsLeft, 2);
+  ps().gunDown = 0;
+  Click(plat::kRightButton);
+  engine_.Yield();
+  EXPECT_EQ(ps().shellsLeft, 1) << "the right button fired";
+  const plat::Pixel bare = engine_.picMask().Canvas().Get(5, 5);
+  engine_.picMask().Canvas().Set(5, 5, plat::Rgb(9, 9, 9));
+  Click(plat::kMiddleButton);
+  engine_.Yield();
+  EXPECT_EQ(engine_.picMask().Canvas().Get(5, 5), bare);
+}
+
 TEST_F(KeysTest, CaptureHidesAndConfinesToTheViewReleaseShows) {
   platform_.ShowCursorRequest(true);
   engine_.CaptureMouse();

@@ -1,5 +1,6 @@
-// The pad's handlers: the left stick aims, the triggers and face buttons do
-// what the mouse buttons and Escape do in play, A answers the banners.
+// The pad's handlers: the left stick aims, each button runs the action it is
+// bound to (by default the triggers and face buttons do what the mouse
+// buttons and Escape do in play), and A answers the banners.
 #include "play/pad.h"
 
 #include <algorithm>
@@ -85,21 +86,17 @@ void Engine::Pad_Button(plat::PadButton button, bool down) {
     watchRequested_ = true;
     return;
   }
-  if (button == PadButton::Start || button == PadButton::B) {
-    Form_KeyDown(plat::key::kEscape, 0);
+  const auto action = bindings_.ActionOfPad(button);
+  if (action == Action::Escape) {  // anywhere
+    TakeAction(Action::Escape, true);
     return;
   }
-  if (!picMain_.visible || !picMain_.enabled) return;  // the menus stay the mouse's
-  const bool fire = button == PadButton::RightTrigger || button == PadButton::A;
-  const bool call = button == PadButton::LeftTrigger || button == PadButton::X;
-  if (ps_.playActive == 0) {
+  if (picMain_.visible && picMain_.enabled && ps_.playActive == 0) {
     // The reload and the banners: A is the click that answers them.
     if (button == PadButton::A) picMain_MouseDown(plat::kLeftButton, 0, 0, 0);
-  } else if (fire) {
-    pending_.Add(static_cast<std::uint8_t>(kFirePress | kFromPad));
-  } else if (call) {
-    pending_.Add(kCallPress);
+    return;
   }
+  if (action) TakeAction(*action, true);
 }
 
 }  // namespace play

@@ -1,6 +1,7 @@
 // Whole practice runs on the headless platform: call, release, mount, fire,
 // break or miss, the next presentation with its reload, Escape.
 #include <cmath>
+#include <set>
 
 #include "play/test_fixture.h"
 
@@ -70,6 +71,39 @@ TEST_F(PracticeTest, SingleCalledMountedAndBroken) {
   EXPECT_GE(platform_.Cursor().counter, 0);
   EXPECT_FALSE(menu_.visible);
   EXPECT_TRUE(engine_.picMain().visible);
+}
+
+// Every sound of a run plays in its group, at that group's volume: the
+// call and the referee are voices, the background ambience, the rest
+// effects.
+TEST_F(PracticeTest, EverySoundPlaysAtItsGroupsVolume) {
+  WriteField({{792, 700, 0, 12, 690, 2, 0}});
+  AllowOnly(kSingle);
+  const int percent[plat::kSoundGroupCount] = {50, 20, 0};
+  for (int g = 0; g < plat::kSoundGroupCount; ++g) platform_.Sound().SetVolume(static_cast<plat::SoundGroup>(g), percent[g]);
+  CentreAimAfterCapture();
+  script_.Add("call", [this] { return ReadyForCall(); }, [this] { Click(plat::kRightButton); });
+  script_.Add("mount", [this] { return ps().clay[0].state == kInFlight; }, [this] { Click(plat::kRightButton); });
+  script_.Add("fire", [this] { return ps().gunDown == 0 && ClayNearShot(0); }, [this] { Click(plat::kLeftButton); });
+  // Waiting for the next call, the ambience sounds now and then.
+  script_.Add("ambience", [this] { return ReadyForCall() && Asked("a1.wav") + Asked("a2.wav") > 0; },
+              [this] { Escape(); });
+  engine_.PlayPractice(1);
+  ASSERT_TRUE(script_.Done()) << "stuck at " << script_.Waiting();
+  const auto groupOf = [](const std::string& name) {
+    if (name.rfind("c0", 0) == 0 || name.rfind("r0", 0) == 0) return plat::SoundGroup::Voices;
+    if (name == "a1.wav" || name == "a2.wav") return plat::SoundGroup::Ambience;
+    return plat::SoundGroup::Effects;
+  };
+  std::set<plat::SoundGroup> heard;
+  for (const plat::SoundRecord& r : platform_.Sounds()) {
+    EXPECT_EQ(r.group, groupOf(r.name)) << r.name;
+    EXPECT_EQ(r.volume, plat::MixerVolume(percent[static_cast<int>(r.group)])) << r.name;
+    heard.insert(r.group);
+  }
+  EXPECT_EQ(heard.size(), 3u);
+  EXPECT_EQ(Started("c000.wav"), 1);
+  EXPECT_EQ(Started("s000.wav"), 1);
 }
 
 TEST_F(PracticeTest, MissedClayGoesOverTheTopAndTheNextPresentationFollows) {

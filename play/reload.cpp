@@ -50,7 +50,7 @@ void Engine::RefereeSound() {
       name = "r00" + std::to_string(Floor(platform_.Rng().Next() * 4) + 1) + ".wav";
     }
   }
-  PlayFileSound(name, plat::IfPlaying::Interrupt, true);
+  PlayFileSound(name, plat::IfPlaying::Interrupt, true, plat::SoundGroup::Voices);
   ps_.lastHitSwing = 0;
 }
 

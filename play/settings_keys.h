@@ -25,6 +25,19 @@ inline constexpr std::string_view kFpsKey = "FPS";                // frames a se
 inline constexpr std::string_view kTimeBaseKey = "TimeBase";      // speed factor, written by calibration
 inline constexpr std::string_view kShowCaptionsKey = "ShowCaptions";  // non-zero: caption the sounds of play
 
+// The three sound volumes, 0..100 (0 mutes); missing or not a whole number
+// in range reads as 100. Written when the player moves their slider.
+inline constexpr std::string_view kEffectsVolumeKey = "EffectsVolume";
+inline constexpr std::string_view kVoicesVolumeKey = "VoicesVolume";
+inline constexpr std::string_view kAmbienceVolumeKey = "AmbienceVolume";
+
+// [Controls]: one key per slot of a play action, the action's setting name
+// (play/controls.h) followed by the slot's suffix, "FirePad2" say. Each
+// holds the input's name or "None"; the whole section is written when the
+// player changes a control, and older versions of the game ignore it.
+inline constexpr std::string_view kControlsSection = "Controls";
+inline constexpr const char* kControlSlotSuffix[4] = {"Key", "Mouse", "Pad", "Pad2"};
+
 // The key that allows pair kind 0..4: "Pairs0" .. "Pairs4" (non-zero allows).
 inline std::string PairsKey(int kind) { return "Pairs" + std::to_string(kind); }
 

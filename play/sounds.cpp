@@ -60,11 +60,13 @@ void Engine::LoadSounds() {
   LoadWaveImage(*this, folders_.data + fld::kBumpWav, b.sndBump);
   LoadWaveImage(*this, folders_.data + "c0" + std::to_string(s.voiceGender) + std::to_string(s.voiceCommand) + ".wav",
                 b.sndCall);
+  b.sndCall.group = plat::SoundGroup::Voices;
 }
 
-void Engine::PlayFileSound(const std::string& name, plat::IfPlaying rule, bool allowDefault) {
+void Engine::PlayFileSound(const std::string& name, plat::IfPlaying rule, bool allowDefault,
+                           plat::SoundGroup group) {
   const std::string path = folders_.data + name;
-  platform_.Sound().PlayFile(path, rule, allowDefault, false);
+  platform_.Sound().PlayFile(path, rule, allowDefault, false, group);
   captions_.CaptionFile(path, fld::SpokenWords(name));
 }
 

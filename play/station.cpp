@@ -62,7 +62,7 @@ void Tournament::CheerPerfectStation(int count) {
   std::string name = "tr00";
   name.append(NumberText(Floor(Random() * 3) + 1).text);
   name.append(".wav");
-  engine_.PlayFileSound(name, plat::IfPlaying::Interrupt, true);
+  engine_.PlayFileSound(name, plat::IfPlaying::Interrupt, true, plat::SoundGroup::Voices);
 }
 
 }  // namespace play

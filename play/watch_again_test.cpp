@@ -63,7 +63,9 @@ class WatchAgainTest : public EngineTest {
           break;
         }
     } else if (phase_ >= 3 && phase_ < 6) {
-      if (++phase_ == 6) Click(plat::kLeftButton);
+      ++phase_;
+      if (betweenShots_) betweenShots_(phase_);
+      if (phase_ == 6) Click(plat::kLeftButton);
     } else if (phase_ == 6 && labels().lblFieldInfo[0].Caption() == "Setting Traps...") {
       phase_ = 7;
       live_ = Now();
@@ -81,7 +83,43 @@ class WatchAgainTest : public EngineTest {
     Key('r');
   }
 
+  // Pixels of the world that differ from its bare picture: the marks.
+  long Marks() {
+    const plat::Surface& canvas = engine_.picMask().Canvas();
+    const plat::Surface& bare = engine_.picMask().Picture();
+    long n = 0;
+    for (int y = 0; y < canvas.Height(); ++y)
+      for (int x = 0; x < canvas.Width(); ++x) n += canvas.Row(y)[x] != bare.Row(y)[x];
+    return n;
+  }
+  // 'S' (the classic Freeze key) and the pad's Back rebound to clearing the
+  // drawing; `press` presses one of them between the two shots. Live, the
+  // first shot's pattern and the trails so far go; watched again, the
+  // presentation meets the same clearing at the same frame.
+  void ClearBetweenShots(const std::function<void()>& press) {
+    Bindings& b = engine_.Controls();
+    ASSERT_EQ(b.Set(Action::ClearDrawing, Column::Key, 'S').kind, Bindings::Change::Kind::Swapped);
+    ASSERT_EQ(b.Set(Action::ClearDrawing, Column::Pad, PadCode(plat::PadButton::Back)).kind,
+              Bindings::Change::Kind::Set);
+    long before = -1, after = -1;
+    betweenShots_ = [&](int phase) {
+      if (phase == 5) {
+        before = Marks();
+        press();
+      } else if (phase == 6) {
+        after = Marks();
+      }
+    };
+    ASSERT_TRUE(engine_.PlayPractice(1));
+    ASSERT_TRUE(done_);
+    EXPECT_EQ(live_.hit, 1);
+    EXPECT_LT(after, before / 2) << "the pattern and trails were cleared";
+    EXPECT_EQ(replayed_, live_);
+    EXPECT_EQ(afterReload_, live_);
+  }
+
   std::function<void()> onReload_ = [this] { AskForReplay(); };
+  std::function<void(int phase)> betweenShots_;  // phases 4..6, the frames after the first shot
   int phase_ = 0;
   long yields_ = 0;
   int stopAfter_ = 0;  // > 0: a click that many yields into the replay
@@ -128,6 +166,17 @@ TEST_F(WatchAgainTest, AClickEndsTheReplayAndTheReloadGoesOn) {
   EXPECT_LT(replayed_.clock - askedAt_, 1.0);  // stopped early
   EXPECT_EQ(afterReload_, live_);
   EXPECT_EQ(labels().lblMode.Caption(), "Practice");
+}
+
+TEST_F(WatchAgainTest, AReboundKeyActsAtTheSameFrameWhenWatchedAgain) {
+  ClearBetweenShots([this] { Key('s'); });
+}
+
+TEST_F(WatchAgainTest, AReboundPadButtonActsAtTheSameFrameWhenWatchedAgain) {
+  ClearBetweenShots([this] {
+    platform_.QueuePadConnect();
+    platform_.QueuePadPress(plat::PadButton::Back);
+  });
 }
 
 TEST_F(WatchAgainTest, NothingToWatchAfterABreakOfEveryTarget) {

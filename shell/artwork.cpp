@@ -42,6 +42,9 @@ void FrmMain::LoadArtwork() {
   if (!LoadPicture(fld::kOptionsPicture, p.options, layout::kScreenWidth, layout::kScreenHeight))
     p.options.Reset(layout::kScreenWidth, layout::kScreenHeight, kPaper);
   picOptions.SetPicture(p.options);
+  if (!LoadPicture(fld::kControlsPicture, p.controls, layout::kScreenWidth, layout::kScreenHeight))
+    p.controls.Reset(layout::kScreenWidth, layout::kScreenHeight, kPaper);
+  picControls.SetPicture(p.controls);
   if (!LoadPicture(fld::kTourneyPicture, p.tourney, layout::kSheetScreenWidth, layout::kSheetScreenHeight))
     p.tourney.Reset(layout::kSheetScreenWidth, layout::kSheetScreenHeight, kPaper);
   picTourney.SetPicture(p.tourney);

@@ -36,12 +36,14 @@ FrmMain::FrmMain(plat::Platform& platformRef, plat::Folders folders, std::string
   screen.AddLayer(picSelect);
   screen.AddLayer(picOptions);
   screen.AddLayer(picTourney);
+  screen.AddLayer(picControls);
   screen.AddLayer(picIntro);
   picTourney.border = true;
   SetUpMenu();
   SetUpOptions();
   SetUpTourney();
   SetUpNameEntry();
+  SetUpControlsCard();
   WireKeys();
   engine.Round().keep = true;
   ini.OnProblem([this](const std::string& text) { Message(text, plat::MsgIcon::Warning); });
@@ -88,7 +90,10 @@ scoring::SheetHooks FrmMain::MakeSheetHooks() {
 void FrmMain::WireKeys() {
   screen.onKeyDown = [this](int keyCode, int shift) { Form_KeyDown(keyCode, shift); };
   screen.onKeyPress = [this](int keyAscii) { Form_KeyPress(keyAscii); };
-  screen.onPadConnection = [this](bool connected) { engine.Pad_Connection(connected); };
+  screen.onPadConnection = [this](bool connected) {
+    CapturePadConnection(connected);
+    engine.Pad_Connection(connected);
+  };
   screen.onPadStick = [this](float x, float y) { engine.Pad_Stick(x, y); };
   screen.onPadButton = [this](plat::PadButton button, bool down) { Form_PadButton(button, down); };
   screen.onCloseRequest = [this] {
@@ -152,14 +157,20 @@ void FrmMain::Tick() {
   options.hscGunSens.Tick(now);
 }
 
+// While the controls card awaits an input, every key is the card's.
 void FrmMain::Form_KeyDown(int keyCode, int shift) {
+  if (CaptureKeyDown(keyCode)) return;
   engine.Form_KeyDown(keyCode, shift);
   if (keyCode == plat::key::kF1) OpenHelp();
 }
 
-void FrmMain::Form_KeyPress(int keyAscii) { engine.Form_KeyPress(keyAscii); }
+void FrmMain::Form_KeyPress(int keyAscii) {
+  if (CaptureKeyPress(keyAscii)) return;
+  engine.Form_KeyPress(keyAscii);
+}
 
 void FrmMain::Form_PadButton(plat::PadButton button, bool down) {
+  if (CapturePad(button, down)) return;
   plat::Layer& card = sheet.picStats();
   if (down && button == plat::PadButton::Start && card.visible && card.enabled) {
     sheet.lblStatsDone_Click();
@@ -180,11 +191,12 @@ plat::MsgAnswer FrmMain::Message(std::string_view text, plat::MsgIcon icon, plat
 }
 
 void FrmMain::PlayClick() {
-  platform.Sound().PlayFile(folders_.data + fld::kClickWav, plat::IfPlaying::Interrupt, true, true);
+  platform.Sound().PlayFile(folders_.data + fld::kClickWav, plat::IfPlaying::Interrupt, true, true,
+                            plat::SoundGroup::Effects);
 }
 
-void FrmMain::PlaySoundFile(const std::string& name) {
-  platform.Sound().PlayFile(folders_.data + name, plat::IfPlaying::Interrupt, true, false);
+void FrmMain::PlaySoundFile(const std::string& name, plat::SoundGroup group) {
+  platform.Sound().PlayFile(folders_.data + name, plat::IfPlaying::Interrupt, true, false, group);
 }
 
 // A help page that cannot be shown (no file, no opener, no browser) is

@@ -74,7 +74,33 @@ struct OptionsControls {
   plat::ComboBox cmbScaling;  // Sharp, Integer, Actual: plat::Scaling's order
   plat::Toggle chkCaptions;   // "Show Captions", for every shooter
   std::array<plat::Label, 3> lblOptions;  // Done, field editor, help
+  plat::Label lblControls;                // opens the controls card
   plat::ToggleGroup roundSizeGroup, skillGroup, wordGroup, genderGroup;
+};
+
+// The controls card `picControls`: each play action's key, mouse button
+// and pad buttons, the three volumes, Reset to Defaults and Done.
+struct ControlsCard {
+  std::array<plat::Label, play::kActionCount> lblAction;
+  // lblEntry[action][column]: click one, then press the new input.
+  std::array<std::array<plat::Label, play::kColumnCount>, play::kActionCount> lblEntry;
+  plat::Label lblStatus;  // the prompt, or what a change did
+  std::array<plat::Label, plat::kSoundGroupCount> lblVolume;
+  std::array<plat::ScrollBar, plat::kSoundGroupCount> sldVolume{
+      plat::ScrollBar(plat::ScrollBar::Orientation::Horizontal), plat::ScrollBar(plat::ScrollBar::Orientation::Horizontal),
+      plat::ScrollBar(plat::ScrollBar::Orientation::Horizontal)};
+  std::array<plat::Label, plat::kSoundGroupCount> lblVolumeValue;  // 0..100, "Muted" at 0
+  plat::Label lblReset, lblDone;
+  // Lies over the whole card while an input is awaited: a mouse button
+  // pressed anywhere is the input (mouse slots) or ends the wait.
+  plat::Label lblCatch;
+  // The slot awaiting its new input.
+  struct Slot {
+    play::Action action;
+    play::Column column;
+  };
+  std::optional<Slot> awaiting;
+  int lastSample = -1;  // the group whose sample played last
 };
 
 // The tournament setup screen `picTourney`.
@@ -95,7 +121,7 @@ struct NameEntry {
 // The program's pictures besides the sprite sheet and the play view frame.
 struct Pictures {
   plat::Surface check22, check22On, option22, option22On, check20, check20On;
-  plat::Surface options, tourney, player;
+  plat::Surface options, tourney, player, controls;
   plat::Surface menu;  // the season's menu picture, reloaded at each return
 };
 
@@ -166,6 +192,26 @@ class FrmMain {
   void LoadSeasonList();
   void RefillPlayerList();
 
+  // --- controls card ------------------------------------------------------------
+  // The stored controls and volumes, in force from the start.
+  void LoadControls();
+  void lblControls_Click();
+  void ShowControls();
+  void lblEntry_Click(play::Action action, play::Column column);
+  // An input while a slot awaits one; what does not fit the slot is passed
+  // over (Escape, and a mouse press for a key or pad slot, end the wait).
+  // True when the card took the event.
+  bool CaptureKeyDown(int keyCode);
+  bool CaptureKeyPress(int character);
+  void CaptureMouse(int button);
+  bool CapturePad(plat::PadButton button, bool down);
+  // A pad unplugged while a slot awaits its input ends the wait.
+  void CapturePadConnection(bool connected);
+  void CancelCapture(std::string_view status);
+  void sldVolume_Change(int group);
+  void lblControlsReset_Click();
+  void lblControlsDone_Click();
+
   // --- tournament setup -------------------------------------------------------
   void SetupTourney();
   void DrawTourneyInfo(std::string_view strText, int& SX, int SY);
@@ -206,10 +252,12 @@ class FrmMain {
   plat::Layer picSelect{"picSelect", layout::kScreenWidth, layout::kScreenHeight};
   plat::Layer picOptions{"picOptions", layout::kScreenWidth, layout::kScreenHeight};
   plat::Layer picTourney{"picTourney", 611, 419};
+  plat::Layer picControls{"picControls", layout::kScreenWidth, layout::kScreenHeight};
   plat::Layer picIntro{"frmMain", layout::kScreenWidth, layout::kScreenHeight};  // the window itself, for the opening title
   MenuControls menu;
   OptionsControls options;
   TourneyControls tourney;
+  ControlsCard controls;
   NameEntry nameEntry;
   play::Engine engine;
   play::Tournament tournament{engine};
@@ -217,6 +265,7 @@ class FrmMain {
 
   // Window-level state.
   std::int16_t fullScreen = 0;
+  std::array<int, plat::kSoundGroupCount> volumes{100, 100, 100};  // 0..100, as stored
   plat::Scaling scaling_ = plat::Scaling::Sharp;  // as shown; "Scaling" in [Settings]
   std::int16_t shellReady = 0;
   std::int32_t twipsPerPixelX = 15, twipsPerPixelY = 15;
@@ -237,9 +286,9 @@ class FrmMain {
                           plat::MsgButtons buttons = plat::MsgButtons::Ok);
   // "k001.wav" played to its end.
   void PlayClick();
-  // A sound file of the program folder, without waiting; the default beep
-  // stands in for a missing one.
-  void PlaySoundFile(const std::string& name);
+  // A sound file of the program folder, without waiting, at `group`'s
+  // volume; the default beep stands in for a missing one.
+  void PlaySoundFile(const std::string& name, plat::SoundGroup group);
 
  private:
   scoring::SheetHooks MakeSheetHooks();
@@ -250,6 +299,8 @@ class FrmMain {
   void SetUpOptionToggles();
   void SetUpTourney();
   void SetUpNameEntry();
+  void SetUpControlsCard();
+  void TakeInput(play::SlotCode code);
   // Loads `path`; a failure names `name` in the next report of missing pictures.
   bool LoadPicture(const std::string& name, plat::Surface& out, int width, int height);
   bool LoadPictureFrom(const std::string& path, const std::string& name, plat::Surface& out, int width,

@@ -15,6 +15,8 @@ class TestFrmMain : public FrmMain {
   using FrmMain::picIntro;
   using FrmMain::options;
   using FrmMain::picOptions;
+  using FrmMain::picControls;
+  using FrmMain::controls;
   using FrmMain::menu;
   using FrmMain::ps;
   using FrmMain::picTourney;

@@ -80,12 +80,12 @@ void FrmMain::IntroWait(double seconds) {
 void FrmMain::PlayIntro() {
   const plat::Size window = platform.WindowSize();
   if (!introSkipped_ && !closing) {
-    PlaySoundFile(fld::kIntroCallWav);
+    PlaySoundFile(fld::kIntroCallWav, plat::SoundGroup::Voices);
     IntroWait(1.5);
   }
   if (!introSkipped_ && !closing) {
     picIntro.Cls();
-    PlaySoundFile(fld::kShotWav);
+    PlaySoundFile(fld::kShotWav, plat::SoundGroup::Effects);
     plat::BlitCopy(picIntro.Canvas(), Nearest(window.width / 2.0 - 153), Nearest(window.height / 2.0 - 105),
                    engine.picArt(), sheet::kTitlePicture);
     platform.Repaint();

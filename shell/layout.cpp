@@ -144,12 +144,14 @@ void FrmMain::SetUpOptions() {
     PlaceArea(o.lblOptions[i], screen::kOptionButtons[i]);
     o.lblOptions[i].onClick = [this, i] { lblOptions_Click(i); };
   }
+  PlaceArea(o.lblControls, screen::kControlsButton, "Keys, Buttons and Volumes");
+  o.lblControls.onClick = [this] { lblControls_Click(); };
   for (plat::Control* c : std::initializer_list<plat::Control*>{
            &o.chkFullScreen, &o.optRoundSize[0], &o.optRoundSize[1], &o.chkPairs[0], &o.chkPairs[1], &o.chkPairs[2],
            &o.chkPairs[3], &o.chkPairs[4], &o.optSkill[0], &o.optSkill[1], &o.optSkill[2], &o.scrChoke, &o.shpChoke,
            &o.hscGunSens, &o.lblGunSens, &o.chkInvertY, &o.chkPatterning, &o.chkTracking, &o.chkHintLine,
            &o.chkTrapHint, &o.chkPatternClear, &o.optWord[0], &o.optWord[1], &o.optWord[2], &o.optGender[0],
-           &o.optGender[1], &o.lblOptions[0], &o.lblOptions[1], &o.lblOptions[2], &o.chkCaptions, &o.cmbSeason, &o.cmbPlayer, &o.cmbScaling})
+           &o.optGender[1], &o.lblOptions[0], &o.lblOptions[1], &o.lblOptions[2], &o.chkCaptions, &o.lblControls, &o.cmbSeason, &o.cmbPlayer, &o.cmbScaling})
     picOptions.Add(*c);  // the lists last: an open list lies over everything
 }
 

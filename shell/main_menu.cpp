@@ -23,7 +23,7 @@ namespace sheet = layout::sheet;
 void FrmMain::lblMain_MouseMove(int index) {
   if (index == hoverIndex) return;
   hoverIndex = static_cast<std::int16_t>(index);
-  PlaySoundFile(fld::kHoverWav);
+  PlaySoundFile(fld::kHoverWav, plat::SoundGroup::Effects);
   picSelect.Cls();
   hoverCleared = 0;
   if (index < 5) {

@@ -73,14 +73,16 @@ void FrmMain::optGender_MouseUp(int index) {
   play::ShooterSlot& s = ps().Shooter();
   s.voiceGender = static_cast<std::int16_t>(index);
   options.genderGroup.Select(index);
-  PlaySoundFile("c0" + std::to_string(s.voiceGender) + std::to_string(s.voiceCommand) + ".wav");
+  PlaySoundFile("c0" + std::to_string(s.voiceGender) + std::to_string(s.voiceCommand) + ".wav",
+                plat::SoundGroup::Voices);
 }
 
 void FrmMain::optWord_MouseUp(int index) {
   play::ShooterSlot& s = ps().Shooter();
   s.voiceCommand = static_cast<std::int16_t>(index);
   options.wordGroup.Select(index);
-  PlaySoundFile("c0" + std::to_string(s.voiceGender) + std::to_string(s.voiceCommand) + ".wav");
+  PlaySoundFile("c0" + std::to_string(s.voiceGender) + std::to_string(s.voiceCommand) + ".wav",
+                plat::SoundGroup::Voices);
 }
 
 void FrmMain::optRoundSize_MouseUp(int index) {

@@ -221,7 +221,7 @@ class ShellTest : public ::testing::Test {
   // that are missing, so the tests never depend on the artwork's progress.
   void FillProgramFolder() {
     const fs::path built(PEL_BIN_DIR);
-    for (const char* name : {"sprites.bmp", "playview.bmp", "options.bmp", "tourney.bmp", "stats.bmp", "player.bmp",
+    for (const char* name : {"sprites.bmp", "playview.bmp", "options.bmp", "controls.bmp", "tourney.bmp", "stats.bmp", "player.bmp",
                              "check22.bmp", "check22_on.bmp", "option22.bmp", "option22_on.bmp", "check20.bmp",
                              "check20_on.bmp", "0m.bmp", "1m.bmp", "0s.txt", "1s.txt", "0f1.bmp", "pellory.html"})
       CopyOrMake(built, name);

@@ -22,6 +22,7 @@ void FrmMain::Form_Load() {
   std::filesystem::current_path(folders_.data, ec);  // every relative name is the data folder's
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   platform.Rng().Seed(seed_ ? *seed_ : static_cast<std::uint64_t>(now.count()));
+  LoadControls();
   // The density is the picture's, not the desktop's text scale: the game
   // draws its own picture and type at any scale, so the small-fonts check
   // below passes on every desktop.
@@ -72,7 +73,7 @@ void FrmMain::Form_Resize() {
 }
 
 void FrmMain::CenterLayers() {
-  for (plat::Layer* layer : {&engine.picMain(), &picSelect, &picOptions, &sheet.picStats(), &picTourney})
+  for (plat::Layer* layer : {&engine.picMain(), &picSelect, &picOptions, &picControls, &sheet.picStats(), &picTourney})
     screen.Center(*layer);
   screen.Center(nameEntry.frmPlayer);
 }
