@@ -29,6 +29,7 @@
 #include "platform/surface.h"
 #include "platform/ui.h"
 #include "play/play_state.h"
+#include "play/presentation_record.h"
 #include "play/settings_keys.h"
 
 namespace play {
@@ -40,6 +41,9 @@ struct EngineHooks {
   // The play keys changed the current shooter's gunSens: the options
   // screen's lblGunSens and hscGunSens follow.
   std::function<void(int gunSens)> gunSensChanged;
+  // A presentation of a practice or tournament ended (and with it, when
+  // record.endsRound, the round): the shooter's record takes it.
+  std::function<void(const PresentationRecord& record)> presentationEnded;
 };
 
 // What a tournament needs from the screens around it.
@@ -300,6 +304,11 @@ class Engine {
   // Stores one profile field of the current shooter under its key.
   void WriteShooterSetting(std::int16_t ShooterSlot::*member);
   double Random();  // one draw of the platform generator, [0, 1)
+  // The shooter's record (play/presentation_record.cpp): a presentation set
+  // up is opened; at its end (the next reload, or the loop's end) it is
+  // reported through presentationEnded.
+  void OpenRecord();
+  void CloseRecord(bool endsRound);
 
   plat::Platform& platform_;
   plat::Screen& screen_;
@@ -317,6 +326,7 @@ class Engine {
   std::string caption_;  // scratch for label texts, reused
   plat::Point pendingWarp_{-1, -1};  // picMain point of a SetCursorOnView whose move has not come yet
   std::array<std::string, 2> ambiencePaths_;  // a1.wav, a2.wav
+  RecordTally tally_;
 };
 
 }  // namespace play

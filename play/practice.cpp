@@ -19,6 +19,7 @@ void Engine::StartLoop() {
   loop_ = LoopState{};
   ps_.tickTime[0] = ps_.tickTime[1] = platform_.Clock();
   ps_.shotNotes = {};
+  tally_ = RecordTally{};
 }
 
 void Engine::RunPractice() {
@@ -30,6 +31,7 @@ void Engine::RunPractice() {
     FrameStep(280);
     if (ps_.stopRequested == kTrue) {
       ps_.playActive = 0;
+      CloseRecord(true);
       ResetTargets();
       return;
     }
@@ -67,6 +69,7 @@ void Engine::NewPracticePresentation() {
     ps_.firstTrap = static_cast<std::int16_t>(Floor(Random() * ps_.trapCount));
   }
   LoadPracticeTargets();
+  OpenRecord();
 }
 
 // Both slots for the chosen kind and first trap; a Fur and Feather becomes a

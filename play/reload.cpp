@@ -53,6 +53,7 @@ bool Engine::CoachAfterMiss() {
 }
 
 void Engine::SetTraps() {
+  CloseRecord(false);  // the presentation before this reload is over
   if (!CoachAfterMiss()) labels_.lblStatus.SetCaption("Reloading...");
   labels_.lblFieldInfo[0].SetCaption("Setting Traps...");
   labels_.lblFieldInfo[1].SetCaption("...");

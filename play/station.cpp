@@ -21,6 +21,7 @@ void Engine::ShootTournamentStation(int count) {
     FrameStep(260);
     if (ps_.stopRequested == kTrue) break;
   }
+  CloseRecord(true);
   // The closing second, after the last presentation and after Escape alike:
   // the gun drops out of sight while the view follows the mouse.
   const double start = platform_.Clock();
@@ -45,6 +46,7 @@ void Engine::NewStationPresentation(int& presentationIndex, int count) {
   ps_.presentationStage = 0;
   ps_.shellsLeft = 0;
   LoadStationTargets(ps_.tourneyList[static_cast<std::size_t>(presentationIndex)]);
+  OpenRecord();
 }
 
 // As in practice, but from the plan: the first target leaves its trap up to

@@ -82,7 +82,7 @@ class EngineTest : public ::testing::Test {
         ini_(folder_ + "pellory.ini"),
         screen_(platform_),
         engine_(platform_, screen_, ini_, plat::Folders(folder_, folder_, UserFolder()),
-                play::EngineHooks{&menu_, nullptr}) {
+                play::EngineHooks{&menu_, nullptr, nullptr}) {
     platform_.OpenWindow({plat::WindowKind::Game, "Pellory", 0, 0});
     platform_.SetClient(&screen_);
     screen_.onKeyPress = [this](int c) { engine_.Form_KeyPress(c); };
