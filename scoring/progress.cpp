@@ -102,7 +102,9 @@ ReadStatus ReadHistory(const std::string& path, std::string_view player, PlayerH
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0 && errno == ENOENT) return ReadStatus::Missing;
   const auto fail = [&](int error) {
-    message = "Your shooting record could not be read: " + WriteFailureReason(error, path);
+    message = "Your shooting record could not be read: " +
+              (error == EACCES || error == EPERM ? "you may not read " + plat::DisplayPath(path) + "."
+                                                 : WriteFailureReason(error, path));
     if (fd >= 0) ::close(fd);
     return ReadStatus::Unreadable;
   };
