@@ -34,6 +34,14 @@ void AddEntry(const HistoryEntry& e, PlayerHistory& out) {
   r.missEnd = static_cast<std::uint32_t>(out.misses.size());
 }
 
+// Another player's line is passed over unread once its time and name show
+// whose it is: the card reads one player's lines and counts their damage.
+bool OtherPlayers(std::string_view line, std::string_view player) {
+  if (line.size() < 21 || line[19] != ',' || line[4] != '-' || line[10] != ' ' || line[20] == '"') return false;
+  const std::size_t end = line.find(',', 20);
+  return end != std::string_view::npos && line.substr(20, end - 20) != player;
+}
+
 }  // namespace
 
 HistoryScanner::HistoryScanner(std::string_view player, PlayerHistory& out) : player_(player), out_(out) {
@@ -41,6 +49,7 @@ HistoryScanner::HistoryScanner(std::string_view player, PlayerHistory& out) : pl
 }
 
 void HistoryScanner::Line(std::string_view line) {
+  if (OtherPlayers(line, player_)) return;
   const LineRead read = ParseHistoryLine(line, entry_);
   if (read == LineRead::Damaged) ++out_.skipped;
   if (read != LineRead::Entry || entry_.player != player_) return;

@@ -25,6 +25,8 @@
 #include "platform/ui.h"
 #include "platform/widgets.h"
 #include "play/engine.h"
+#include "scoring/history_writer.h"
+#include "scoring/progress_card.h"
 #include "scoring/score_sheet.h"
 #include "shell/arguments.h"
 
@@ -204,6 +206,10 @@ class FrmMain {
   NameEntry nameEntry;
   play::Engine engine;
   scoring::ScoreSheet sheet;
+  // The shooter's record: each presentation played is kept in history.csv
+  // of the user's data folder (none without one); the Progress card shows it.
+  scoring::HistoryWriter history;
+  scoring::ProgressCard progress;
 
   // Window-level state.
   std::int16_t fullScreen = 0;
@@ -233,6 +239,7 @@ class FrmMain {
 
  private:
   scoring::SheetHooks MakeSheetHooks();
+  scoring::ProgressHooks MakeProgressHooks();
   play::TournamentHooks MakeTournamentHooks();
   void WireKeys();
   void SetUpMenu();
@@ -258,6 +265,10 @@ class FrmMain {
   bool AnyPracticeKindAllowed() const;
   void DrawWordHighlight(int index);
   void LeaveMenu();
+  // The Progress card of the menu's shooter, over the lifetime sheet.
+  void ShowProgress();
+  // A record that could not be saved is told once, after the round.
+  void ReportRecordFailure();
 
   plat::Folders folders_;
   std::optional<std::uint64_t> seed_;
