@@ -277,11 +277,6 @@ void ProgressCard::DrawMissMap(plat::Surface& s) {
   plat::DrawLine(s, cx, m.y + 1, cx, m.y + m.h - 2, kFaint);
   plat::FillCircle(s, cx, cy, static_cast<int>(perWidth / 2), kClay);
   plat::DrawCircle(s, cx, cy, static_cast<int>(perWidth / 2), kInk);
-  Text(s, m.x + 4, cy + 2, "behind", 10, kInk);
-  Text(s, m.x + m.w - 4 - platform_.Text().MeasureWidth("in front", {plat::FontFace::Serif, 10}), cy + 2, "in front", 10,
-       kInk);
-  Text(s, cx + 4, m.y + 2, "over", 10, kInk);
-  Text(s, cx + 4, m.y + m.h - 15, "under", 10, kInk);
   const auto place = [&](const MissPoint& p, int& x, int& y) {
     const float lim = kMapWidths * perWidth;
     x = cx + static_cast<int>(std::lround(std::clamp(p.along * perWidth, -lim, lim)));
@@ -297,8 +292,21 @@ void ProgressCard::DrawMissMap(plat::Surface& s) {
     plat::DrawLine(s, x - 5, y - 5, x + 5, y + 5, kRedInk, 2);
     plat::DrawLine(s, x - 5, y + 5, x + 5, y - 5, kRedInk, 2);
   }
+  // The sides' names over the dots, each on a patch of paper.
+  const int inFront = m.x + m.w - 4 - platform_.Text().MeasureWidth("in front", {plat::FontFace::Serif, 10});
+  MapLabel(s, m.x + 3, cy + 3, "behind");
+  MapLabel(s, inFront, cy + 3, "in front");
+  MapLabel(s, cx + 4, m.y + 2, "over");
+  MapLabel(s, cx + 4, m.y + m.h - 15, "under");
   Text(s, m.x, m.y + m.h + 6, summary_.words, 13, kInk, true);
   if (!summary_.misses.empty()) Text(s, m.x, m.y + m.h + 26, AverageText(summary_.meanMiss), 10, kRedInk);
+}
+
+void ProgressCard::MapLabel(plat::Surface& s, int x, int y, std::string_view text) {
+  const plat::TextStyle style{plat::FontFace::Serif, 10};
+  plat::FillRect(s, plat::Rect{x - 1, y + 1, platform_.Text().MeasureWidth(text, style) + 2, platform_.Text().LineHeight(style) - 1},
+                 kPaper);
+  Text(s, x, y, text, 10, kInk);
 }
 
 void ProgressCard::DrawTotals(plat::Surface& s) {

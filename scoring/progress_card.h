@@ -70,6 +70,7 @@ class ProgressCard {
   void DrawBars(plat::Surface& s, int top, std::string_view caption, const std::array<Rate, 6>& rates, bool kinds);
   void DrawMissMap(plat::Surface& s);
   void DrawTotals(plat::Surface& s);
+  void MapLabel(plat::Surface& s, int x, int y, std::string_view text);
   void Text(plat::Surface& s, int x, int y, std::string_view text, int px, plat::Pixel ink, bool bold = false);
   void Button(plat::Surface& s, const plat::Label& at, std::string_view text, bool chosen);
 
