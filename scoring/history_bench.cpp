@@ -19,8 +19,9 @@ namespace {
 
 constexpr int kLines = 1000000;
 
-// The file, made once for the whole run and removed at its end: four
-// players shooting rounds of ten presentations of every kind.
+// The file, made once for the whole run and removed at its end: the
+// player's own rounds of ten presentations of every kind, all of them, the
+// most the card can have to read.
 const std::string& BigHistoryFile() {
   struct File {
     std::string path;
@@ -29,14 +30,13 @@ const std::string& BigHistoryFile() {
                  .string();
       std::string text(scoring::kHistoryHeader);
       text += '\n';
-      const char* players[] = {"Annie Oakley", "Bob", "Carla", "Dmitri, \"the Ace\""};
       std::tm when{};
       when.tm_year = 126;
       when.tm_mday = 1;
       play::PresentationRecord r;
       for (int i = 0; i < kLines; ++i) {
         const int round = i / 10;
-        r.player = players[round % 4];
+        r.player = "Annie Oakley";
         r.field = round % 5 + 1;
         r.number = i % 10 + 1;
         r.kind = i % 5 + 1;
