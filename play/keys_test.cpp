@@ -108,8 +108,8 @@ TEST_F(KeysTest, CaptureHidesAndConfinesToTheViewReleaseShows) {
   Move(104, 430);
   platform_.DoEvents();
   EXPECT_EQ(platform_.GetCursorPos().y, WinY(369));
-  engine_.HideMouseCursor();
-  engine_.HideMouseCursor();
+  platform_.ShowCursorRequest(false);  // hidden twice more
+  platform_.ShowCursorRequest(false);
   engine_.ReleaseMouse();
   EXPECT_FALSE(c.confined);
   EXPECT_EQ(c.counter, 0);

@@ -44,51 +44,56 @@ void AssignHits(std::array<TargetRecord, 2>& targets, const std::array<ShotNote,
 
 }  // namespace
 
-void Engine::OpenRecord() {
-  const ShooterSlot& s = ps_.Shooter();
-  PresentationRecord& r = tally_.record;
-  r.mode = labels_.lblMode.Caption() == kTournamentMode ? RecordMode::Tournament : RecordMode::Practice;
-  r.season = ps_.seasonNumber + 1;
-  r.field = ps_.fieldNumber;
-  r.shooter = ps_.currentShooter & 3;
+void PresentationRecorder::Open(const PlayState& ps, RecordMode mode) {
+  const ShooterSlot& s = ps.Shooter();
+  PresentationRecord& r = record_;
+  r.mode = mode;
+  r.season = ps.seasonNumber + 1;
+  r.field = ps.fieldNumber;
+  r.shooter = ps.currentShooter & 3;
   r.player = s.TrimmedName();
-  const bool rabbitFirst = ps_.clay[0].isRabbit != 0;
-  r.kind = ps_.presentationType;
-  if (r.kind == kReport && rabbitFirst) r.kind = kFurAndFeather;  // the loops turn it into a Report
-  r.targetCount = ps_.presentationType == kSingle ? 1 : 2;
-  r.traps = {ps_.firstTrap + 1, r.targetCount == 2 ? ps_.secondTrap + 1 : 0};
+  const bool rabbitFirst = ps.clay[0].isRabbit != 0;
+  r.kind = ps.presentationType;
+  if (r.kind == kReport && rabbitFirst) r.kind = kFurAndFeather;  // the loader turns it into a Report
+  r.targetCount = ps.presentationType == kSingle ? 1 : 2;
+  r.traps = {ps.firstTrap + 1, r.targetCount == 2 ? ps.secondTrap + 1 : 0};
   r.targets = {};
   r.targets[0].rabbit = rabbitFirst;
-  r.targets[1].rabbit = r.targetCount == 2 && ps_.clay[1].isRabbit != 0;
-  tally_.thrownAtStart = s.thrown;
-  tally_.hitAtStart = s.hit;
-  tally_.warningsAtStart = s.warnings;
-  tally_.open = true;
+  r.targets[1].rabbit = r.targetCount == 2 && ps.clay[1].isRabbit != 0;
+  thrownAtStart_ = s.thrown;
+  hitAtStart_ = s.hit;
+  warningsAtStart_ = s.warnings;
+  open_ = true;
 }
 
-void Engine::CloseRecord(bool endsRound) {
-  PresentationRecord& r = tally_.record;
-  const ShooterSlot& s = ps_.Shooter();
-  const int thrown = tally_.open ? static_cast<int>(s.thrown - tally_.thrownAtStart) : 0;
-  tally_.open = false;
-  if (thrown <= 0 && !endsRound) return;  // never called: dropped by a play key
+const PresentationRecord* PresentationRecorder::Close(const PlayState& ps, bool endsRound) {
+  PresentationRecord& r = record_;
+  const ShooterSlot& s = ps.Shooter();
+  const int thrown = open_ ? static_cast<int>(s.thrown - thrownAtStart_) : 0;
+  open_ = false;
+  if (thrown <= 0 && !endsRound) return nullptr;  // never called: dropped by a play key
   if (thrown <= 0) r.targets = {};
   for (std::size_t i = 0; i < 2; ++i) {
     TargetRecord& t = r.targets[i];
     t.thrown = static_cast<int>(i) < std::min(thrown, r.targetCount);
-    const ShotNote& note = ps_.shotNotes[i];
+    const ShotNote& note = ps.shotNotes[i];
     t.shot = t.thrown && note.taken != 0;
     if (t.shot) PlaceShot(note, t);
   }
-  if (thrown > 0) AssignHits(r.targets, ps_.shotNotes, static_cast<int>(s.hit - tally_.hitAtStart));
+  if (thrown > 0) AssignHits(r.targets, ps.shotNotes, static_cast<int>(s.hit - hitAtStart_));
   // The fourth early mount of a run and every one after it is a penalty.
   constexpr int kWarningsBeforePenalty = 3;
   r.warnings = r.penalties = 0;
-  for (int w = thrown > 0 ? tally_.warningsAtStart + 1 : s.warnings + 1; w <= s.warnings; ++w)
+  for (int w = thrown > 0 ? warningsAtStart_ + 1 : s.warnings + 1; w <= s.warnings; ++w)
     ++(w > kWarningsBeforePenalty ? r.penalties : r.warnings);
-  r.number = thrown > 0 ? ++tally_.roundCount : 0;
+  r.number = thrown > 0 ? ++roundCount_ : 0;
   r.endsRound = endsRound;
-  if (hooks_.presentationEnded) hooks_.presentationEnded(r);
+  return &r;
+}
+
+void EndPresentation(Engine& engine, bool endsRound) {
+  const PresentationRecord* r = engine.Recorder().Close(engine.State(), endsRound);
+  if (r != nullptr && engine.Hooks().presentationEnded) engine.Hooks().presentationEnded(*r);
 }
 
 }  // namespace play

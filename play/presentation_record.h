@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "play/play_state.h"
+
 namespace play {
 
 // One target of a presentation (slot 0 is always thrown first).
@@ -45,18 +47,33 @@ struct PresentationRecord {
   int Thrown() const { return (targets[0].thrown ? 1 : 0) + (targets[1].thrown ? 1 : 0); }
 };
 
-}  // namespace play
+// The record of the presentation in play, over the engine's state: opened
+// when a presentation is set up, closed at the reload that follows it or
+// when its loop ends. A round is the presentations between two StartRound.
+class PresentationRecorder {
+ public:
+  // A new round: presentations are numbered from 1 again.
+  void StartRound() { *this = PresentationRecorder{}; }
+  // The presentation `ps` just set up (after its targets are loaded), of a
+  // practice or a tournament by `mode`.
+  void Open(const PlayState& ps, RecordMode mode);
+  // The presentation opened ends with `ps` as it is now; the record to
+  // report, or nullptr when there is none: a presentation never called
+  // (dropped by a play key) is reported only when `endsRound`, and then
+  // with nothing thrown.
+  const PresentationRecord* Close(const PlayState& ps, bool endsRound);
 
-namespace play {
-
-// The engine's note of the presentation in play: the record so far and the
-// shooter's counters when it began, to tell what it added.
-struct RecordTally {
-  PresentationRecord record;
-  bool open = false;      // a presentation began and has not been reported
-  int roundCount = 0;     // presentations begun in this round
-  std::int32_t thrownAtStart = 0, hitAtStart = 0;
-  int warningsAtStart = 0;
+ private:
+  PresentationRecord record_;
+  bool open_ = false;     // a presentation began and has not been closed
+  int roundCount_ = 0;    // presentations reported with targets in this round
+  std::int32_t thrownAtStart_ = 0, hitAtStart_ = 0;  // the shooter's counters at Open
+  int warningsAtStart_ = 0;
 };
+
+class Engine;
+
+// Closes the engine's record and hands it to EngineHooks::presentationEnded.
+void EndPresentation(Engine& engine, bool endsRound);
 
 }  // namespace play

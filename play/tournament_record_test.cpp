@@ -13,11 +13,10 @@ TEST_F(TournamentTest, AStationIsOneRoundOfRecordsInThePlansOrder) {
   traps.push_back({900, 650, 6, 0, 690, 0, 1});  // a Fur and Feather trap
   WriteFieldOf(1, traps);
   Plan({{0, 0, kSimultaneous}, {1, 1, kTrailing}, {0, 2, kReport}, {3, 1, kFurAndFeather}, {2, 0, kFurAndFeather}});
-  labels().lblMode.SetCaption(kTournamentMode);
   PrepareStation();
   std::vector<PresentationRecord> records;
   engine_.Hooks().presentationEnded = [&](const PresentationRecord& r) { records.push_back(r); };
-  engine_.ShootTournamentStation(5);
+  tournament_.ShootStation(5);
 
   ASSERT_EQ(records.size(), 5u);
   struct Want {

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/file_reader.h"
+#include "formats/file_reader.h"
 #include "play/play_state.h"
 #include "scoring/history_line.h"
 #include "scoring/progress.h"

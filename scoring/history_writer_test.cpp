@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <map>
 
-#include "platform/testing/hostile_files.h"
-#include "platform/testing/test_files.h"
+#include "testing/hostile_files.h"
+#include "testing/test_files.h"
 #include "play/play_state.h"
 #include "scoring/history_line.h"
 

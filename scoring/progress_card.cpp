@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "field/sheet_layout.h"
+#include "layout/sheet_layout.h"
 #include "platform/text.h"
 #include "play/play_state.h"
 #include "scoring/score_sheet.h"
@@ -16,7 +16,7 @@ namespace {
 // Colours of the card: the table it lies on, the font's paper, the inks.
 constexpr plat::Pixel kTable = plat::Rgb(86, 56, 32);
 constexpr plat::Pixel kShadow = plat::Rgb(52, 34, 20);
-constexpr plat::Pixel kPaper = fld::sheet::kFontPaper;
+constexpr plat::Pixel kPaper = layout::sheet::kFontPaper;
 constexpr plat::Pixel kInk = plat::Rgb(44, 40, 36);
 constexpr plat::Pixel kFaint = plat::Rgb(208, 199, 178);
 constexpr plat::Pixel kRedInk = plat::Rgb(168, 36, 28);

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "platform/surface.h"
-#include "platform/ui.h"
+#include "raster/surface.h"
+#include "gui/ui.h"
 #include "scoring/progress.h"
 
 namespace scoring {

@@ -13,6 +13,7 @@
 #include "platform/image_io.h"
 #include "platform/paths.h"
 #include "scoring/sheet_fixture.h"
+#include "layout/picture_sizes.h"
 
 namespace scoring {
 namespace {
@@ -42,7 +43,7 @@ class ProgressCardTest : public ::testing::Test {
     platform_.OpenWindow({plat::WindowKind::Game, "Pellory", 0, 0});
     platform_.SetClient(&screen_);
     const std::string bin = std::string(PEL_BIN_DIR) + "/";
-    realArt_ = plat::LoadBmp(bin + fld::kSpriteSheet, font_, fld::kSheetWidth, fld::kSheetHeight);
+    realArt_ = plat::LoadBmp(bin + fld::kSpriteSheet, font_, layout::kSheetWidth, layout::kSheetHeight);
     if (!realArt_) font_ = testing::FontSheet();
   }
   ~ProgressCardTest() override {

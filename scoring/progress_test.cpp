@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "platform/paths.h"
-#include "platform/testing/hostile_files.h"
-#include "platform/testing/test_files.h"
+#include "testing/hostile_files.h"
+#include "testing/test_files.h"
 
 namespace scoring {
 namespace {

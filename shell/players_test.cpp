@@ -1,6 +1,6 @@
 // The settings file at start-up and the player positions: names, the name
 // entry window, adding and renaming, and the options screen's player list.
-#include "platform/utf8.h"
+#include "formats/utf8.h"
 #include "shell/shell_fixture.h"
 
 namespace shell::testing {
