@@ -60,7 +60,8 @@ class PresentationRecorder {
   // The presentation opened ends with `ps` as it is now; the record to
   // report, or nullptr when there is none: a presentation never called
   // (dropped by a play key) is reported only when `endsRound`, and then
-  // with nothing thrown.
+  // with nothing thrown. The record stays valid until the next Open or
+  // StartRound.
   const PresentationRecord* Close(const PlayState& ps, bool endsRound);
 
  private:

@@ -3,6 +3,7 @@
 // lifetime sheet and closed back to it, and a record that cannot be saved
 // told once while play goes on.
 #include <cmath>
+#include <functional>
 
 #include "scoring/history_line.h"
 #include "scoring/history_writer.h"
@@ -99,6 +100,41 @@ TEST_F(RecordTest, APracticeIsKeptAndItsProgressShownFromTheLifetimeSheet) {
     EXPECT_TRUE(e.targets[0].shot);
   }
   EXPECT_TRUE(BoxTexts().empty());
+}
+
+// Escape and the pad's B and Start close the card as Done does: back to the
+// lifetime sheet, which the same press leaves up.
+TEST_F(RecordTest, EscapeAndThePadsBAndStartCloseTheProgressCard) {
+  struct Press {
+    const char* name;
+    std::function<void(plat::HeadlessPlatform&)> press;
+  };
+  const Press presses[] = {
+      {"Escape", [](plat::HeadlessPlatform& p) { p.QueueKeyDown(plat::key::kEscape); }},
+      {"pad B", [](plat::HeadlessPlatform& p) { p.QueuePadPress(plat::PadButton::B); }},
+      {"pad Start", [](plat::HeadlessPlatform& p) { p.QueuePadPress(plat::PadButton::Start); }},
+  };
+  WriteReadyPlayer();
+  Start();
+  platform_->QueuePadConnect();
+  std::vector<std::string> backOnSheet;
+  for (const Press& p : presses) {
+    const std::string name = p.name;
+    script_.Add(name + ": scores", [this] { return AtMenu(); }, [this] { MenuClick(9); });
+    script_.Add(name + ": lifetime sheet", [this] { return frm_->sheet.picStats().visible; },
+                [this] { ClickOn(frm_->sheet.picStats(), frm_->sheet.lblProgress()); });
+    script_.Add(name + ": card", [this] { return frm_->progress.picProgress().visible; },
+                [this, &p] { p.press(*platform_); });
+    script_.Add(name + ": closed",
+                [this] { return !frm_->progress.picProgress().visible && frm_->sheet.picStats().visible; },
+                [this, &backOnSheet, name] {
+                  backOnSheet.push_back(name);
+                  ClickOn(frm_->sheet.picStats(), frm_->sheet.lblStatsDone());
+                });
+  }
+  script_.Add("menu again", [this] { return AtMenu(); }, [this] { Exit(); });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  EXPECT_EQ(backOnSheet, (std::vector<std::string>{"Escape", "pad B", "pad Start"}));
 }
 
 TEST_F(RecordTest, ARecordThatCannotBeSavedIsToldOnceAndPlayGoesOn) {

@@ -110,6 +110,13 @@ void FrmMain::ShowProgress() {
   platform.Repaint();
 }
 
+bool FrmMain::CloseProgressCard() {
+  const plat::Layer& card = progress.picProgress();
+  if (!card.visible || !card.enabled) return false;
+  progress.lblDone().onClick();
+  return true;
+}
+
 void FrmMain::ReportRecordFailure() {
   const std::string failure = history.TakeFailure();
   if (!failure.empty()) Message(failure, plat::MsgIcon::Warning);
@@ -170,6 +177,7 @@ void FrmMain::Tick() {
 }
 
 void FrmMain::Form_KeyDown(int keyCode, int shift) {
+  if (keyCode == plat::key::kEscape && CloseProgressCard()) return;
   engine.Form_KeyDown(keyCode, shift);
   if (keyCode == plat::key::kF1) OpenHelp();
 }
@@ -182,10 +190,7 @@ void FrmMain::Form_PadButton(plat::PadButton button, bool down) {
     sheet.lblStatsDone_Click();
     return;
   }
-  if (down && button == plat::PadButton::Start && progress.picProgress().visible) {
-    progress.lblDone().onClick();
-    return;
-  }
+  if (down && (button == plat::PadButton::Start || button == plat::PadButton::B) && CloseProgressCard()) return;
   engine.Pad_Button(button, down);
 }
 

@@ -270,6 +270,9 @@ class FrmMain {
   void LeaveMenu();
   // The Progress card of the menu's shooter, over the lifetime sheet.
   void ShowProgress();
+  // Escape, and the pad's Start or B, on the Progress card: closed as Done
+  // closes it. False, and nothing done, when the card is not up.
+  bool CloseProgressCard();
   // A record that could not be saved is told once, after the round.
   void ReportRecordFailure();
 
