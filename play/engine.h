@@ -31,6 +31,7 @@
 #include "play/presentation_tape.h"
 #include "play/round_file.h"
 #include "play/play_state.h"
+#include "play/presentation_record.h"
 #include "play/settings_keys.h"
 #include "play/sound_captions.h"
 #include "layout/picture_sizes.h"
@@ -47,6 +48,9 @@ struct EngineHooks {
   // A presentation watched again reached its end (or was stopped): called
   // with the replayed state still in place, before the reload's comes back.
   std::function<void()> replayEnded;
+  // A presentation of a practice or tournament ended (and with it, when
+  // record.endsRound, the round): the shooter's record takes it.
+  std::function<void(const PresentationRecord& record)> presentationEnded;
 };
 
 // What a tournament needs from the screens around it.
@@ -122,6 +126,8 @@ class Engine {
   PlaySounds& Sounds() { return sounds_; }
   SoundCaptions& Captions() { return captions_; }
   EngineHooks& Hooks() { return hooks_; }
+  // The shooter's record of the presentation in play (play/presentation_record.h).
+  PresentationRecorder& Recorder() { return recorder_; }
   const std::string& DataFolder() const { return folders_.data; }
 
   // --- what the shell and the score sheet drive ----------------------------
@@ -300,6 +306,7 @@ class Engine {
   plat::Point pendingWarp_{-1, -1};  // picMain point of a SetCursorOnView whose move has not come yet
   std::array<std::string, 2> ambiencePaths_;  // a1.wav, a2.wav
   Bindings bindings_;
+  PresentationRecorder recorder_;
 };
 
 // The labels' pieces of play, over the engine's state.

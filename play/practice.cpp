@@ -48,6 +48,7 @@ void NewPracticePresentation(Engine& engine) {
   }
   engine.LoadTargets(false, -1);
   engine.KeepPresentation();
+  engine.Recorder().Open(ps, RecordMode::Practice);
 }
 
 void RunPractice(Engine& engine) {
@@ -59,6 +60,7 @@ void RunPractice(Engine& engine) {
     engine.FrameStep(280);
     if (ps.stopRequested == kTrue) {
       ps.playActive = 0;
+      EndPresentation(engine, true);
       ResetTargets(ps);
       return;
     }
@@ -125,6 +127,7 @@ void Engine::StartLoop() {
   ReadClock();
   ps_.tickTime[0] = ps_.tickTime[1] = now_;
   ps_.shotNotes = {};
+  recorder_.StartRound();
 }
 
 void Engine::LoadTargets(bool planned, int reportTrap) {

@@ -55,6 +55,7 @@ void Engine::RefereeSound() {
 }
 
 void Engine::SetTraps() {
+  EndPresentation(*this, false);  // the presentation before this reload is over
   // The presentation just shot can be watched again when a target of it
   // got away.
   tape_.Finish();

@@ -21,6 +21,7 @@ void Tournament::ShootStation(int count) {
     engine_.FrameStep(260);
     if (ps_.stopRequested == kTrue) break;
   }
+  EndPresentation(engine_, true);
   // The closing second, after the last presentation and after Escape alike:
   // the gun drops out of sight while the view follows the mouse.
   const double start = engine_.Now();
@@ -54,6 +55,7 @@ void Tournament::NewStationPresentation(int& presentationIndex, int count) {
   ps_.firstTrap = entry.firstTrap;
   engine_.LoadTargets(true, entry.secondTrap);
   engine_.KeepPresentation();
+  engine_.Recorder().Open(ps_, RecordMode::Tournament);
 }
 
 // Every one of the station's 2 x count targets broken and counted.

@@ -17,6 +17,9 @@ namespace {
 namespace screen = layout::screen;
 
 constexpr const char* kResetTip = "Reset Scores for this Shooter";
+// The Progress button as printed: on the same rows as Print and Done, which
+// stop short of the card's border.
+constexpr plat::Rect kProgressPrinted{kProgressButton.x, kProgressButton.y, kProgressButton.w, 30};
 
 std::string_view WithoutTrailingBlanks(const std::array<char, play::kNameLength>& name) {
   std::string_view v(name.data(), name.size());
@@ -49,6 +52,13 @@ ScoreSheet::ScoreSheet(plat::Platform& platform, plat::Screen& screen, plat::Ini
   lblStatsDone_.onClick = [this] { lblStatsDone_Click(); };
   picStats_.Add(lblPrint_);
   picStats_.Add(lblStatsDone_);
+  lblProgress_.rect = kProgressButton;
+  lblProgress_.toolTip = "Your progress: break rates, kinds, fields and misses";
+  lblProgress_.visible = false;
+  lblProgress_.onClick = [this] {
+    if (hooks_.showProgress) hooks_.showProgress();
+  };
+  picStats_.Add(lblProgress_);
   picStats_.visible = false;
   screen_.AddLayer(picStats_);
 }
@@ -117,6 +127,7 @@ void ScoreSheet::RatingFigure(int r, const std::string& rating) {
 
 void ScoreSheet::StatsPractice() {
   sheetKind_ = SheetKind::Practice;
+  lblProgress_.visible = false;
   const int r = state_.currentShooter & 3;
   const play::ShooterSlot& slot = state_.shooters[static_cast<std::size_t>(r)];
   StartPrintout("Pellory Practice Scoring");
@@ -130,6 +141,10 @@ void ScoreSheet::StatsPractice() {
 
 void ScoreSheet::ShowLifetimeSheet() {
   sheetKind_ = SheetKind::Lifetime;
+  lblProgress_.visible = static_cast<bool>(hooks_.showProgress);
+  if (lblProgress_.visible)
+    DrawInkButton(picStats_.CanvasFor(kProgressButton), platform_.Text(), kProgressPrinted, "Progress",
+                  plat::Rgb(44, 40, 36));
   StartPrintout("Pellory Lifetime Scoring");
   DrawSheetText("LIFETIME", screen::kStatsTitle.x, screen::kStatsTitle.y);
   for (int r = 0; r < 4; ++r) LifetimeRow(r);
@@ -155,6 +170,7 @@ void ScoreSheet::LifetimeRow(int r) {
 
 void ScoreSheet::ShowTournamentSheet() {
   sheetKind_ = SheetKind::Tournament;
+  lblProgress_.visible = false;
   StartPrintout("Pellory Tournament Score");
   DrawSheetText("TOURNAMENT", screen::kStatsTitle.x, screen::kStatsTitle.y);
   const std::array<bool, 4> ticked = Ticked();

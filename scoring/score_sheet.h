@@ -14,6 +14,7 @@
 #include "platform/paths.h"
 #include "platform/platform.h"
 #include "raster/surface.h"
+#include "platform/text.h"
 #include "gui/ui.h"
 #include "play/play_state.h"
 
@@ -46,7 +47,19 @@ struct SheetHooks {
   // The wall clock for the printout's time and date line; std::time when
   // empty.
   std::function<std::time_t()> wallClock;
+  // The lifetime sheet's Progress button: show the Progress card.
+  std::function<void()> showProgress;
 };
+
+// The lifetime sheet's Progress button: its click area on picStats, beside
+// Print and Done and printed as they are.
+inline constexpr plat::Rect kProgressButton{24, 380, 96, 41};
+
+// A button printed in ink on a card's paper, as the sheet's own are: a
+// faint tint of the ink, an ink border, the word in bold serif. `area` is
+// what it covers.
+void DrawInkButton(plat::Surface& s, plat::TextRenderer& text, const plat::Rect& area, std::string_view word,
+                   plat::Pixel ink);
 
 // picStats and its buttons, over the play state `state` (the shooters' run
 // counters and ratings), the sprite sheet `sprites` (its bitmap font; kept by
@@ -94,6 +107,8 @@ class ScoreSheet {
   std::array<plat::Label, 4>& lblReset() { return lblReset_; }
   plat::Label& lblPrint() { return lblPrint_; }
   plat::Label& lblStatsDone() { return lblStatsDone_; }
+  // Shown on the lifetime sheet only.
+  plat::Label& lblProgress() { return lblProgress_; }
 
  private:
   void StartPrintout(std::string_view heading);
@@ -124,6 +139,7 @@ class ScoreSheet {
   std::array<plat::Label, 4> lblReset_;
   plat::Label lblPrint_;
   plat::Label lblStatsDone_;
+  plat::Label lblProgress_;
   SheetKind sheetKind_ = SheetKind::Lifetime;
   std::string txtStats_;
 };

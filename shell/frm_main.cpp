@@ -11,7 +11,7 @@ namespace shell {
 
 namespace {
 
-play::EngineHooks MakeEngineHooks(plat::Layer& menuLayer, OptionsControls& options) {
+play::EngineHooks MakeEngineHooks(plat::Layer& menuLayer, OptionsControls& options, scoring::HistoryWriter& history) {
   play::EngineHooks hooks;
   hooks.menuLayer = &menuLayer;
   // The play keys changed the aim speed: the options screen follows.
@@ -19,6 +19,7 @@ play::EngineHooks MakeEngineHooks(plat::Layer& menuLayer, OptionsControls& optio
     options.lblGunSens.SetCaption(std::to_string(gunSens));
     options.hscGunSens.SetValue(gunSens);
   };
+  hooks.presentationEnded = [&history](const play::PresentationRecord& record) { history.Add(record); };
   return hooks;
 }
 
@@ -29,8 +30,10 @@ FrmMain::FrmMain(plat::Platform& platformRef, plat::Folders folders, std::string
     : platform(platformRef),
       ini(std::move(settingsFile)),
       screen(platformRef),
-      engine(platformRef, screen, ini, folders, MakeEngineHooks(picSelect, options)),
+      engine(platformRef, screen, ini, folders, MakeEngineHooks(picSelect, options, history)),
       sheet(platformRef, screen, ini, engine.State(), engine.picArt(), folders, MakeSheetHooks()),
+      history(folders.user.empty() ? std::string() : folders.user + std::string(scoring::kHistoryFileName)),
+      progress(platformRef, screen, engine.picArt(), MakeProgressHooks()),
       folders_(std::move(folders)),
       seed_(seed) {
   screen.AddLayer(picSelect);
@@ -69,6 +72,7 @@ play::TournamentHooks FrmMain::MakeTournamentHooks() {
     sheet.ShowTournamentSheet();
     sheet.picStats().visible = true;
     platform.Repaint();
+    ReportRecordFailure();
   };
   return hooks;
 }
@@ -84,7 +88,41 @@ scoring::SheetHooks FrmMain::MakeSheetHooks() {
     return ticked;
   };
   hooks.backToMenu = [this] { ShowMenu(); };
+  hooks.showProgress = [this] { ShowProgress(); };
   return hooks;
+}
+
+scoring::ProgressHooks FrmMain::MakeProgressHooks() {
+  scoring::ProgressHooks hooks;
+  hooks.playerName = [this](int slot) {
+    const std::string name = ps().shooters[static_cast<std::size_t>(slot & 3)].TrimmedName();
+    return IsEmptyPosition(name) ? std::string() : name;
+  };
+  hooks.done = [this] {
+    progress.picProgress().visible = false;
+    sheet.picStats().visible = true;
+    platform.Repaint();
+  };
+  return hooks;
+}
+
+void FrmMain::ShowProgress() {
+  progress.Open(history.Path(), ps().currentShooter);
+  sheet.picStats().visible = false;
+  progress.picProgress().visible = true;
+  platform.Repaint();
+}
+
+bool FrmMain::CloseProgressCard() {
+  const plat::Layer& card = progress.picProgress();
+  if (!card.visible || !card.enabled) return false;
+  progress.lblDone().onClick();
+  return true;
+}
+
+void FrmMain::ReportRecordFailure() {
+  const std::string failure = history.TakeFailure();
+  if (!failure.empty()) Message(failure, plat::MsgIcon::Warning);
 }
 
 void FrmMain::WireKeys() {
@@ -160,6 +198,7 @@ void FrmMain::Tick() {
 // While the controls card awaits an input, every key is the card's.
 void FrmMain::Form_KeyDown(int keyCode, int shift) {
   if (CaptureKeyDown(keyCode)) return;
+  if (keyCode == plat::key::kEscape && CloseProgressCard()) return;
   engine.Form_KeyDown(keyCode, shift);
   if (keyCode == plat::key::kF1) OpenHelp();
 }
@@ -176,6 +215,7 @@ void FrmMain::Form_PadButton(plat::PadButton button, bool down) {
     sheet.lblStatsDone_Click();
     return;
   }
+  if (down && (button == plat::PadButton::Start || button == plat::PadButton::B) && CloseProgressCard()) return;
   engine.Pad_Button(button, down);
 }
 

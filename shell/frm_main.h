@@ -27,6 +27,8 @@
 #include "play/engine.h"
 #include "play/round_file.h"
 #include "play/tournament.h"
+#include "scoring/history_writer.h"
+#include "scoring/progress_card.h"
 #include "scoring/score_sheet.h"
 #include "shell/arguments.h"
 #include "layout/picture_sizes.h"
@@ -262,6 +264,10 @@ class FrmMain {
   play::Engine engine;
   play::Tournament tournament{engine};
   scoring::ScoreSheet sheet;
+  // The shooter's record: each presentation played is kept in history.csv
+  // of the user's data folder (none without one); the Progress card shows it.
+  scoring::HistoryWriter history;
+  scoring::ProgressCard progress;
 
   // Window-level state.
   std::int16_t fullScreen = 0;
@@ -292,6 +298,7 @@ class FrmMain {
 
  private:
   scoring::SheetHooks MakeSheetHooks();
+  scoring::ProgressHooks MakeProgressHooks();
   play::TournamentHooks MakeTournamentHooks();
   void WireKeys();
   void SetUpMenu();
@@ -319,6 +326,13 @@ class FrmMain {
   bool AnyPracticeKindAllowed() const;
   void DrawWordHighlight(int index);
   void LeaveMenu();
+  // The Progress card of the menu's shooter, over the lifetime sheet.
+  void ShowProgress();
+  // Escape, and the pad's Start or B, on the Progress card: closed as Done
+  // closes it. False, and nothing done, when the card is not up.
+  bool CloseProgressCard();
+  // A record that could not be saved is told once, after the round.
+  void ReportRecordFailure();
 
   plat::Folders folders_;
   std::optional<std::uint64_t> seed_;

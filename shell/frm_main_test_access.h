@@ -10,6 +10,8 @@ class TestFrmMain : public FrmMain {
  public:
   using FrmMain::FrmMain;
   using FrmMain::sheet;
+  using FrmMain::progress;
+  using FrmMain::history;
   using FrmMain::ini;
   using FrmMain::picSelect;
   using FrmMain::picIntro;

@@ -130,6 +130,7 @@ void FrmMain::PracticeOnField(int field) {
   sheet.StatsPractice();
   sheet.picStats().visible = true;
   platform.Repaint();
+  ReportRecordFailure();
 }
 
 // A practice asked for from outside (the editor's "Try This Field"): on

@@ -73,7 +73,8 @@ void FrmMain::Form_Resize() {
 }
 
 void FrmMain::CenterLayers() {
-  for (plat::Layer* layer : {&engine.picMain(), &picSelect, &picOptions, &picControls, &sheet.picStats(), &picTourney})
+  for (plat::Layer* layer : {&engine.picMain(), &picSelect, &picOptions, &picControls, &sheet.picStats(), &picTourney,
+                              &progress.picProgress()})
     screen.Center(*layer);
   screen.Center(nameEntry.frmPlayer);
 }
