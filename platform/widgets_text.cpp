@@ -64,6 +64,15 @@ void TextBox::KeyDown(int keyCode, int) {
   runValid_ = false;
 }
 
+bool TextBox::TakesKey(int keyCode) const {
+  switch (keyCode) {
+    case key::kLeft: case key::kRight: case key::kHome: case key::kEnd: case key::kDelete: case key::kSpace:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void TextBox::KeyPress(int character) {
   if (character == key::kBack) {
     if (caret_ == 0) return;
