@@ -29,6 +29,8 @@ constexpr int kMiddleButton = 4;
 constexpr int kShiftMask = 1;
 constexpr int kCtrlMask = 2;
 constexpr int kAltMask = 4;
+// Not a key of the keyboard: the pad's D-pad or A standing for that key.
+constexpr int kPadMask = 8;
 
 // Key codes of key-down and key-up events (the classic virtual-key numbers).
 namespace key {

@@ -79,8 +79,9 @@ class Control {
   virtual void Press();
   // A key the control keeps for itself while it has the focus by
   // navigation (a slider's arrows along its length, an open list's keys);
-  // the Screen then passes it to KeyDown instead of moving on.
-  virtual bool TakesKey(int /*keyCode*/) const { return false; }
+  // the Screen then passes it to KeyDown instead of moving on. `shift` has
+  // kPadMask for the pad's D-pad or A.
+  virtual bool TakesKey(int /*keyCode*/, int /*shift*/) const { return false; }
   // Where the focus ring goes round it, layer pixels.
   virtual Rect FocusRect() const { return rect; }
   // The focus arrived here by navigation.

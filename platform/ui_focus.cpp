@@ -37,6 +37,7 @@ int MidY(const Rect& r) { return 2 * r.y + r.h; }
 
 // Gap between the spans [a0, a0 + al) and [b0, b0 + bl); 0 when they meet.
 int Gap(int a0, int al, int b0, int bl) { return std::max({0, b0 - (a0 + al), a0 - (b0 + bl)}); }
+bool Overlap(int a0, int al, int b0, int bl) { return a0 < b0 + bl && b0 < a0 + al; }
 
 }  // namespace
 
@@ -97,25 +98,26 @@ Control* Screen::NextInOrder(Layer& layer, bool backward) {
   return order_[static_cast<std::size_t>(i)];
 }
 
-// The nearest control whose middle lies that way: the gap from the focused
-// control's edge to its near edge, plus three times the gap across the way
-// (none for a control in the same row or column), so a row's neighbour wins
-// over one diagonally nearer; the offset of the middles breaks a tie.
+// The nearest control whose middle lies that way. Those level with the
+// focused one (their extent across the way overlaps its own: the same row
+// or column) come first; among either kind the one with the least
+// 13 x gap^2 + offset^2 wins, the gap measured from edge to edge along the
+// way and the offset between the middles across it.
 Control* Screen::Nearest(const Layer& layer, int keyCode) const {
   const Rect from = focus_->FocusRect();
   const bool across = keyCode == key::kLeft || keyCode == key::kRight;
   const bool less = keyCode == key::kLeft || keyCode == key::kUp;
   Control* best = nullptr;
-  long bestScore = LONG_MAX;
+  long long bestScore = LLONG_MAX;
   for (Control* c : layer.controls) {
     if (c == focus_ || !Usable(c)) continue;
     const Rect r = c->FocusRect();
     const int ahead = across ? MidX(r) - MidX(from) : MidY(r) - MidY(from);
     if (less ? ahead >= 0 : ahead <= 0) continue;
-    const int along = across ? Gap(from.x, from.w, r.x, r.w) : Gap(from.y, from.h, r.y, r.h);
-    const int gap = across ? Gap(from.y, from.h, r.y, r.h) : Gap(from.x, from.w, r.x, r.w);
-    const int off = std::abs(across ? MidY(r) - MidY(from) : MidX(r) - MidX(from));
-    const long score = (static_cast<long>(along) + 3L * gap) * 8192 + off;
+    const long long gap = across ? Gap(from.x, from.w, r.x, r.w) : Gap(from.y, from.h, r.y, r.h);
+    const long long off = std::abs(across ? MidY(r) - MidY(from) : MidX(r) - MidX(from)) / 2;
+    const bool level = across ? Overlap(from.y, from.h, r.y, r.h) : Overlap(from.x, from.w, r.x, r.w);
+    const long long score = (level ? 0 : 1LL << 50) + 13 * gap * gap + off * off;
     if (score < bestScore) bestScore = score, best = c;
   }
   return best;
@@ -131,8 +133,10 @@ bool Screen::Navigate(int keyCode, int shift, bool fromPad) {
   // The focused control's own keys: those it takes while navigated, or,
   // before the ring shows, every key of a control that a click focused.
   if (focused && keyCode != key::kTab &&
-      (focus_->TakesKey(keyCode) || (!ringShown_ && !fromPad && keyCode != key::kEscape && focus_->TakesFocus())))
+      (focus_->TakesKey(keyCode, shift) || (!ringShown_ && !fromPad && keyCode != key::kEscape && focus_->TakesFocus()))) {
+    ringShown_ = ringShown_ || fromPad;
     return false;
+  }
   if (keyCode == key::kEscape) {
     if (!layer->onBack) return false;
     layer->onBack();
@@ -157,9 +161,9 @@ bool Screen::Navigate(int keyCode, int shift, bool fromPad) {
 
 void Screen::PadNavigate(PadButton button) {
   const int keyCode = KeyOf(button);
-  if (Navigate(keyCode, 0, true)) return;
+  if (Navigate(keyCode, kPadMask, true)) return;
   // The focused control's own key (an open list's, a slider's).
-  if (FocusOn(NavLayer())) focus_->KeyDown(keyCode, 0);
+  if (FocusOn(NavLayer())) focus_->KeyDown(keyCode, kPadMask);
 }
 
 // While the ring shows, a layer newly navigated (a screen shown, a window

@@ -99,14 +99,14 @@ TEST_F(Navigation, TheFirstKeyShowsTheFocusThenArrowsGoToTheNearestThatWay) {
       {"a", key::kRight, "b"},     // the same row
       {"b", key::kRight, "c"},     // c's row overlaps b's though it starts higher
       {"c", key::kDown, "e"},      // the same column
-      {"e", key::kLeft, "d"},      // past the caption, which is no stop
+      {"e", key::kLeft, "d"},      // past the caption, which is no stop; b and f are nearer but not level
       {"d", key::kUp, "a"},
-      {"d", key::kDown, "f"},      // nothing straight below: the nearest below
+      {"d", key::kDown, "f"},      // nothing level below: the nearest below
       {"f", key::kDown, "done"},
       {"done", key::kDown, "done"},  // nothing further: it stays
       {"done", key::kRight, "done"},
       {"a", key::kLeft, "a"},
-      {"f", key::kUp, "b"},        // b overlaps f's column, d does not
+      {"f", key::kUp, "b"},        // b is level with f, d is nearer but is not
   };
   for (const auto& c : cases) {
     screen.SetFocus(&Named(c.from));
@@ -280,8 +280,8 @@ TEST_F(WidgetNavigation, SlidersKeepTheArrowsAlongThemAndPassTheOthersOn) {
   Key(key::kEnd);
   Key(key::kPageUp);
   EXPECT_EQ(Take(), (Log{"slider 11", "slider 12", "slider 11", "slider 80", "slider 79"}));
-  Key(key::kUp);  // across the bar: moves on, to the nearest above
-  EXPECT_EQ(screen.Focus(), &Named("f"));
+  Key(key::kUp);  // across the bar: moves on, to the nearest level above
+  EXPECT_EQ(screen.Focus(), &Named("d"));
   Take();
   screen.SetFocus(&choke);
   Key(key::kDown);
@@ -344,6 +344,39 @@ TEST_F(WidgetNavigation, ANavigatedTextBoxKeepsItsCaretKeysAndATogglePressFlipsI
   EXPECT_EQ(check.Value(), 1);
   Key(key::kReturn);
   EXPECT_EQ(check.Value(), 0);
+}
+
+// A name written with the pad alone: up and down step the letter before
+// the caret, right at the end starts the next, A finishes; the keyboard's
+// Up still moves on.
+TEST_F(WidgetNavigation, ATextBoxForThePadWritesLetterByLetter) {
+  name.padLetters = true;
+  name.maxLength = 3;
+  name.SetText("");
+  name.onPress = [this] { log.push_back("done " + name.Text()); };
+  screen.SetFocus(&name);
+  platform.QueuePadConnect();
+  const struct {
+    PadButton button;
+    const char* text;
+  } steps[] = {
+      {PadButton::DpadUp, "A"},    {PadButton::DpadUp, "B"},     {PadButton::DpadRight, "B "},
+      {PadButton::DpadDown, "B'"},  // a blank steps down to the last letter
+      {PadButton::DpadUp, "B "},   {PadButton::DpadUp, "BA"},    {PadButton::DpadLeft, "BA"},
+      {PadButton::DpadUp, "CA"},   // the letter before the caret
+      {PadButton::DpadRight, "CA"}, {PadButton::DpadRight, "CA "}, {PadButton::DpadRight, "CA "},  // three at most
+  };
+  for (const auto& s : steps) {
+    Pad(s.button);
+    EXPECT_EQ(name.Text(), s.text) << static_cast<int>(s.button);
+  }
+  EXPECT_EQ(screen.RingShowing(), &name);
+  Take();
+  Pad(PadButton::A);
+  EXPECT_EQ(Take(), (Log{"done CA "}));
+  Key(key::kUp);  // the keyboard's Up is the screen's
+  EXPECT_NE(screen.Focus(), &name);
+  EXPECT_EQ(name.Text(), "CA ");
 }
 
 TEST(StickSteps, OneStepPerPushTheLargerReadingDecides) {

@@ -129,7 +129,7 @@ class ScrollBar : public Control {
   // Up toward Minimum), Page Up and Page Down by largeChange, Home and End
   // go to the ends; each change the user's.
   bool Focusable() const override { return tabStop; }
-  bool TakesKey(int keyCode) const override;
+  bool TakesKey(int keyCode, int shift) const override;
   void KeyDown(int keyCode, int shift) override;
   void Press() override {}
 
@@ -199,7 +199,7 @@ class ComboBox : public Control {
   // (Enter or Space chooses the entry lit, Escape closes).
   bool Focusable() const override { return tabStop; }
   void Press() override;
-  bool TakesKey(int keyCode) const override;
+  bool TakesKey(int keyCode, int shift) const override;
   Rect FocusRect() const override { return open_ ? closedRect_ : rect; }
 
  private:
@@ -251,13 +251,26 @@ class TextBox : public Control {
   // Navigated to, it keeps the keys that edit and move the caret and Space
   // (typed); Up, Down, Tab and Enter are the screen's.
   bool Focusable() const override { return tabStop; }
-  void Press() override {}
-  bool TakesKey(int keyCode) const override;
+  void Press() override {
+    if (onPress) onPress();
+  }
+  bool TakesKey(int keyCode, int shift) const override;
+  // Enter or the pad's A while it has the focus by navigation: the
+  // window's finish (none: nothing).
+  std::function<void()> onPress;
+  // Writing with the pad alone: its D-pad up and down step the character
+  // before the caret through kPadLetters (a blank starts an empty box), and
+  // right at the end adds a blank to step on from. The keyboard's arrows are
+  // unchanged.
+  bool padLetters = false;
+  static constexpr std::string_view kPadLetters =
+      " ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.-'";
   void Paint(Surface& frame, int ox, int oy, TextRenderer& text) override;
 
  private:
   void Changed();
   void Layout(TextRenderer& text);
+  void StepLetter(int by);
   std::string text_;
   std::size_t caret_ = 0;  // byte offset, always at a character boundary
   TextRun run_;

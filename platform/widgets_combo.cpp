@@ -124,7 +124,7 @@ void ComboBox::Press() {
   }
 }
 
-bool ComboBox::TakesKey(int keyCode) const {
+bool ComboBox::TakesKey(int keyCode, int) const {
   return open_ && (keyCode == key::kUp || keyCode == key::kDown || keyCode == key::kReturn ||
                    keyCode == key::kSpace || keyCode == key::kEscape);
 }

@@ -112,7 +112,7 @@ void ScrollBar::MouseUp(int button, int shift, float x, float y, bool inside) {
   Control::MouseUp(button, shift, x, y, inside);
 }
 
-bool ScrollBar::TakesKey(int keyCode) const {
+bool ScrollBar::TakesKey(int keyCode, int) const {
   const bool vertical = orientation_ == Orientation::Vertical;
   switch (keyCode) {
     case key::kUp: case key::kDown: return vertical;
@@ -123,7 +123,7 @@ bool ScrollBar::TakesKey(int keyCode) const {
 }
 
 void ScrollBar::KeyDown(int keyCode, int) {
-  if (!TakesKey(keyCode)) return;
+  if (!TakesKey(keyCode, 0)) return;
   switch (keyCode) {
     case key::kUp: case key::kLeft: ChangeBy(-smallChange); break;
     case key::kDown: case key::kRight: ChangeBy(smallChange); break;
