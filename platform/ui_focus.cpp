@@ -174,8 +174,25 @@ void Screen::SyncRing() {
   if (l && !FocusOn(l)) focus_ = l->focused = FirstOn(*l);
 }
 
-// Two pixels of the ring's colour just outside the control, with a darker
-// pixel outside that; clipped to the frame.
+namespace {
+
+// Whether the ground along the top and bottom of `ring` is light, on the
+// whole (0..255 luma above the middle).
+bool LightGround(const Surface& frame, const Rect& ring) {
+  long sum = 0, n = 0;
+  for (const int y : {ring.y, ring.y + ring.h - 1}) {
+    if (y < 0 || y >= frame.Height()) continue;
+    const Pixel* row = frame.Row(y);
+    for (int x = std::max(ring.x, 0); x < std::min(ring.x + ring.w, frame.Width()); ++x, ++n)
+      sum += (3 * ((row[x] >> 16) & 255) + 6 * ((row[x] >> 8) & 255) + (row[x] & 255)) / 10;
+  }
+  return n > 0 && sum / n > 127;
+}
+
+}  // namespace
+
+// Two pixels of the ring's colour just outside the control and one of the
+// edge's outside that (swapped on a light ground); clipped to the frame.
 void Screen::PaintFocusRing(Surface& frame) {
   ringPainted_ = {};
   Control* c = RingShowing();
@@ -184,9 +201,11 @@ void Screen::PaintFocusRing(Surface& frame) {
   const Rect r = c->FocusRect();
   const Rect box{l->left + r.x, l->top + r.y, r.w, r.h};
   ringPainted_ = {box.x - 3, box.y - 3, box.w + 6, box.h + 6};
-  DrawRect(frame, ringPainted_, focusRingEdge);
-  DrawRect(frame, {box.x - 2, box.y - 2, box.w + 4, box.h + 4}, focusRing);
-  DrawRect(frame, {box.x - 1, box.y - 1, box.w + 2, box.h + 2}, focusRing);
+  const bool light = LightGround(frame, {box.x - 2, box.y - 2, box.w + 4, box.h + 4});
+  const Pixel ring = light ? focusRingEdge : focusRing, edge = light ? focusRing : focusRingEdge;
+  DrawRect(frame, ringPainted_, edge);
+  DrawRect(frame, {box.x - 2, box.y - 2, box.w + 4, box.h + 4}, ring);
+  DrawRect(frame, {box.x - 1, box.y - 1, box.w + 2, box.h + 2}, ring);
 }
 
 }  // namespace plat

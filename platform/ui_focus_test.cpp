@@ -217,9 +217,11 @@ TEST_F(Navigation, ALayerWithNothingToFocusLeavesKeysAndPadToTheForm) {
 }
 
 // The ring: nothing new for a mouse user; after a navigation key, two
-// pixels of its colour just outside the focused control with a dark edge
-// beyond; gone again at the next mouse press.
+// pixels of the ring's colour just outside the focused control with the
+// edge's beyond, the two swapped on a light ground; gone again at the next
+// mouse press.
 TEST_F(Navigation, TheRingShowsOnlyAfterNavigationAndGoesWithTheMouse) {
+  FillRect(card.Canvas(), {0, 0, 320, 480}, Rgb(40, 60, 30));  // a dark left half, paper on the right
   const Surface before = platform.Compose();
   platform.QueueMouseMove(300, 300);
   platform.DoEvents();
@@ -232,10 +234,18 @@ TEST_F(Navigation, TheRingShowsOnlyAfterNavigationAndGoesWithTheMouse) {
   EXPECT_EQ(ringed.Row(a.y - 3)[a.x + 10], screen.focusRingEdge);
   EXPECT_EQ(ringed.Row(a.y + 5)[a.x + a.w + 1], screen.focusRing);
   EXPECT_EQ(ringed.Row(a.y + 5)[a.x + 5], before.Row(a.y + 5)[a.x + 5]);  // the control itself as it was
+  Key(key::kTab);
+  Key(key::kTab);  // c, on the paper
+  const Rect c = Named("c").rect;
+  const Surface& onPaper = platform.Compose();
+  EXPECT_EQ(onPaper.Row(c.y - 1)[c.x + 10], screen.focusRingEdge);
+  EXPECT_EQ(onPaper.Row(c.y - 2)[c.x + 10], screen.focusRingEdge);
+  EXPECT_EQ(onPaper.Row(c.y - 3)[c.x + 10], screen.focusRing);
+  EXPECT_EQ(onPaper.Row(a.y - 1)[a.x + 10], before.Row(a.y - 1)[a.x + 10]);  // gone from a
   platform.QueueClick(kLeftButton, 300, 300);
   platform.DoEvents();
   EXPECT_EQ(screen.RingShowing(), nullptr);
-  EXPECT_EQ(platform.Compose().Row(a.y - 1)[a.x + 10], before.Row(a.y - 1)[a.x + 10]);
+  EXPECT_EQ(platform.Compose().Row(c.y - 1)[c.x + 10], before.Row(c.y - 1)[c.x + 10]);
 }
 
 // --- the widgets' own keys -------------------------------------------------------

@@ -43,6 +43,9 @@ void Engine::Form_KeyPress(int keyAscii) {
 }
 
 void Engine::Form_KeyDown(int keyCode, int) {
+  // Enter answers the reload and the banners on the play view, as a click does.
+  if (keyCode == plat::key::kReturn && picMain_.visible && picMain_.enabled && ps_.playActive == 0)
+    picMain_MouseDown(plat::kLeftButton, 0, 0, 0);
   if (keyCode != plat::key::kEscape) return;
   ps_.continueRequested = kTrue;
   ps_.abortTournament = kTrue;

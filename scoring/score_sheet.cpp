@@ -48,6 +48,9 @@ ScoreSheet::ScoreSheet(plat::Platform& platform, plat::Screen& screen, plat::Ini
   lblStatsDone_.onClick = [this] { lblStatsDone_Click(); };
   picStats_.Add(lblPrint_);
   picStats_.Add(lblStatsDone_);
+  // Without the mouse: the focus starts on Done, and Escape (the pad's B) is Done.
+  picStats_.focused = &lblStatsDone_;
+  picStats_.onBack = [this] { lblStatsDone_Click(); };
   picStats_.visible = false;
   screen_.AddLayer(picStats_);
 }
