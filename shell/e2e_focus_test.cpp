@@ -122,6 +122,44 @@ TEST_F(FocusJourneyTest, FromTheFirstStartToATournamentSheetAndTheCloseWithTheKe
   EXPECT_FALSE(platform_->Cursor().confined);
 }
 
+// The first start with the pad alone: the name written with the D-pad and
+// finished with A, a kind of clay ticked and B for Done, then a tournament
+// started from the menu, ended with B, its sheet's Done and Exit.
+TEST_F(FocusJourneyTest, TheFirstStartWithThePadAloneWritesTheNameWithTheDpad) {
+  Start();
+  platform_->SetYieldLimit(60000);
+  script_.Add("name entry", [this] { return NameEntryOpen(); }, [this] {
+    platform_->QueuePadConnect();
+    for (plat::PadButton b : {plat::PadButton::DpadUp, plat::PadButton::DpadRight, plat::PadButton::DpadUp,
+                              plat::PadButton::DpadUp})
+      Pad(b);
+  });
+  script_.Add("name written", [this] { return frm_->nameEntry.txtPlayerName.Text() == "AB"; },
+              [this] { Pad(plat::PadButton::A); });
+  script_.Add("options", [this] { return AtOptions(); }, [this] {
+    EXPECT_EQ(Ring(), &frm_->options.chkFullScreen);
+    for (int i = 0; i < 3; ++i) Pad(plat::PadButton::DpadDown);  // to Simultaneous
+    Pad(plat::PadButton::A);
+    Pad(plat::PadButton::B);  // Done
+  });
+  script_.Add("menu", [this] { return AtMenu(); }, [this] {
+    Pad(plat::PadButton::DpadDown);  // from field 1 to Tournament
+    Pad(plat::PadButton::A);
+  });
+  script_.Add("setup", [this] { return AtTourney(); }, [this] { Pad(plat::PadButton::A); });
+  script_.Add("first board", [this] { return BoardShowing("Next Player"); }, [this] { Pad(plat::PadButton::A); });
+  script_.Add("shooting", [this] { return Playing(); }, [this] { Pad(plat::PadButton::B); });
+  script_.Add("sheet", [this] { return AtSheet(); }, [this] { Pad(plat::PadButton::A); });
+  script_.Add("menu again", [this] { return AtMenu(); }, [this] {
+    Pad(plat::PadButton::DpadLeft);  // Exit
+    Pad(plat::PadButton::A);
+  });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  EXPECT_EQ(Stored("Player0", "Name"), "AB");
+  EXPECT_EQ(Stored("Settings", "Pairs0"), "1");
+  EXPECT_TRUE(frm_->closing);
+}
+
 // A player with the pad alone: the D-pad and the stick move, A presses, B
 // goes back (the options' Done, the tournament setup's Cancel), A answers
 // the boards, B ends the play, A on the sheet's Done.
