@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "art/noise.h"
-#include "platform/surface.h"
+#include "raster/surface.h"
 
 namespace art::land {
 

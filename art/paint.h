@@ -15,7 +15,7 @@
 
 #include "art/noise.h"
 #include "art/rng.h"
-#include "platform/surface.h"
+#include "raster/surface.h"
 #include "platform/text.h"
 
 namespace art::paint {

@@ -8,14 +8,15 @@
 #include <string>
 
 #include "art/paint_boards.h"
-#include "field/screen_layout.h"
+#include "layout/screen_layout.h"
 #include "art/screen_parts.h"
-#include "field/sheet_layout.h"
+#include "layout/sheet_layout.h"
 #include "field/asset_names.h"
+#include "layout/picture_sizes.h"
 
 namespace art::screen {
 
-using namespace fld::screen;
+using namespace layout::screen;
 
 using namespace art::paint;
 using plat::FontFace;
@@ -23,7 +24,7 @@ using plat::Surface;
 
 namespace {
 
-const Colour kPaper = FromPixel(fld::sheet::kFontPaper);
+const Colour kPaper = FromPixel(layout::sheet::kFontPaper);
 constexpr Colour kPrint = Rgbf(44, 40, 36);      // captions
 constexpr Colour kRedInk = Rgbf(150, 32, 26);    // headings and stamps
 constexpr Colour kGreenInk = Rgbf(34, 96, 54);
@@ -139,7 +140,7 @@ Surface PaintOptions(plat::TextRenderer& text) {
   Heading(s, text, 378, 292, "Voice");
   Heading(s, text, 42, 350, "Artwork Season");
   Heading(s, text, 226, 350, "Player");
-  Heading(s, text, fld::screen::kScalingList.x, 350, "Scaling");
+  Heading(s, text, layout::screen::kScalingList.x, 350, "Scaling");
   for (const OptionToggle& t : kOptionToggles) Label(s, text, t.x + kToggle22 + 6, t.y + 3, t.caption);
   ChokeFrame(s, text);
   DrawCaption(s, text, kChokeScroll.x - 24, kChokeScroll.y, "open", Caption{FontFace::SerifItalic, 10, kPrint});
@@ -165,7 +166,7 @@ void FormFrame(Surface& s) {
 }
 
 Surface PaintTourney(plat::TextRenderer& text) {
-  Surface s(fld::kSheetScreenWidth, fld::kSheetScreenHeight, ToPixel(kPaper));
+  Surface s(layout::kSheetScreenWidth, layout::kSheetScreenHeight, ToPixel(kPaper));
   FormFrame(s);
   DrawCaptionCentred(s, text, plat::Rect{0, 18, s.Width(), 30}, "Tournament Entry", Caption{FontFace::SerifBold, 24, kPrint});
   Heading(s, text, 34, 60, "The Round");
@@ -202,7 +203,7 @@ void LabelTo(Surface& s, plat::TextRenderer& text, int x, int y, const char* str
 }
 
 Surface PaintStats(plat::TextRenderer& text) {
-  Surface s(fld::kSheetScreenWidth, fld::kSheetScreenHeight, ToPixel(kPaper));
+  Surface s(layout::kSheetScreenWidth, layout::kSheetScreenHeight, ToPixel(kPaper));
   FormFrame(s);
   DrawCaption(s, text, 24, 22, "Score Card", Caption{FontFace::SerifBold, 24, kPrint});
   const Caption small{FontFace::Serif, 12, kPrint};

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "art/paint_boards.h"
-#include "field/screen_layout.h"
+#include "layout/screen_layout.h"
 #include "art/screen_parts.h"
 
 namespace art::screen {
 
-using namespace fld::screen;
+using namespace layout::screen;
 
 using namespace art::paint;
 using plat::FontFace;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "field/screen_layout.h"
+#include "layout/screen_layout.h"
 
 namespace art::screen {
 
-using namespace fld::screen;
+using namespace layout::screen;
 
 using namespace art::paint;
 using plat::Surface;

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "art/paint.h"
-#include "platform/surface.h"
+#include "raster/surface.h"
 #include "platform/text.h"
 
 namespace art::screen {

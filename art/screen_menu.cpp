@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "art/paint_boards.h"
-#include "field/screen_layout.h"
+#include "layout/screen_layout.h"
 #include "art/screen_map.h"
 #include "art/screen_menu.h"
 #include "art/screen_parts.h"
 
 namespace art::screen {
 
-using namespace fld::screen;
+using namespace layout::screen;
 
 using namespace art::paint;
 using plat::FontFace;

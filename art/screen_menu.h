@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "platform/surface.h"
+#include "raster/surface.h"
 #include "platform/text.h"
 
 namespace art::screen {
@@ -15,7 +15,7 @@ struct MenuLook {
   int palette = 0;        // the map's colours: 1 winter, any other summer
   std::string seasonLine; // lettered under the title, "~ High Summer ~"
   // The five fields' pictures for their clearings on the map, each the size
-  // of its field area (fld::screen::kFieldAreas); null: the painted scenes.
+  // of its field area (layout::screen::kFieldAreas); null: the painted scenes.
   std::array<const plat::Surface*, 5> fields{};
 };
 

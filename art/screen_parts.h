@@ -2,7 +2,7 @@
 #pragma once
 
 #include "art/screen_menu.h"
-#include "platform/surface.h"
+#include "raster/surface.h"
 #include "platform/text.h"
 
 namespace art::screen {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "field/screen_layout.h"
-#include "field/sheet_layout.h"
+#include "layout/screen_layout.h"
+#include "layout/sheet_layout.h"
 #include "field/asset_names.h"
 #include "platform/image_io.h"
 
@@ -15,7 +15,7 @@ namespace {
 using plat::Pixel;
 using plat::Rect;
 using plat::Surface;
-using namespace fld::screen;
+using namespace layout::screen;
 
 const std::string kBin = std::string(PEL_BIN_DIR) + "/";
 
@@ -108,12 +108,12 @@ TEST(Screens, ScoreCardCaptionsShareTheirFiguresBaselines) {
 // font's own paper, pixel for pixel.
 TEST(Screens, FigurePlacesArePlainFontPaper) {
   const Surface stats = Load(fld::kStatsPicture, 611, 419);
-  EXPECT_EQ(Off(stats, Rect{320, 40, 140, 14}, fld::sheet::kFontPaper), 0) << "title";
+  EXPECT_EQ(Off(stats, Rect{320, 40, 140, 14}, layout::sheet::kFontPaper), 0) << "title";
   for (int r = 0; r < 4; ++r) {
     const int dy = 70 * r;
     const Rect places[] = {{166, 63 + dy, 350, 14}, {190, 87 + dy, 42, 14}, {446, 90 + dy, 84, 14},
                            {446, 113 + dy, 84, 14}, {206, 113 + dy, 112, 14}};
-    for (const Rect& p : places) EXPECT_EQ(Off(stats, p, fld::sheet::kFontPaper), 0) << "row " << r << " at " << p.x << "," << p.y;
+    for (const Rect& p : places) EXPECT_EQ(Off(stats, p, layout::sheet::kFontPaper), 0) << "row " << r << " at " << p.x << "," << p.y;
   }
   const Surface tourney = Load(fld::kTourneyPicture, 611, 419);
   std::vector<Rect> places = {{40, 80, 300, 14}, {40, 98, 300, 14}};
@@ -121,7 +121,7 @@ TEST(Screens, FigurePlacesArePlainFontPaper) {
     places.push_back(Rect{60, 154 + 20 * i, 350, 14});
     places.push_back(Rect{60, 262 + 20 * i, 200, 14});
   }
-  for (const Rect& p : places) EXPECT_EQ(Off(tourney, p, fld::sheet::kFontPaper), 0) << p.x << "," << p.y;
+  for (const Rect& p : places) EXPECT_EQ(Off(tourney, p, layout::sheet::kFontPaper), 0) << p.x << "," << p.y;
 }
 
 // The toggle pictures are opaque: they sit on paper of their own
@@ -132,18 +132,18 @@ TEST(Screens, TogglesSitSeamlesslyOnTheirCards) {
   const int sizes[] = {22, 22, 20};
   for (int i = 0; i < 3; ++i) {
     const Surface off = Load(names[i][0], sizes[i], sizes[i]), on = Load(names[i][1], sizes[i], sizes[i]);
-    EXPECT_EQ(off.Get(0, 0), fld::sheet::kFontPaper) << names[i][0];
-    EXPECT_EQ(on.Get(sizes[i] - 1, sizes[i] - 1), fld::sheet::kFontPaper) << names[i][1];
-    EXPECT_GT(Off(off, Rect{0, 0, sizes[i], sizes[i]}, fld::sheet::kFontPaper), 10) << names[i][0];
-    EXPECT_GT(Off(on, Rect{0, 0, sizes[i], sizes[i]}, fld::sheet::kFontPaper), Off(off, Rect{0, 0, sizes[i], sizes[i]}, fld::sheet::kFontPaper));
+    EXPECT_EQ(off.Get(0, 0), layout::sheet::kFontPaper) << names[i][0];
+    EXPECT_EQ(on.Get(sizes[i] - 1, sizes[i] - 1), layout::sheet::kFontPaper) << names[i][1];
+    EXPECT_GT(Off(off, Rect{0, 0, sizes[i], sizes[i]}, layout::sheet::kFontPaper), 10) << names[i][0];
+    EXPECT_GT(Off(on, Rect{0, 0, sizes[i], sizes[i]}, layout::sheet::kFontPaper), Off(off, Rect{0, 0, sizes[i], sizes[i]}, layout::sheet::kFontPaper));
   }
   const Surface options = Load(fld::kOptionsPicture, 640, 480);
   for (const OptionToggle& t : kOptionToggles)
-    EXPECT_EQ(Off(options, Rect{t.x, t.y, kToggle22, kToggle22}, fld::sheet::kFontPaper), 0) << t.caption;
+    EXPECT_EQ(Off(options, Rect{t.x, t.y, kToggle22, kToggle22}, layout::sheet::kFontPaper), 0) << t.caption;
   const Surface tourney = Load(fld::kTourneyPicture, 611, 419);
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(Off(tourney, Rect{kTourneyBoxX, TourneyBoxY(i), 20, 20}, fld::sheet::kFontPaper), 0);
-    EXPECT_EQ(Off(tourney, Rect{kTourneyBoxX, AllowedBoxY(i), 20, 20}, fld::sheet::kFontPaper), 0);
+    EXPECT_EQ(Off(tourney, Rect{kTourneyBoxX, TourneyBoxY(i), 20, 20}, layout::sheet::kFontPaper), 0);
+    EXPECT_EQ(Off(tourney, Rect{kTourneyBoxX, AllowedBoxY(i), 20, 20}, layout::sheet::kFontPaper), 0);
   }
 }
 
@@ -194,7 +194,7 @@ TEST(Screens, BottomButtonsShowWhole) {
     SCOPED_TRACE(b.name);
     const Surface& s = *b.picture;
     const int x0 = b.area.x + 2, x1 = b.area.x + b.area.w - 3;  // the columns the button may paint
-    auto offRow = [&](int y) { return Off(s, Rect{x0, y, x1 - x0 + 1, 1}, fld::sheet::kFontPaper); };
+    auto offRow = [&](int y) { return Off(s, Rect{x0, y, x1 - x0 + 1, 1}, layout::sheet::kFontPaper); };
     auto uniformRow = [&](int y) { return Off(s, Rect{x0, y, x1 - x0 + 1, 1}, s.Get(x0, y)) == 0; };
     EXPECT_EQ(offRow(b.area.y), 0) << "the button starts inside its area";
     int gap = b.area.y + 4;

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "field/field_file.h"
-#include "platform/surface.h"
+#include "formats/field_file.h"
+#include "raster/surface.h"
 
 namespace art::season {
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "field/field_file.h"
+#include "formats/field_file.h"
 
 namespace art::season {
 

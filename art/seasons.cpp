@@ -9,7 +9,7 @@
 
 #include "art/generators.h"
 #include "art/season_fields.h"
-#include "field/field_file.h"
+#include "formats/field_file.h"
 #include "platform/image_io.h"
 
 namespace art {

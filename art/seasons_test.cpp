@@ -11,7 +11,7 @@
 #include <string>
 
 #include "art/season_flight.h"
-#include "field/field_file.h"
+#include "formats/field_file.h"
 #include "field/season_list.h"
 #include "platform/image_io.h"
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "art/paint_boards.h"
-#include "field/sheet_layout.h"
+#include "layout/sheet_layout.h"
 #include "art/sheet_parts.h"
 
 namespace art::sheet {
 
-using namespace fld::sheet;
+using namespace layout::sheet;
 
 using namespace art::paint;
 using plat::FontFace;

@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "art/paint.h"
-#include "field/sheet_layout.h"
+#include "layout/sheet_layout.h"
 #include "art/sheet_parts.h"
 
 namespace art::sheet {
 
-using namespace fld::sheet;
+using namespace layout::sheet;
 
 using namespace art::paint;
 

@@ -1,9 +1,9 @@
 // The painters of the sprite sheet, one per group of sprites. Each paints
-// its rectangles (see field/sheet_layout.h) and nothing else, so the order in
+// its rectangles (see layout/sheet_layout.h) and nothing else, so the order in
 // which WriteSpriteSheet calls them only matters where rectangles overlap.
 #pragma once
 
-#include "platform/surface.h"
+#include "raster/surface.h"
 #include "platform/text.h"
 
 namespace art::sheet {

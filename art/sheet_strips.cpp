@@ -2,19 +2,19 @@
 // side, each word area of the menu as it looks lit. The game copies an
 // area's piece of the strip over the menu at the area's own place, so the
 // pieces are cut from the lit menu itself and line up to the pixel.
-#include "field/screen_layout.h"
+#include "layout/screen_layout.h"
 #include "art/screen_parts.h"
-#include "field/sheet_layout.h"
+#include "layout/sheet_layout.h"
 #include "art/sheet_parts.h"
 
 namespace art::sheet {
 
-using namespace fld::sheet;
+using namespace layout::sheet;
 
 void PaintWordStrips(plat::Surface& sheet, plat::TextRenderer& text) {
   for (int season = 0; season < kSeasons; ++season) {
     const plat::Surface lit = screen::PaintMenu(season, text, true);
-    for (const fld::screen::MenuWord& w : fld::screen::kMenuWords)
+    for (const layout::screen::MenuWord& w : layout::screen::kMenuWords)
       plat::BlitCopy(sheet, w.stripX, kStripY + kStripH * season, lit, w.area);
   }
 }

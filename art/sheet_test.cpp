@@ -9,10 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "field/screen_layout.h"
-#include "field/sheet_layout.h"
+#include "layout/screen_layout.h"
+#include "layout/sheet_layout.h"
 #include "field/asset_names.h"
 #include "platform/image_io.h"
+#include "layout/picture_sizes.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ using plat::Pixel;
 using plat::Point;
 using plat::Rect;
 using plat::Surface;
-namespace S = fld::sheet;
+namespace S = layout::sheet;
 
 const std::string kBin = std::string(PEL_BIN_DIR) + "/";
 
@@ -32,7 +33,7 @@ Surface Load(const std::string& name, int w, int h) {
 
 class Sheet : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { sheet_ = new Surface(Load(fld::kSpriteSheet, fld::kSheetWidth, fld::kSheetHeight)); }
+  static void SetUpTestSuite() { sheet_ = new Surface(Load(fld::kSpriteSheet, layout::kSheetWidth, layout::kSheetHeight)); }
   static void TearDownTestSuite() { delete sheet_; }
   static const Surface& sheet() { return *sheet_; }
   static Surface* sheet_;
@@ -152,7 +153,7 @@ TEST_F(Sheet, AndOnlyEffectsAreTrueMasks) {
 // black; the title picture and the logo are framed in black where they
 // share rows.
 TEST_F(Sheet, SharedRowsServeBothUses) {
-  for (int x = S::kWipeRow.x; x < fld::kSheetWidth; ++x)
+  for (int x = S::kWipeRow.x; x < layout::kSheetWidth; ++x)
     ASSERT_EQ(sheet().Get(x, S::kWipeRow.y), plat::kBlack) << "wipe row at x " << x;
   for (int x = S::kOpeningLogo.x; x < S::kOpeningLogo.x + S::kOpeningLogo.w; ++x)
     for (int y = S::kOpeningLogo.y; y < S::kTitlePicture.y + S::kTitlePicture.h; ++y)
@@ -303,8 +304,8 @@ std::vector<bool> Letters(const Surface& s, const Rect& r, int threshold) {
 // the copy has no seam.
 TEST_F(Sheet, WordHighlightsLineUpWithTheMenuWords) {
   for (int season = 0; season < S::kSeasons; ++season) {
-    const Surface menu = Load(std::to_string(season) + "m.bmp", fld::kScreenWidth, fld::kScreenHeight);
-    for (const fld::screen::MenuWord& w : fld::screen::kMenuWords) {
+    const Surface menu = Load(std::to_string(season) + "m.bmp", layout::kScreenWidth, layout::kScreenHeight);
+    for (const layout::screen::MenuWord& w : layout::screen::kMenuWords) {
       const Rect& a = w.area;
       const Rect strip{w.stripX, S::kStripY + S::kStripH * season, a.w, a.h};
       SCOPED_TRACE(std::string(w.word) + " season " + std::to_string(season));

@@ -6,12 +6,12 @@
 
 #include "art/paint.h"
 #include "art/paint_boards.h"
-#include "field/sheet_layout.h"
+#include "layout/sheet_layout.h"
 #include "art/sheet_parts.h"
 
 namespace art::sheet {
 
-using namespace fld::sheet;
+using namespace layout::sheet;
 
 using namespace art::paint;
 using plat::FontFace;

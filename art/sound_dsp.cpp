@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "platform/riff.h"
+#include "formats/riff.h"
 
 namespace art {
 

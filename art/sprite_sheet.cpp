@@ -3,15 +3,16 @@
 #include <cstdio>
 
 #include "art/generators.h"
-#include "field/sheet_layout.h"
+#include "layout/sheet_layout.h"
 #include "art/sheet_parts.h"
 #include "field/asset_names.h"
 #include "platform/image_io.h"
+#include "layout/picture_sizes.h"
 
 namespace art {
 
 void WriteSpriteSheet(const Context& ctx) {
-  plat::Surface sheet(fld::kSheetWidth, fld::kSheetHeight, plat::kBlack);
+  plat::Surface sheet(layout::kSheetWidth, layout::kSheetHeight, plat::kBlack);
   plat::TextRenderer& text = *ctx.text;
   sheet::PaintStand(sheet, text);
   sheet::PaintGun(sheet);
@@ -25,7 +26,7 @@ void WriteSpriteSheet(const Context& ctx) {
   // The wipe row (y 2) crosses the shell frames and the shot cloud: both
   // keep that row black, and so does everything else on it, so the blinds
   // close to black.
-  plat::FillRect(sheet, fld::sheet::kWipeRow, plat::kBlack);
+  plat::FillRect(sheet, layout::sheet::kWipeRow, plat::kBlack);
   if (!plat::SaveBmp(ctx.out + fld::kSpriteSheet, sheet))
     std::fprintf(stderr, "artgen: cannot write %s%s\n", ctx.out.c_str(), fld::kSpriteSheet);
 }

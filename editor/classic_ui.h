@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-#include "platform/surface.h"
+#include "raster/surface.h"
 
 namespace editor::classic {
 

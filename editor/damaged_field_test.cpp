@@ -13,7 +13,7 @@
 #include <string>
 
 #include "editor/test_folder.h"
-#include "platform/testing/hostile_files.h"
+#include "testing/hostile_files.h"
 
 namespace editor {
 namespace {
@@ -112,7 +112,7 @@ std::string OpenAndSave(testing::EditorRig& rig, const DamagedCase& c) {
   std::string report;
   const std::string path = rig.folder.Path("0f1.fld"), kept = path + ".damaged";
   const std::string before = Snapshot(path), olderCopy = Snapshot(kept);
-  FieldEditor& e = rig.editor;
+  TestFieldEditor& e = rig.editor;
   e.Form_Load();
   e.mnuField_Click(1);
   const auto& boxes = rig.platform.MessageBoxes();

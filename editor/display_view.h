@@ -12,7 +12,7 @@
 #include <array>
 
 #include "editor/field_display.h"
-#include "platform/surface.h"
+#include "raster/surface.h"
 
 namespace editor {
 

@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "editor/field_display.h"
-#include "field/field_file.h"
+#include "formats/field_file.h"
 
 namespace editor {
 

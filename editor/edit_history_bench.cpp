@@ -3,7 +3,7 @@
 // field 1000 times (the baseline).
 #include <benchmark/benchmark.h>
 
-#include "editor/field_editor.h"
+#include "editor/field_editor_test_access.h"
 #include "platform/headless.h"
 
 namespace {
@@ -31,7 +31,7 @@ BENCHMARK(BM_CopyField1000Baseline);
 
 void BM_UndoRedo1000(benchmark::State& state) {
   plat::HeadlessPlatform platform;
-  editor::FieldEditor ed(platform);
+  editor::TestFieldEditor ed(platform);
   ed.fieldNumber = 1;
   ed.field = BenchField();
   ed.caption = ed.field.caption;

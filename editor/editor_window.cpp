@@ -9,7 +9,7 @@
 #include "editor/window_layout.h"
 #include "platform/imgui_host.h"
 #include "platform/text.h"
-#include "platform/utf8.h"
+#include "formats/utf8.h"
 
 namespace editor {
 

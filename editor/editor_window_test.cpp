@@ -10,12 +10,12 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
-#include "editor/test_folder.h"
+#include "editor/real_window_rig.h"
 #include "editor/window_layout.h"
 #include "platform/image_io.h"
 #include "platform/imgui_host.h"
 #include "platform/sdl_access.h"
-#include "platform/testing/failing_disk.h"
+#include "testing/failing_disk.h"
 
 namespace editor {
 namespace {
@@ -23,44 +23,7 @@ namespace {
 constexpr plat::Pixel kSky = plat::Rgb(90, 140, 220);
 constexpr plat::Pixel kGround = plat::Rgb(60, 120, 40);
 
-struct WindowRig {
-  testing::TempFolder folder;
-  std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
-  std::unique_ptr<plat::ImGuiHost> host;
-  std::unique_ptr<FieldEditor> editor;
-  std::unique_ptr<EditorWindow> window;
-  plat::ScriptedPointer pointer;
-
-  bool Start(float scale = 1) {
-    plat::WindowSpec shape{plat::WindowKind::Editor, kEditorTitle,
-                           static_cast<int>(std::lround(kWindowWidth * scale)),
-                           static_cast<int>(std::lround(kWindowHeight * scale))};
-    if (!platform->OpenWindow(shape)) return false;
-    host = std::make_unique<plat::ImGuiHost>(*platform, EditorFontSizes(), scale);
-    if (!host->Ok()) return false;
-    host->SetScriptedPointer(&pointer);
-    editor = std::make_unique<FieldEditor>(*platform, folder.Dir());
-    window = std::make_unique<EditorWindow>(*platform, *editor, host.get(), scale);
-    editor->Form_Load();
-    return true;
-  }
-  // One UI frame, then what it asked for.
-  void Frame() {
-    platform->Repaint();
-    window->RunPending();
-  }
-  void MoveTo(float x, float y) {
-    pointer.x = x, pointer.y = y;
-    Frame();
-  }
-  void Click(float x, float y) {
-    MoveTo(x, y);
-    pointer.down[0] = true;
-    Frame();
-    pointer.down[0] = false;
-    Frame();
-  }
-};
+using WindowRig = testing::RealWindowRig;
 
 TEST(EditorWindowSmoke, OpenMoveDrawSaveOnTheRealWindow) {
   WindowRig rig;
@@ -113,22 +76,11 @@ TEST(EditorWindowSmoke, OpenMoveDrawSaveOnTheRealWindow) {
   EXPECT_EQ(shot.Get(200, kMenuBarHeight + 100), kTrapColors[1]);
 
   // File > Save Field...: the credits dialog takes new text and Enter.
-  bool typed = false;
-  rig.editor->afterYield = [&] {
-    rig.window->RunPending();
-    if (!rig.editor->credits.open || typed) return;
-    typed = true;
-    rig.Frame();  // the text box takes the focus, all its text selected
-    rig.Frame();
-    ImGui::GetIO().AddInputCharactersUTF8("Oak Hollow");
-    rig.Frame();
-    rig.window->OnKeyDown(plat::key::kReturn, 0);
-    rig.Frame();
-  };
+  rig.TypeCreditsWhenAsked("Oak Hollow");
   rig.Click(15, 10);
   ASSERT_EQ(rig.window->OpenMenu(), 0);
   rig.Click(50, 29);
-  EXPECT_TRUE(typed);
+  EXPECT_TRUE(rig.creditsTyped);
   EXPECT_FALSE(rig.editor->credits.open);
   EXPECT_FALSE(rig.editor->dirty);
   const std::string text = rig.folder.Read("0f1.fld");
@@ -294,27 +246,17 @@ TEST(EditorWindowSmoke, AQuickTapOfBackspaceReachesTheCreditsBox) {
   if (!rig.Start()) GTEST_SKIP() << "no SDL window or renderer under this video driver";
   rig.editor->mnuField_Click(1);
   ASSERT_EQ(rig.editor->fieldNumber, 1);
-  bool typed = false;
-  rig.editor->afterYield = [&] {
-    rig.window->RunPending();
-    if (!rig.editor->credits.open || typed) return;
-    typed = true;
-    rig.Frame();  // the text box takes the focus, all its text selected
-    rig.Frame();
-    ImGui::GetIO().AddInputCharactersUTF8("Oak Hollow");
-    rig.Frame();
+  rig.TypeCreditsWhenAsked("Oak Hollow", [&] {
     plat::SdlPushBackspace(*rig.platform, true);
     plat::SdlPushBackspace(*rig.platform, false);
     rig.platform->DoEvents();
     rig.Frame();
     rig.Frame();
-    rig.window->OnKeyDown(plat::key::kReturn, 0);
-    rig.Frame();
-  };
+  });
   rig.Click(15, 10);
   ASSERT_EQ(rig.window->OpenMenu(), 0);
   rig.Click(50, 29);
-  ASSERT_TRUE(typed);
+  ASSERT_TRUE(rig.creditsTyped);
   const std::string text = rig.folder.Read("0f1.fld");
   EXPECT_EQ(text.substr(0, text.find("\r\n")), "Field 1 - Oak Hollo");
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "field/field_file.h"
+#include "formats/field_file.h"
 
 namespace editor {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "editor/display_view.h"
-#include "field/field_file.h"
+#include "formats/field_file.h"
 #include "platform/text.h"
 
 namespace editor {

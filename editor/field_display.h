@@ -15,7 +15,7 @@
 #include <array>
 #include <string>
 
-#include "platform/surface.h"
+#include "raster/surface.h"
 
 namespace plat {
 class TextRenderer;

@@ -7,7 +7,7 @@
 #include "editor/display_view.h"
 #include "editor/field_display.h"
 #include "editor/field_editor.h"
-#include "field/field_file.h"
+#include "formats/field_file.h"
 
 namespace {
 

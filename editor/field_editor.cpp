@@ -8,7 +8,7 @@
 #include "platform/image_io.h"
 #include "platform/paths.h"
 #include "platform/text.h"
-#include "platform/utf8.h"
+#include "formats/utf8.h"
 
 namespace editor {
 

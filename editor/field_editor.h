@@ -21,7 +21,7 @@
 #include "editor/flight_paths.h"
 #include "editor/grounds_dialog.h"
 #include "editor/recovery.h"
-#include "field/field_file.h"
+#include "formats/field_file.h"
 #include "field/season_list.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
@@ -91,24 +91,6 @@ class FieldEditor {
   void mnuAbout_Click();
   void cmbSeason_Click(int index);
 
-  // --- file steps --------------------------------------------------------
-  // Reads the current field file and shows it. Returns false when the file
-  // was empty and the editor kept what it showed before. A file that is
-  // there but damaged, unreadable or not a field at all is never written
-  // here: the new default field is shown in its place, in the editor only.
-  bool ReadFieldFile();
-  // For a field file that is not there: writes the new default field and
-  // shows it.
-  void CreateDefaultField();
-  // Returns whether the file was written. What the save replaces, when it
-  // is not a sound field file, is first kept as its name + kDamagedSuffix
-  // (replacing an older copy); an empty file or a folder is not kept.
-  bool SaveField();
-  // The save question; true to go on (Yes after a successful save, or No).
-  // `discardOnNo`: No drops the changes (and their recovery copy); false
-  // where No only goes on without saving (Try This Field).
-  bool AskSaveQuestion(bool discardOnNo = true);
-
   // --- frmCredits ------------------------------------------------------
   void cmdDone_Click();
   void cmdCancel_Click();
@@ -139,7 +121,6 @@ class FieldEditor {
   void optFF_Click(int k);
 
   // --- flight preview -------------------------------------------------------
-  void DrawFlightPath();
   void cmdTestPath_Click();
   void cmdDrawAll_Click();
   void cmdClearPaths_Click();
@@ -156,29 +137,19 @@ class FieldEditor {
   // "&Redo" when there is no step.
   const std::string& UndoMenuText() const { return undoMenuText_; }
   const std::string& RedoMenuText() const { return redoMenuText_; }
-  // The open field's history: IsDirty() and ChangeCount() for writers
-  // that keep a copy of the unsaved field.
-  const EditHistory& History() const { return history_; }
-  // Starts a new history from the field as shown, which is taken as saved
-  // (clears `dirty`); opening a field does this.
-  void ResetHistory();
 
-  // Yields to pending window events (runs further handlers right here),
-  // then runs `afterYield`: the window's queued handlers.
-  void Yield();
+  // --- the window's hooks ---------------------------------------------------
+  // Runs after every yield: the window's queued handlers.
   std::function<void()> afterYield;
   // Shows a message box and waits for its answer: the window's own modal
   // box once it has set this, the platform's (the desktop's) until then.
   std::function<plat::MsgAnswer(const plat::MessageBox&)> showBox;
-  // How many handler loops are inside a yield now: 0 at the idle loop.
-  int LoopDepth() const { return loopDepth_; }
 
   // --- recovery copies -----------------------------------------------------
   // Called every frame: writes the open field's recovery copy when one is
   // due (a dirty field, every kRecoveryInterval seconds).
   void KeepRecoveryCopy();
   RecoveryKeeper recovery;  // keeps nothing until given a folder (RecoveryFolder())
-  bool recoveryKept = false;  // a copy of the open field was written and not yet removed
 
   // --- the check list -------------------------------------------------------
   // The list window of "Check Field"; a line clicked selects its trap.
@@ -189,23 +160,11 @@ class FieldEditor {
   void lstCheck_Click(int line);
   void cmdCheckClose_Click();
 
-  // --- state (the form-level variables) ------------------------------
+  // --- what the controls show (the window reads these) ----------------
   int fieldNumber = 0;  // 1..5; 0 until a field is open
-  int seasonIndex = 0;
-  std::string fieldFileStem;
   std::string artFileName;
-  fld::FieldData field;  // caption, trapCount, traps
-  bool dirty = false;
-  int activeTrap = 0;
-  std::string creditsText;
-  bool dragging = false;
-  bool fineAdjustHeld = false;
-  float windowScale = 1;  // window px per field display px (the pointer's px)
-
-  // What the controls show.
-  std::string caption = kEditorTitle;  // the window caption
-  fld::SeasonList seasons;             // `cmbSeason`
-  int optTrapValue = 0;                // the selected option buttons
+  fld::SeasonList seasons;  // `cmbSeason`
+  int optTrapValue = 0;     // the selected option buttons
   int optFlightValue = 0;
   int optFFValue = 0;
   std::string lblMouseLoc = "0:0";
@@ -214,10 +173,58 @@ class FieldEditor {
   bool editingEnabled = false;  // display and Frame1..Frame4
   bool saveEnabled = false;     // "Save Field..."
   bool restoreEnabled = false;  // "Restore Installed Field": the user's copy hides an installed one
-  CreditsDialog credits;
-  PreviewState preview;
+  CreditsDialog credits;        // the window types into `credits.text`
   DisplayMarks marks;
   FieldDisplay display;
+  // Set by the window: window px per field display px (the pointer's px).
+  float windowScale = 1;
+
+ protected:
+  // --- file steps --------------------------------------------------------
+  // Reads the current field file and shows it. Returns false when the file
+  // was empty and the editor kept what it showed before. A file that is
+  // there but damaged, unreadable or not a field at all is never written
+  // here: the new default field is shown in its place, in the editor only.
+  bool ReadFieldFile();
+  // For a field file that is not there: writes the new default field and
+  // shows it.
+  void CreateDefaultField();
+  // Returns whether the file was written. What the save replaces, when it
+  // is not a sound field file, is first kept as its name + kDamagedSuffix
+  // (replacing an older copy); an empty file or a folder is not kept.
+  bool SaveField();
+  // The save question; true to go on (Yes after a successful save, or No).
+  // `discardOnNo`: No drops the changes (and their recovery copy); false
+  // where No only goes on without saving (Try This Field).
+  bool AskSaveQuestion(bool discardOnNo = true);
+
+  void DrawFlightPath();
+
+  // The open field's history: IsDirty() and ChangeCount() for writers
+  // that keep a copy of the unsaved field.
+  const EditHistory& History() const { return history_; }
+  // Starts a new history from the field as shown, which is taken as saved
+  // (clears `dirty`); opening a field does this.
+  void ResetHistory();
+
+  // Yields to pending window events (runs further handlers right here),
+  // then runs `afterYield`.
+  void Yield();
+  // How many handler loops are inside a yield now: 0 at the idle loop.
+  int LoopDepth() const { return loopDepth_; }
+
+  // --- state (the form-level variables) ------------------------------
+  int seasonIndex = 0;
+  std::string fieldFileStem;
+  fld::FieldData field;  // caption, trapCount, traps
+  bool dirty = false;
+  int activeTrap = 0;
+  std::string creditsText;
+  bool dragging = false;
+  bool fineAdjustHeld = false;
+  bool recoveryKept = false;  // a copy of the open field was written and not yet removed
+  std::string caption = kEditorTitle;  // the window caption
+  PreviewState preview;
   FlightPaths paths;  // the dots on `display`, per trap
 
   // Whether a folder takes new files; the test of the data folder that

@@ -1,7 +1,7 @@
 // frmEdit's recovery copies and its check list.
 #include "editor/field_editor.h"
 
-#include "field/field_file.h"
+#include "formats/field_file.h"
 
 namespace editor {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "editor/field_display.h"
-#include "field/field_file.h"
+#include "formats/field_file.h"
 
 namespace editor {
 

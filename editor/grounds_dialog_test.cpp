@@ -79,7 +79,7 @@ TEST(NewSeasonWindow, MakesTheSeasonAndListsItInTheEditor) {
   testing::TempFolder dir;
   dir.Write("0s.txt", "Summer\r\n");
   plat::HeadlessPlatform platform;
-  FieldEditor editor(platform, plat::Folders(dir.Dir(), dir.Dir(), dir.Path("user/")));
+  TestFieldEditor editor(platform, plat::Folders(dir.Dir(), dir.Dir(), dir.Path("user/")));
   editor.Form_Load();
   ASSERT_TRUE(plat::SavePng(dir.Path("p.png"), Halves(320, 160, plat::kWhite, plat::kBlack)));
   editor.mnuNewSeason_Click();

@@ -6,48 +6,12 @@
 
 #include <cmath>
 
-#include "editor/editor_window.h"
-#include "editor/test_folder.h"
-#include "platform/imgui_host.h"
+#include "editor/real_window_rig.h"
 
 namespace editor {
 namespace {
 
-struct GroundsRig {
-  testing::TempFolder folder;
-  std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
-  std::unique_ptr<plat::ImGuiHost> host;
-  std::unique_ptr<FieldEditor> editor;
-  std::unique_ptr<EditorWindow> window;
-  plat::ScriptedPointer pointer;
-
-  bool Start() {
-    if (!platform->OpenWindow(plat::WindowSpec{plat::WindowKind::Editor, kEditorTitle, kWindowWidth, kWindowHeight}))
-      return false;
-    host = std::make_unique<plat::ImGuiHost>(*platform, EditorFontSizes(), 1.0f);
-    if (!host->Ok()) return false;
-    host->SetScriptedPointer(&pointer);
-    editor = std::make_unique<FieldEditor>(*platform, folder.Dir());
-    window = std::make_unique<EditorWindow>(*platform, *editor, host.get(), 1.0f);
-    editor->Form_Load();
-    return true;
-  }
-  void Frame() {
-    platform->Repaint();
-    window->RunPending();
-  }
-  void MoveTo(float x, float y) {
-    pointer.x = x, pointer.y = y;
-    Frame();
-  }
-  void Click(float x, float y) {
-    MoveTo(x, y);
-    pointer.down[0] = true;
-    Frame();
-    pointer.down[0] = false;
-    Frame();
-  }
-};
+using GroundsRig = testing::RealWindowRig;
 
 TEST(NewSeasonWindowLive, OpensFromTheFileMenuDragsTheCropFromThePressAndClosesOnEscape) {
   GroundsRig rig;

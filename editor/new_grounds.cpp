@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "art/screen_menu.h"
-#include "field/screen_layout.h"
+#include "layout/screen_layout.h"
 #include "field/season_list.h"
 #include "platform/image_io.h"
-#include "platform/ini_store.h"
+#include "formats/ini_store.h"
 #include "platform/picture_decode.h"
 
 namespace editor {
@@ -49,7 +49,7 @@ plat::Surface PaintSeasonMenu(const std::array<plat::Surface, 5>& fields, int tr
   look.palette = trapSeason;
   look.seasonLine = "~ " + name + " ~";
   for (std::size_t i = 0; i < 5; ++i) {
-    const plat::Rect& a = fld::screen::kFieldAreas[i];
+    const plat::Rect& a = layout::screen::kFieldAreas[i];
     FitPicture(fields[i], CropPlace{}, a.w, a.h, vignettes[i]);
     look.fields[i] = &vignettes[i];
   }

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "editor/picture_fit.h"
-#include "field/field_file.h"
+#include "formats/field_file.h"
 #include "platform/paths.h"
-#include "platform/surface.h"
+#include "raster/surface.h"
 #include "platform/text.h"
 
 namespace editor {

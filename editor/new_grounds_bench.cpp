@@ -7,7 +7,7 @@
 
 #include "editor/new_grounds.h"
 #include "platform/picture_decode.h"
-#include "platform/testing/test_files.h"
+#include "testing/test_files.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "field/season_list.h"
 #include "platform/image_io.h"
 #include "platform/picture_decode.h"
-#include "platform/testing/test_files.h"
+#include "testing/test_files.h"
 #include "play/test_fixture.h"
 
 namespace editor {

@@ -4,7 +4,7 @@
 // enlarging interpolates linearly.
 #pragma once
 
-#include "platform/surface.h"
+#include "raster/surface.h"
 
 namespace editor {
 

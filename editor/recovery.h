@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "field/field_file.h"
+#include "formats/field_file.h"
 
 namespace editor {
 

@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "editor/test_folder.h"
-#include "platform/testing/hostile_files.h"
+#include "testing/hostile_files.h"
 
 namespace editor {
 namespace {

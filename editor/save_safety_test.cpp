@@ -7,7 +7,7 @@
 #include <string>
 
 #include "editor/test_folder.h"
-#include "platform/testing/failing_disk.h"
+#include "testing/failing_disk.h"
 
 namespace editor {
 namespace {
@@ -42,7 +42,7 @@ TEST(EditorSaveSafety, FullDiskKeepsTheOldFileAndTheChanges) {
       },
       [&] {
         std::string report;
-        FieldEditor& e = rig.editor;
+        TestFieldEditor& e = rig.editor;
         e.Form_Load();
         e.mnuField_Click(3);
         if (e.field.traps != Ridge().traps) return std::string("the field did not open");

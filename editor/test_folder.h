@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "editor/field_editor.h"
+#include "editor/field_editor_test_access.h"
 #include "platform/headless.h"
 #include "platform/image_io.h"
-#include "platform/testing/test_files.h"
+#include "testing/test_files.h"
 
 namespace editor::testing {
 
@@ -39,7 +39,7 @@ inline std::string FieldText(const fld::FieldData& d) { return fld::ComposeField
 struct EditorRig {
   TempFolder folder;
   plat::HeadlessPlatform platform;
-  FieldEditor editor{platform, folder.Dir()};
+  TestFieldEditor editor{platform, folder.Dir()};
   std::string creditsAnswer;  // typed into the credits dialog when it opens
   int creditsShown = 0;
   std::string creditsOffered;

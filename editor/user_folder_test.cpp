@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "editor/field_editor.h"
+#include "editor/field_editor_test_access.h"
 #include "editor/test_folder.h"
 #include "platform/headless.h"
 #include "platform/testing/installed_folders.h"
@@ -32,7 +32,7 @@ struct InstalledRig {
   const std::string& data = installed.folders.data;
   const std::string& user = installed.folders.user;
   plat::HeadlessPlatform platform;
-  FieldEditor editor{platform, installed.folders};
+  TestFieldEditor editor{platform, installed.folders};
   bool dataWritable = false;
 
   InstalledRig() {
@@ -147,10 +147,10 @@ TEST(UserFolderEditor, TheRealWriteTestSendsSavesAwayFromAFolderThatTakesNone) {
   testing::TempFolder root;
   plat::HeadlessPlatform platform;
   plat::testing::WriteFile(root.Path("usr"), "a file");
-  FieldEditor blocked{platform, plat::Folders(root.Dir(), root.Path("usr/share/"), root.Path("user/"))};
+  TestFieldEditor blocked{platform, plat::Folders(root.Dir(), root.Path("usr/share/"), root.Path("user/"))};
   blocked.fieldFileStem = "0f1";
   EXPECT_EQ(blocked.SavePath(), root.Path("user/0f1.fld"));
-  FieldEditor own{platform, plat::Folders(root.Dir(), root.Dir(), root.Path("user/"))};
+  TestFieldEditor own{platform, plat::Folders(root.Dir(), root.Dir(), root.Path("user/"))};
   own.fieldFileStem = "0f1";
   EXPECT_EQ(own.SavePath(), root.Path("0f1.fld"));
 }

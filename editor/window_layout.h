@@ -8,7 +8,7 @@
 
 #include "editor/classic_ui.h"
 #include "editor/editor_window.h"
-#include "field/field_file.h"
+#include "formats/field_file.h"
 
 namespace editor::layout {
 

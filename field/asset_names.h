@@ -5,7 +5,7 @@
 
 namespace fld {
 
-// Pictures (Windows bitmaps) and their sizes.
+// Pictures (Windows bitmaps); their sizes are in layout/picture_sizes.h.
 inline constexpr const char* kSpriteSheet = "sprites.bmp";       // 712 x 1100, `picArt`
 inline constexpr const char* kPlayViewFrame = "playview.bmp";    // 640 x 480, `picMain`
 inline constexpr const char* kOptionsPicture = "options.bmp";    // 640 x 480, `picOptions`
@@ -18,10 +18,6 @@ inline constexpr const char* kOption22 = "option22.bmp";         // options opti
 inline constexpr const char* kOption22On = "option22_on.bmp";    //   and selected
 inline constexpr const char* kCheck20 = "check20.bmp";           // tournament check box, plain
 inline constexpr const char* kCheck20On = "check20_on.bmp";      //   and ticked
-
-constexpr int kSheetWidth = 712, kSheetHeight = 1100;
-constexpr int kScreenWidth = 640, kScreenHeight = 480;
-constexpr int kSheetScreenWidth = 611, kSheetScreenHeight = 419;
 
 // Apparent width and height (px) of the clay painted in each of the six
 // pictures of a spin block (size row / 6), nearest first; the rabbit disc is

@@ -3,9 +3,9 @@
 // no blocking, and the status of a damaged (or missing) file.
 #include <gtest/gtest.h>
 
-#include "field/field_file.h"
+#include "formats/field_file.h"
 #include "field/season_list.h"
-#include "platform/testing/hostile_files.h"
+#include "testing/hostile_files.h"
 
 namespace fld {
 namespace {

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "field/field_file.h"
+#include "formats/field_file.h"
 #include "platform/message_wrap.h"
 
 namespace fld {

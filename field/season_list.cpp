@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "field/field_file.h"
-#include "platform/file_reader.h"
+#include "formats/field_file.h"
+#include "formats/file_reader.h"
 
 namespace fld {
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <map>
 
-#include "field/field_file.h"
-#include "platform/testing/test_files.h"
+#include "formats/field_file.h"
+#include "testing/test_files.h"
 
 namespace fld {
 namespace {

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <functional>
 
-#include "field/field_file.h"
+#include "formats/field_file.h"
 #include "field/season_list.h"
 #include "platform/paths.h"
 #include "platform/testing/installed_folders.h"
-#include "platform/testing/test_files.h"
+#include "testing/test_files.h"
 
 namespace fld {
 namespace {

@@ -14,7 +14,7 @@
 
 #include "platform/audio.h"
 #include "platform/headless.h"
-#include "platform/headless_wave.h"
+#include "formats/wave.h"
 #include "platform/platform.h"
 #include "platform/sdl_access.h"
 #include "platform/testing/event_recorder.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/headless_wave.h"
+#include "formats/wave.h"
 
 namespace plat {
 

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless_wave.h"
+#include "formats/wave.h"
 #include "platform/testing/event_recorder.h"
-#include "platform/testing/test_files.h"
+#include "testing/test_files.h"
 
 namespace plat {
 namespace {

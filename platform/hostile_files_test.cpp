@@ -7,12 +7,12 @@
 
 #include <cstring>
 
-#include "platform/file_reader.h"
+#include "formats/file_reader.h"
 #include "platform/headless.h"
-#include "platform/headless_wave.h"
+#include "formats/wave.h"
 #include "platform/image_io.h"
-#include "platform/ini_store.h"
-#include "platform/testing/hostile_files.h"
+#include "formats/ini_store.h"
+#include "testing/hostile_files.h"
 
 namespace plat {
 namespace {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/file_reader.h"
-#include "platform/ini_store.h"
+#include "formats/file_reader.h"
+#include "formats/ini_store.h"
 
 namespace plat {
 

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <random>
 
-#include "platform/testing/test_files.h"
+#include "testing/test_files.h"
 
 namespace plat {
 namespace {

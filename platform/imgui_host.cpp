@@ -16,7 +16,7 @@
 
 #include "platform/sdl_access.h"
 #include "platform/text.h"
-#include "platform/utf8.h"
+#include "formats/utf8.h"
 
 namespace plat {
 

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/surface.h"
+#include "raster/surface.h"
 
 struct ImFont;
 

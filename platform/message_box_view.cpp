@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "platform/message_wrap.h"
-#include "platform/utf8.h"
+#include "formats/utf8.h"
 
 namespace plat {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/surface.h"
+#include "raster/surface.h"
 #include "platform/text.h"
 
 namespace plat {

@@ -1,6 +1,6 @@
 #include "platform/message_wrap.h"
 
-#include "platform/utf8.h"
+#include "formats/utf8.h"
 
 namespace plat {
 

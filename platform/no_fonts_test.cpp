@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "platform/bitmap_face.h"
+#include "raster/bitmap_face.h"
 #include "platform/message_box_view.h"
-#include "platform/testing/failing_disk.h"
-#include "platform/testing/test_files.h"
+#include "testing/failing_disk.h"
+#include "testing/test_files.h"
 #include "platform/text.h"
 
 namespace plat {

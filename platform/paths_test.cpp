@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/testing/failing_disk.h"
-#include "platform/testing/test_files.h"
+#include "testing/failing_disk.h"
+#include "testing/test_files.h"
 
 namespace plat {
 namespace {

@@ -41,4 +41,16 @@ void PictureComposer::Compose(WindowClient* client, ChangedRects& send) {
   sendAll_ = sentStale_ = false;
 }
 
+void ChangedRects::Add(const Rect& r) {
+  if (r.Empty()) return;
+  if (count < kMax) {
+    rects[count++] = r;
+    return;
+  }
+  Rect all = r;
+  for (int i = 0; i < count; ++i) all = Bounds(all, rects[i]);
+  rects[0] = all;
+  count = 1;
+}
+
 }  // namespace plat

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "platform/platform.h"
-#include "platform/surface.h"
+#include "raster/surface.h"
 
 namespace plat {
 

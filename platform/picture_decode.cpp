@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/file_reader.h"
+#include "formats/file_reader.h"
 #include "platform/image_io.h"
 
 namespace plat {

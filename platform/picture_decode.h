@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/surface.h"
+#include "raster/surface.h"
 
 namespace plat {
 

@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include "platform/image_io.h"
-#include "platform/testing/hostile_files.h"
-#include "platform/testing/test_files.h"
+#include "testing/hostile_files.h"
+#include "testing/test_files.h"
 
 namespace plat {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "platform/surface.h"
+#include "raster/surface.h"
 
 namespace plat {
 

@@ -13,7 +13,7 @@
 
 #include "platform/picture_view.h"
 #include "platform/random.h"
-#include "platform/surface.h"
+#include "raster/surface.h"
 
 namespace plat {
 

@@ -16,7 +16,7 @@
 #include "platform/headless.h"
 #include "platform/image_io.h"
 #include "platform/launch.h"
-#include "platform/ui.h"
+#include "gui/ui.h"
 
 namespace plat {
 namespace {

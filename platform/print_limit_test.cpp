@@ -17,7 +17,7 @@
 #include "platform/printer.h"
 #include "platform/sdl_platform.h"
 #include "platform/sdl_wait.h"
-#include "platform/testing/failing_disk.h"
+#include "testing/failing_disk.h"
 
 namespace plat {
 namespace {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/headless_wave.h"
-#include "platform/riff.h"
+#include "formats/wave.h"
+#include "formats/riff.h"
 #include "platform/sdl_wait.h"
 
 namespace plat {

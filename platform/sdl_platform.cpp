@@ -11,7 +11,7 @@
 #include "platform/printer.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_wait.h"
-#include "platform/utf8.h"
+#include "formats/utf8.h"
 #include "platform/x11_dpi.h"
 
 namespace plat {

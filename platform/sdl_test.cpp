@@ -19,9 +19,9 @@
 #include "platform/platform.h"
 #include "platform/sdl_access.h"
 #include "platform/testing/event_recorder.h"
-#include "platform/testing/failing_disk.h"
-#include "platform/testing/test_files.h"
-#include "platform/ui.h"
+#include "testing/failing_disk.h"
+#include "testing/test_files.h"
+#include "gui/ui.h"
 
 namespace plat {
 namespace {

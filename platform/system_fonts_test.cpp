@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/testing/failing_disk.h"
-#include "platform/testing/test_files.h"
+#include "testing/failing_disk.h"
+#include "testing/test_files.h"
 #include "platform/text.h"
 
 namespace plat {

@@ -8,9 +8,9 @@
 #include <climits>
 #include <cstdio>
 
-#include "platform/file_reader.h"
+#include "formats/file_reader.h"
 #include "platform/paths.h"
-#include "platform/utf8.h"
+#include "formats/utf8.h"
 
 namespace plat {
 

@@ -10,8 +10,8 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/bitmap_face.h"
-#include "platform/surface.h"
+#include "raster/bitmap_face.h"
+#include "raster/surface.h"
 
 namespace plat {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
-#include "platform/utf8.h"
+#include "formats/utf8.h"
 
 namespace plat {
 

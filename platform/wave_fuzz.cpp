@@ -12,7 +12,7 @@
 #include "platform/audio.h"
 #include "platform/headless.h"
 #include "platform/headless_audio.h"
-#include "platform/headless_wave.h"
+#include "formats/wave.h"
 #include "platform/sdl_audio.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/headless_wave.h"
+#include "formats/wave.h"
 #include "platform/sdl_audio.h"
-#include "platform/testing/sanitizers.h"
+#include "testing/sanitizers.h"
 
 namespace plat {
 namespace {

@@ -1,6 +1,6 @@
 // A frame of play allocates nothing: every operator new of the test binary
 // is counted while a frame step with everything on screen runs.
-#include "platform/testing/counting_new.h"
+#include "testing/counting_new.h"
 #include "play/test_fixture.h"
 
 namespace play::testing {

@@ -2,10 +2,13 @@
 // seconds is the factor by which every per-frame motion is scaled, so that a
 // trap's vector means pixels per 1/45 s on every machine.
 #include <cmath>
+#include <functional>
 
-#include "field/sheet_layout.h"
+#include "layout/sheet_layout.h"
 #include "play/engine.h"
+#include "play/play_draw.h"
 #include "play/play_math.h"
+#include "play/shot.h"
 
 namespace play {
 
@@ -20,59 +23,57 @@ constexpr double kStalledFrame = 0.25;
 // 45 frames must not stop every clay (a factor of 0) or divide by zero.
 constexpr double kMinimumFactor = 0.001;
 
-}  // namespace
-
-void Engine::CalibrationFrame() {
-  platform_.DoEvents();
-  CopyWorld();
-  DrawChips();
-  for (int slot = 0; slot < 2; ++slot) {
-    AnimatePuff(slot);
-    ClayState& c = ps_.clay[static_cast<std::size_t>(slot)];
-    if (c.state == kInFlight) {
-      if (c.isRabbit) FlyRabbit(slot); else FlyClay(slot, false);
-      if (c.state == kFinished) c.state = kIdle;
-    }
-  }
-  loop_.spinRow = static_cast<std::int16_t>(fld::sheet::NextSpinRow(loop_.spinRow));
-  DrawStand();
-  GunStep(280);
-  if (ps_.kickX != 0) ps_.kickX -= static_cast<float>(ps_.kickXStep);
-  if (ps_.kickY != 0) ps_.kickY = static_cast<std::int16_t>(ps_.kickY - ps_.kickYStep);
-  plat::BlitCopy(picWork_, Nearest(ps_.aimDX + 190.0f), Nearest(ps_.aimDY + 140.0f), picArt_, fld::sheet::kLoadingBanner);
-  PresentWork();
-  Pan(true);
-}
-
-// Seconds the 45 frames took, held time (a box waiting, the window
-// minimised) left out. Stalled frames count as the mean of the others; when
-// every frame stalled, the machine is that slow and they all count.
-double Engine::TimeCalibrationFrames() {
+// Seconds `frames` ordinary frames take, held time (a box waiting, the
+// window minimised) left out. Stalled frames count as the mean of the
+// others; when every frame stalled, the machine is that slow and they all
+// count.
+double TimeFrames(plat::Platform& platform, int frames, const std::function<void()>& frame) {
   double counted = 0, all = 0;
   int countedFrames = 0;
-  for (int i = 0; i < kCalibrationFrames; ++i) {
-    const double start = platform_.Clock(), heldBefore = platform_.HeldSeconds();
-    CalibrationFrame();
-    const double took = (platform_.Clock() - start) - (platform_.HeldSeconds() - heldBefore);
+  for (int i = 0; i < frames; ++i) {
+    const double start = platform.Clock(), heldBefore = platform.HeldSeconds();
+    frame();
+    const double took = (platform.Clock() - start) - (platform.HeldSeconds() - heldBefore);
     if (!std::isfinite(took)) continue;
     all += took;
     if (took > kStalledFrame) continue;
     counted += took;
     ++countedFrames;
   }
-  return countedFrames > 0 ? counted * kCalibrationFrames / countedFrames : all;
+  return countedFrames > 0 ? counted * frames / countedFrames : all;
+}
+
+}  // namespace
+
+// A frame of play under the "Loading" banner: what flies still flies, and
+// ends idle rather than finished.
+void Engine::CalibrationFrame() {
+  Yield();
+  CopyWorld(picWork_, picMask_, ps_);
+  DrawChips(picWork_, picArt_, ps_);
+  const std::array<bool, 2> flying{ps_.clay[0].state == kInFlight, ps_.clay[1].state == kInFlight};
+  FlyTargets(false);
+  for (std::size_t slot = 0; slot < 2; ++slot)
+    if (flying[slot] && ps_.clay[slot].state == kFinished) ps_.clay[slot].state = kIdle;
+  loop_.spinRow = static_cast<std::int16_t>(layout::sheet::NextSpinRow(loop_.spinRow));
+  DrawStand(picWork_, picArt_, ps_);
+  GunStep(280);
+  DecayKick(ps_);
+  DrawBanner(picWork_, picArt_, ps_, layout::sheet::kLoadingBanner, 190, 140);
+  PresentWork();
+  Pan(ps_, true);
 }
 
 void Engine::CalibrateSpeed() {
   CaptureMouse();
   SetCursorOnView(300, 220);
   ps_.gunHeight = 300;
-  CopyWorld();
+  CopyWorld(picWork_, picMask_, ps_);
   ps_.shotFired = 0;
   ps_.releasePending = 0;
   ps_.pairPresentation = 0;
   ps_.presentationStage = 2;
-  const double elapsed = TimeCalibrationFrames();
+  const double elapsed = TimeFrames(platform_, kCalibrationFrames, [this] { CalibrationFrame(); });
   ps_.speedFactor = static_cast<float>(std::isfinite(elapsed) && elapsed > kMinimumFactor ? elapsed
                                                                                           : kMinimumFactor);
   const auto tweak = static_cast<std::int16_t>(ini_.ReadInt(kSettingsSection, kTweakKey, 0));

@@ -4,7 +4,9 @@
 
 #include "play/play_math.h"
 #include "play/test_fixture.h"
-#include "field/sheet_layout.h"
+#include "play/targets.h"
+#include "layout/sheet_layout.h"
+#include "layout/picture_sizes.h"
 
 namespace play::testing {
 namespace {
@@ -60,8 +62,8 @@ TEST_F(CalibrationTest, CapturesTheMouseAndCentresTheCursor) {
 
 TEST_F(CalibrationTest, LoadingBannerShowsOverTheView) {
   plat::Surface sheet = PlainSheet();
-  plat::FillRect(sheet, fld::sheet::kLoadingBanner, plat::Rgb(0, 120, 0));
-  engine_.SetArt(sheet, plat::Surface(640, 480));
+  plat::FillRect(sheet, layout::sheet::kLoadingBanner, plat::Rgb(0, 120, 0));
+  engine_.SetArt(sheet, plat::Surface(layout::kScreenWidth, layout::kScreenHeight));
   engine_.CalibrateSpeed();
   const int x = 20 + Nearest(ps().aimDX + 190.0f) + 5, y = 30 + Nearest(ps().aimDY + 140.0f) + 5;
   EXPECT_EQ(engine_.picMain().Pixels().Get(x, y), plat::Rgb(0, 120, 0));
@@ -154,7 +156,7 @@ TEST_F(FrozenClockTest, NoMeasuredTimeStillGivesAPositiveFactor) {
   EXPECT_GT(std::stof(Setting("FPS")), 0);
   // Clays launched now still move.
   ps().traps[0] = {100, 700, 4, 10, 690, 2, 0};
-  engine_.LoadFirstTarget(0, false);
+  LoadFirstTarget(ps(), 0, false, platform_.Rng());
   EXPECT_GT(ps().clay[0].vx, 0);
 }
 

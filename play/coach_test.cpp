@@ -1,11 +1,13 @@
 // The coach: the words for a missed shot, and the status label after a miss
 // in a practice with the shot patterns aid on and off.
 #include "play/coach.h"
+#include "play/targets.h"
 
 #include <regex>
 #include <string>
 
 #include "play/test_fixture.h"
+#include "layout/picture_sizes.h"
 
 namespace play::testing {
 namespace {
@@ -62,8 +64,8 @@ class CoachPracticeTest : public EngineTest {
   // The status during the reload that follows the miss, and after it.
   void ShootOneMiss(bool patterns) {
     plat::Surface sheet, frame;  // the build's artwork where it has it, for the picture
-    if (plat::LoadBmp(std::string(PEL_BIN_DIR) + "/sprites.bmp", sheet, 712, 1100) &&
-        plat::LoadBmp(std::string(PEL_BIN_DIR) + "/playview.bmp", frame, 640, 480))
+    if (plat::LoadBmp(std::string(PEL_BIN_DIR) + "/sprites.bmp", sheet, layout::kSheetWidth, layout::kSheetHeight) &&
+        plat::LoadBmp(std::string(PEL_BIN_DIR) + "/playview.bmp", frame, layout::kScreenWidth, layout::kScreenHeight))
       engine_.SetArt(sheet, frame);
     WriteField({{792, 700, 2, 12, 690, 2, 0}});
     AllowOnly(kSingle);

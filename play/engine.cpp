@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "field/asset_names.h"
-#include "field/screen_layout.h"
-#include "field/sheet_layout.h"
+#include "layout/screen_layout.h"
+#include "layout/sheet_layout.h"
 #include "platform/image_io.h"
 #include "play/play_math.h"
+#include "layout/picture_sizes.h"
 
 namespace play {
 
@@ -14,7 +15,7 @@ namespace {
 
 constexpr plat::Pixel kYellow = plat::Rgb(255, 255, 0);
 constexpr plat::Pixel kGreen = plat::Rgb(0, 200, 0);
-namespace screen = fld::screen;
+namespace screen = layout::screen;
 
 void Place(plat::Label& label, plat::Rect rect, plat::Pixel fore, bool transparent,
            plat::Align align = plat::Align::Left) {
@@ -24,6 +25,38 @@ void Place(plat::Label& label, plat::Rect rect, plat::Pixel fore, bool transpare
   label.transparent = transparent;
   label.align = align;
   label.SetStyle(plat::TextStyle{plat::FontFace::Sans, 12});
+}
+
+void SetUpLabels(PlayLabels& l, plat::Layer& picMain) {
+  Place(l.lblFieldInfo[0], screen::kFieldInfo0, plat::kWhite, true);
+  Place(l.lblFieldInfo[1], screen::kFieldInfo1, plat::kWhite, true);
+  for (int i = 0; i < kShooterCount; ++i) {
+    Place(l.lblShooting[i], screen::ShootingLabel(i), plat::kWhite, false);
+    l.lblShooting[i].SetCaption("Player " + std::to_string(i + 1));
+    Place(l.lblClaysThrown[i], screen::ThrownLabel(i), plat::kWhite, false, plat::Align::Right);
+    Place(l.lblClaysHit[i], screen::HitLabel(i), plat::kWhite, false, plat::Align::Right);
+    l.lblClaysThrown[i].SetCaption("0");
+    l.lblClaysHit[i].SetCaption("0");
+  }
+  l.lblWhosUp.rect = screen::WhosUpMarker(0);
+  l.lblWhosUp.transparent = false;
+  l.lblWhosUp.backColor = kGreen;
+  // Three lines tall for the coach's longer words; other captions take one.
+  Place(l.lblStatus, screen::kStatusLabel, kYellow, true);
+  l.lblStatus.wordWrap = true;
+  l.lblStatus.indent = screen::kStatusIndent;
+  Place(l.lblMode, screen::kModeLabel, kYellow, true);
+  l.lblMode.indent = screen::kStatusIndent;
+  l.lblMode.SetCaption(kPracticeMode);
+  for (auto& lbl : l.lblFieldInfo) picMain.Add(lbl);
+  for (int i = 0; i < kShooterCount; ++i) {
+    picMain.Add(l.lblShooting[i]);
+    picMain.Add(l.lblClaysThrown[i]);
+    picMain.Add(l.lblClaysHit[i]);
+  }
+  picMain.Add(l.lblWhosUp);
+  picMain.Add(l.lblStatus);
+  picMain.Add(l.lblMode);
 }
 
 }  // namespace
@@ -74,51 +107,19 @@ Engine::Engine(plat::Platform& platform, plat::Screen& screen, plat::IniStore& i
   picMask_.SetPicture(plat::Surface(fld::kWorldWidth, fld::kWorldHeight));
   caption_.reserve(96);
   ambiencePaths_ = {folders_.data + "a1.wav", folders_.data + "a2.wav"};
-  SetUpLabels();
+  SetUpLabels(labels_, picMain_);
   picMain_.visible = false;
   picMain_.onMouseMove = [this](int b, int s, float x, float y) { picMain_MouseMove(b, s, x, y); };
   picMain_.onMouseDown = [this](int b, int s, float x, float y) { picMain_MouseDown(b, s, x, y); };
   screen_.AddLayer(picMain_);
 }
 
-void Engine::SetUpLabels() {
-  PlayLabels& l = labels_;
-  Place(l.lblFieldInfo[0], screen::kFieldInfo0, plat::kWhite, true);
-  Place(l.lblFieldInfo[1], screen::kFieldInfo1, plat::kWhite, true);
-  for (int i = 0; i < kShooterCount; ++i) {
-    Place(l.lblShooting[i], screen::ShootingLabel(i), plat::kWhite, false);
-    l.lblShooting[i].SetCaption("Player " + std::to_string(i + 1));
-    Place(l.lblClaysThrown[i], screen::ThrownLabel(i), plat::kWhite, false, plat::Align::Right);
-    Place(l.lblClaysHit[i], screen::HitLabel(i), plat::kWhite, false, plat::Align::Right);
-    l.lblClaysThrown[i].SetCaption("0");
-    l.lblClaysHit[i].SetCaption("0");
-  }
-  l.lblWhosUp.rect = screen::WhosUpMarker(0);
-  l.lblWhosUp.transparent = false;
-  l.lblWhosUp.backColor = kGreen;
-  // Three lines tall for the coach's longer words; other captions take one.
-  Place(l.lblStatus, screen::kStatusLabel, kYellow, true);
-  l.lblStatus.wordWrap = true;
-  l.lblStatus.indent = screen::kStatusIndent;
-  Place(l.lblMode, screen::kModeLabel, kYellow, true);
-  l.lblMode.indent = screen::kStatusIndent;
-  l.lblMode.SetCaption(kPracticeMode);
-  for (auto& lbl : l.lblFieldInfo) picMain_.Add(lbl);
-  for (int i = 0; i < kShooterCount; ++i) {
-    picMain_.Add(l.lblShooting[i]);
-    picMain_.Add(l.lblClaysThrown[i]);
-    picMain_.Add(l.lblClaysHit[i]);
-  }
-  picMain_.Add(l.lblWhosUp);
-  picMain_.Add(l.lblStatus);
-  picMain_.Add(l.lblMode);
-}
 
 bool Engine::LoadArt() {
   plat::Surface sheet, frame;
-  const bool sheetOk = plat::LoadBmp(folders_.data + fld::kSpriteSheet, sheet, fld::kSheetWidth, fld::kSheetHeight);
+  const bool sheetOk = plat::LoadBmp(folders_.data + fld::kSpriteSheet, sheet, layout::kSheetWidth, layout::kSheetHeight);
   const bool frameOk =
-      plat::LoadBmp(folders_.data + fld::kPlayViewFrame, frame, fld::kScreenWidth, fld::kScreenHeight);
+      plat::LoadBmp(folders_.data + fld::kPlayViewFrame, frame, layout::kScreenWidth, layout::kScreenHeight);
   if (sheetOk) SetSheet(sheet);
   if (frameOk) picMain_.SetPicture(frame);
   return sheetOk && frameOk;
@@ -133,21 +134,28 @@ void Engine::SetArt(const plat::Surface& sheet, const plat::Surface& frame) {
 // no font file can be found: the boxes' words still show.
 void Engine::SetSheet(const plat::Surface& sheet) {
   picArt_ = sheet;
-  platform_.Text().SetFallbackFace(picArt_, fld::sheet::Font());
+  platform_.Text().SetFallbackFace(picArt_, layout::sheet::Font());
 }
 
 void Engine::MoveWhosUp(int index) {
   labels_.lblWhosUp.rect.y = screen::WhosUpMarker(index & 3).y;
 }
 
-void Engine::ShowCounters(int index) {
-  const ShooterSlot& s = ps_.shooters[static_cast<std::size_t>(index & 3)];
-  labels_.lblClaysThrown[index & 3].SetCaption(NumberText(s.thrown).text);
-  labels_.lblClaysHit[index & 3].SetCaption(NumberText(s.hit).text);
+void ShowCounters(PlayLabels& labels, const PlayState& ps, int index) {
+  const ShooterSlot& s = ps.shooters[static_cast<std::size_t>(index & 3)];
+  labels.lblClaysThrown[index & 3].SetCaption(NumberText(s.thrown).text);
+  labels.lblClaysHit[index & 3].SetCaption(NumberText(s.hit).text);
 }
 
-void Engine::ShowThrown() {
-  labels_.lblClaysThrown[ps_.currentShooter & 3].SetCaption(NumberText(ps_.Shooter().thrown).text);
+void ZeroCounters(PlayLabels& labels, PlayState& ps) {
+  for (int i = 0; i < kShooterCount; ++i) {
+    ShooterSlot& s = ps.shooters[static_cast<std::size_t>(i)];
+    s.hit = 0;
+    s.thrown = 0;
+    s.warnings = 0;
+    s.penalty = 0;
+    ShowCounters(labels, ps, i);
+  }
 }
 
 void Engine::ShowMessage(const std::string& text) {
@@ -157,9 +165,5 @@ void Engine::ShowMessage(const std::string& text) {
   platform_.ShowMessageBox(box);
 }
 
-double Engine::Random() { return platform_.Rng().Next(); }
-
-int Engine::ViewX(float wx) const { return Nearest(wx - ps_.scrollX); }
-int Engine::ViewY(float wy) const { return Nearest(wy - ps_.scrollY); }
 
 }  // namespace play

@@ -1,19 +1,16 @@
 // The play engine: the play view picMain with its labels, the scene buffer
 // picMask (the world), the work buffer picWork, the sprite sheet picArt, the
-// six in-memory sounds, the play state, and every procedure that plays: the
-// frame step, the gun, the reload, the speed calibration, the practice loop,
-// the play keys and the mouse capture.
+// six in-memory sounds, the play state, and the frame of play built from
+// the physics over PlayState (play/targets.h, play/shot.h) and the drawing
+// (play/play_draw.h).
 //
 // One object owns all of it for the life of the program; the shell creates
 // it once and passes its own pieces in through EngineHooks. Loops yield with
-// Platform::DoEvents(), where the mouse handlers of picMain (wired here) and
-// the key handlers (connected by the shell to Screen::onKeyPress/onKeyDown)
-// run and only set the flags the loops read.
-//
-// Public is what the shell and the score sheet drive; the per-frame pieces
-// (presentation set-up, release, frame step, reload) and the buffers are
-// the engine's own, shared by its practice and tournament loops, and reached
-// by the play tests through play/engine_test_access.h.
+// Yield(), which pumps the platform's events, where the mouse handlers of
+// picMain (wired here), the pad's and the key handlers (connected by the
+// shell to the Screen) run and only record the frame's input; Yield then
+// takes that FrameInput. The practice loop is the engine's own; a
+// tournament (play/tournament.h) drives the same public pieces.
 #pragma once
 
 #include <array>
@@ -22,14 +19,17 @@
 #include <string_view>
 
 #include "platform/audio.h"
-#include "platform/ini_store.h"
+#include "formats/ini_store.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
-#include "platform/scene_buffer.h"
-#include "platform/surface.h"
-#include "platform/ui.h"
+#include "play/scene_buffer.h"
+#include "raster/surface.h"
+#include "gui/ui.h"
+#include "play/frame_input.h"
+#include "play/presentation_tape.h"
 #include "play/play_state.h"
 #include "play/settings_keys.h"
+#include "layout/picture_sizes.h"
 
 namespace play {
 
@@ -40,6 +40,9 @@ struct EngineHooks {
   // The play keys changed the current shooter's gunSens: the options
   // screen's lblGunSens and hscGunSens follow.
   std::function<void(int gunSens)> gunSensChanged;
+  // A presentation watched again reached its end (or was stopped): called
+  // with the replayed state still in place, before the reload's comes back.
+  std::function<void()> replayEnded;
 };
 
 // What a tournament needs from the screens around it.
@@ -69,8 +72,10 @@ struct PlayLabels {
 inline constexpr std::string_view kPracticeMode = "Practice";
 inline constexpr std::string_view kTournamentMode = "Tournament";
 
-// The apparent width (world px) of a target's picture at its current size.
-float TargetWidth(const ClayState& clay);
+// The six sounds the play loops play from memory.
+struct PlaySounds {
+  plat::SoundBuffer sndCall, sndShot, sndClick, sndThrow, sndLand, sndBump;
+};
 
 class Engine {
  public:
@@ -91,31 +96,31 @@ class Engine {
 
   PlayState& State() { return ps_; }
   const PlayState& State() const { return ps_; }
+  LoopState& Loop() { return loop_; }
+  plat::Platform& Platform() { return platform_; }
   plat::Layer& picMain() { return picMain_; }
   const plat::Surface& picArt() const { return picArt_; }
+  play::SceneBuffer& picMask() { return picMask_; }
+  plat::Surface& picWork() { return picWork_; }
   PlayLabels& Labels() { return labels_; }
+  PlaySounds& Sounds() { return sounds_; }
+  EngineHooks& Hooks() { return hooks_; }
   const std::string& DataFolder() const { return folders_.data; }
 
   // --- what the shell and the score sheet drive ----------------------------
   // A practice on `field` (1..5) for the current shooter: sounds, the wipe of
   // the menu layer, LoadField, all counters and their labels to 0, the
-  // calibration, RunPractice, ReleaseMouse. Returns true when Escape ends it;
-  // the caller then wipes picMain and shows the score sheet. False, with
-  // nothing played, when the field did not load (its message was shown):
-  // the caller leaves the play view and shows the menu again.
+  // calibration, the practice loop, ReleaseMouse. Returns true when Escape
+  // ends it; the caller then wipes picMain and shows the score sheet. False,
+  // with nothing played, when the field did not load (its message was
+  // shown): the caller leaves the play view and shows the menu again.
   bool PlayPractice(int field);
   // Leaving a play view: wipe picMain, hide it, remove the field picture.
   void LeavePlayView();
   // Moves lblWhosUp to the row of shooter `index`.
   void MoveWhosUp(int index);
-  // Every ticked shooter in turn over the five fields of the season, each
-  // meeting the same planned presentations at a field; the between-shooter
-  // and between-field screens; Escape ends it after the step it is in. Single
-  // is not thrown meanwhile. Ends with the mouse released, the play view
-  // left and the score sheet shown through the hooks. False, and nothing
-  // happens, when no pair kind is allowed.
-  bool RunTournament(const TournamentHooks& hooks);
-  // The play keys, wired by the shell to the Screen's key handlers.
+  // The play keys, wired by the shell to the Screen's key handlers. They
+  // act at once and are noted in the frame's input.
   void Form_KeyPress(int keyAscii);
   void Form_KeyDown(int keyCode, int shift);
   // The venetian-blind wipe over `layer` (disabled meanwhile).
@@ -131,113 +136,60 @@ class Engine {
   void Pad_Stick(float x, float y);
   void Pad_Button(plat::PadButton button, bool down);
 
-  // The program's title, for message boxes.
-  static constexpr std::string_view kTitle = "Pellory";
-
- protected:
-  // The pieces of play below are reached by the engine itself and, through
-  // play/engine_test_access.h, by the play tests and benchmarks alone.
-  LoopState& Loop() { return loop_; }
-  plat::SceneBuffer& picMask() { return picMask_; }
-  plat::Surface& picWork() { return picWork_; }
-  EngineHooks& Hooks() { return hooks_; }
-
-  // --- field and a practice run from the menu ------------------------------
+  // --- the pieces a play loop is made of ------------------------------------
   // Reads the field file and picture of seasonNumber/fieldNumber into traps,
   // trapCount and picMask; hides the menu layer and shows picMain first. A
   // failure shows the field's message box; false then.
   bool LoadField();
-
-  // --- shooters and labels -----------------------------------------------
-  // lblClaysThrown(i) and lblClaysHit(i) show the shooter's counters.
-  void ShowCounters(int index);
-  // thrown, hit, warnings and penalty of all four shooters to 0, and their
-  // counters on the play view.
-  void ZeroCounters();
-
-  // --- the clay slots ---------------------------------------------------------
-  void ResetEffects();
-  void ResetTargets();
-  void FreezeTargets();
-  void LoadFirstTarget(int trap, bool jitter);
-  void LoadRabbit(int trap);
-  void LoadSecondTarget(int trap, int type);
-  void SetSizeRow(int slot, int trap);
-  void FinishTarget(int slot, bool landed = false);
-
-  // --- one frame ---------------------------------------------------------------
+  // The current shooter's call and the five common sounds, from the files.
+  void LoadSounds();
+  // Times 45 frames and scales every per-frame motion by it (speedFactor);
+  // notes the rate in the settings.
+  void CalibrateSpeed();
   // Loop start shared by the practice and station loops: gun up, effects
   // parked, world copied, flags and loop state reset, tick clocks set.
   void StartLoop();
-  // Presentation set-up pieces shared by both loops.
-  void WriteFirstTrapCaption();   // SetSizeRow(0) and lblFieldInfo(1) = the first trap
-  // Slot 1 and secondTrap by presentationType, and pairPresentation; a
-  // Report takes its second trap from `reportSecondTrap`.
-  void LoadSecondByKind(int reportSecondTrap);
-  void AppendSecondTrapCaption(); // SetSizeRow(1) and the second trap appended
+  // Both slots for a presentation of ps.presentationType from ps.firstTrap,
+  // with the captions; a Fur and Feather becomes a Report opened by the
+  // rabbit when the trap throws one. A `planned` (tournament) presentation's
+  // first target leaves up to one unit faster or slower across; a practice
+  // trap override throws the rabbit from its trap when it can. A Report's
+  // second trap is `reportTrap`, or drawn among the field's when it is -1.
+  void LoadTargets(bool planned, int reportTrap);
   // The release after the call and the Trailing pair's delayed throw.
-  void ReleaseStep();
-  void TrailingStep();
+  void ThrowStep();
   // Composes, presents and pans one frame; kickHeight 280 in practice, 260
   // in a tournament.
   void FrameStep(int kickHeight);
-  void DrawStand();
-  // Copies the world at the view origin into picWork.
-  void CopyWorld();
+  // The reload between presentations: the coach or "Reloading...", the gun
+  // down, the referee, the gun up.
+  void SetTraps();
+  // One frame of the reload: the gun moves by gunChange (down only while
+  // above `limit`), drawn lowered; the view follows the aim and the kick.
+  void ReloadPass(int gunChange, int limit);
+  // The world, the stand and `banner` at (aim + x, aim + y), following the
+  // aim, until a click (playActive 0) or Escape (abortTournament).
+  void Announce(const plat::Rect& banner, float x, float y);
   // picWork to picMain at (20, 30), then the platform's present.
   void PresentWork();
-  // scrollX/Y += aim (+ kick when `withKick`), clamped to the world.
-  void Pan(bool withKick);
+  // Pumps the platform's events and takes the frame's input (the presses
+  // the handlers noted, the aim, the frame's time).
+  void Yield();
+  // The time of the frame the loops are in, s of the platform clock, read
+  // after each yield and each present: what the release, the ticks, the
+  // call and the timed waits of play measure by.
+  double Now() const { return now_; }
+  // The input the last Yield took.
+  const FrameInput& LastInput() const { return taken_; }
+  // A press of the gun (kFirePress, kCallPress, with kFromPad) acted on now.
+  void Press(std::uint8_t code);
+  // Starts keeping the presentation just set up (after LoadTargets), to be
+  // watched again in the reload after it: R or the pad's Y there plays it
+  // at a quarter of its speed, with trails and patterns, until its end or
+  // any click or key.
+  void KeepPresentation();
 
-  // --- the gun --------------------------------------------------------------
-  void picMain_MouseMove(int button, int shift, float x, float y);
-  void picMain_MouseDown(int button, int shift, float x, float y);
-  void ShowWarning();
-  void ShowPenalty();
-  // Draws the gun and resolves a pending shot; true when it resolved one.
-  bool GunStep(int kickHeight);
-  void TestShotOnClay(int slot, float shotPointX, float shotPointY, int clayX, int clayY);
-  // The lowered gun of the reload and the closing second, 194 x 230 at
-  // (aimDX + 176, gunHeight + aimDY).
-  void DrawLoweredGun();
-  // Hint lines to both traps and the choke circle at the bead.
-  void DrawHintLines();
-
-  // --- reload, calibration, practice -------------------------------------
-  void SetTraps();
-  void CalibrateSpeed();
-  void RunPractice();
-
-  // --- tournament ---------------------------------------------------------------
-  // One shooter's station: entries 1..count of tourneyList, the closing
-  // second with the gun lowered, and the cheer for a station broken clean.
-  // The caller has loaded the field, calibrated, loaded the shooter's sounds
-  // and cleared stopRequested and the penalty. Returns with both clay slots
-  // idle; playActive is left as it is.
-  void ShootTournamentStation(int count);
-  // The waits between shooters ("Shooter Ready") and between fields ("Next
-  // Station"): until a click on the play view or Escape.
-  void AnnounceNextPlayer();
-  void AnnounceNextStation();
-  // Draws the ten entries of tourneyList for the next field: traps 0..3
-  // whatever the field has, kinds among the allowed ones.
-  void PlanTourneyList();
-  // A planned trap the loaded field does not have is drawn again among the
-  // traps it has, once for the field, so every shooter still meets the same
-  // list. Needs trapCount > 0.
-  void FitTourneyListToField();
-
-  // --- sounds -----------------------------------------------------------------
-  void LoadSounds();
-  void LoadWaveImage(const std::string& path, plat::SoundBuffer& buffer);
-  // A sound file of the program folder by bare name, without waiting; a
-  // missing file plays the default sound when `allowDefault`.
-  void PlayFileSound(const std::string& name, plat::IfPlaying rule, bool allowDefault);
-  plat::SoundBuffer sndCall, sndShot, sndClick, sndThrow, sndLand, sndBump;
-
-  // --- keys and the cursor -----------------------------------------------
-  void HideMouseCursor();
-  void ShowMouseCursor();
+  // --- the cursor, sounds and boxes ------------------------------------------
   void CaptureMouse();
   void ReleaseMouse();
   // Puts the cursor at (x, y) of picMain. The mouse move that brings it
@@ -245,61 +197,38 @@ class Engine {
   // stick keeps the aim (a pad player's view does not drift off because the
   // game moved the hidden pointer).
   void SetCursorOnView(int x, int y);
+  // A sound file of the program folder by bare name, without waiting; a
+  // missing file plays the default sound when `allowDefault`.
+  void PlayFileSound(const std::string& name, plat::IfPlaying rule, bool allowDefault);
   // A message box titled kTitle.
   void ShowMessage(const std::string& text);
-  void PhysicsTick(int slot);  // ten times a second: drag, gravity, size row
+
+  // The program's title, for message boxes.
+  static constexpr std::string_view kTitle = "Pellory";
+
+ protected:
+  // Reached by the engine and, through play/engine_test_access.h, by the
+  // play tests alone.
+  // The gun of the frame: risen, lowered or fired, drawn, and a pending
+  // shot resolved with its marks and counters; true when it resolved one.
+  bool GunStep(int kickHeight);
+  void picMain_MouseMove(int button, int shift, float x, float y);
 
  private:
   void SetSheet(const plat::Surface& sheet);  // picArt, and the texts' fallback face
-  void SetUpLabels();
-  void ShowThrown();
-  void ThrowSecondNow();
-  void NewPracticePresentation();
-  void LoadPracticeTargets();
-  void ChoosePracticeKind();
-  // One frame of a clay's flight; the trail dot only when `drawTrail` and
-  // the shooter's trails aid is on (the calibration run draws none).
-  void FlyClay(int slot, bool drawTrail);
-  void FlyRabbit(int slot);
-  void DrawChips();
-  void AnimatePuff(int slot);
-  void DrawLocators();
-  void DrawTrapSign(int trap);
-  void DrawSpentShell();
-  void PanWithEdgeSound();
-  void WaitingTimeSound();
-  void EarlyMount();
-  void Fire();
-  void Call();
+  // One frame of the clays and puffs; trails only when `trails` and the
+  // shooter's trails aid is on (the calibration run draws none).
+  void FlyTargets(bool trails);
+  void picMain_MouseDown(int button, int shift, float x, float y);
+  // Two seconds with the banner over the view; the view follows the mouse and
+  // shots still resolve, clays neither move nor show.
   void Hold(const plat::Rect& banner);
-  void ReloadPass(int gunChange, int limit);
+  void PanWithEdgeSound();
   void RefereeSound();
-  // The marks of one shot on the world: pattern, shot point, and the ring at
-  // a clay point (world px).
-  void DrawShotPattern(float px, float py, int clayX, int clayY);
-  void NoteShot(const std::array<ShotNote, 2>& notes);
-  // The coach's words for the presentation just ended into lblStatus; false
-  // when there is nothing to say (no missed target shot at, or the shooter's
-  // shot patterns are off). Forgets the presentation's shots either way.
-  bool CoachAfterMiss();
-  int ViewX(float wx) const;
-  int ViewY(float wy) const;
   void CalibrationFrame();
-  double TimeCalibrationFrames();
-  void NewStationPresentation(int& presentationIndex, int count);
-  void LoadStationTargets(const Presentation& entry);
-  void CheerPerfectStation(int count);
-  void ShootField(int field, const std::array<bool, kShooterCount>& ticked, const TournamentHooks& hooks);
-  bool ShootStationFor(int shooter);
-  void EnterField(int field, const TournamentHooks& hooks);
-  void Announce(const plat::Rect& banner);
-  void ChangeGunSens(int delta);
-  // The move to a SetCursorOnView point arrived: true when a connected pad's
-  // stick keeps the aim, so the move sets nothing.
-  bool WarpLeavesStickAim(float x, float y);
-  // Stores one profile field of the current shooter under its key.
-  void WriteShooterSetting(std::int16_t ShooterSlot::*member);
-  double Random();  // one draw of the platform generator, [0, 1)
+  // Plays the kept presentation again over its start; the live play is put
+  // back after it. Returns the seconds it took.
+  double WatchAgain();
 
   plat::Platform& platform_;
   plat::Screen& screen_;
@@ -309,14 +238,40 @@ class Engine {
 
   PlayState ps_;
   LoopState loop_;
-  plat::Layer picMain_{"picMain", 640, 480};
-  plat::SceneBuffer picMask_;
+  plat::Layer picMain_{"picMain", layout::kScreenWidth, layout::kScreenHeight};
+  play::SceneBuffer picMask_;
   plat::Surface picWork_{kViewWidth, kViewHeight};
-  plat::Surface picArt_{712, 1100};
+  plat::Surface picArt_{layout::kSheetWidth, layout::kSheetHeight};
   PlayLabels labels_;
+  PlaySounds sounds_;
+  FrameInput input_;    // the frame being filled: the keys the handlers acted on
+  FrameInput pending_;  // gun presses noted by the handlers, acted on after the pump
+  FrameInput taken_;    // the frame the last Yield took
+  double now_ = 0;      // Now()
+  PresentationTape tape_;
+  bool watchable_ = false;       // the reload follows a kept presentation with a miss
+  bool watchRequested_ = false;  // R or Y asked for it
+  bool replaying_ = false;       // the frames come from tape_; live input only stops it
+  bool replayStop_ = false;
+  bool pendingEscape_ = false;   // Escape came during a replay: it acts once the play is back
+  std::size_t frameAt_ = 0, timeAt_ = 0;  // next frame and time reading of tape_
   std::string caption_;  // scratch for label texts, reused
   plat::Point pendingWarp_{-1, -1};  // picMain point of a SetCursorOnView whose move has not come yet
   std::array<std::string, 2> ambiencePaths_;  // a1.wav, a2.wav
 };
+
+// The labels' pieces of play, over the engine's state.
+// lblClaysThrown(i) and lblClaysHit(i) show shooter i's counters.
+void ShowCounters(PlayLabels& labels, const PlayState& ps, int index);
+// thrown, hit, warnings and penalty of all four shooters to 0, and their
+// counters on the play view.
+void ZeroCounters(PlayLabels& labels, PlayState& ps);
+// lblFieldInfo(1): the first trap and its flight style, and the second
+// trap's appended for a pair; the slots' size rows by the same traps.
+void WriteTrapCaptions(PlayLabels& labels, PlayState& ps, std::string& scratch);
+// What a play key (a character, or kEscapePress) does to play: live with
+// the settings `ini` (the key's settings written, the F box shown), or in a
+// replay without (nullptr: play alone changes).
+void ApplyPlayKey(Engine& engine, plat::IniStore* ini, int keyAscii);
 
 }  // namespace play

@@ -2,7 +2,7 @@
 // into the world.
 #include <string>
 
-#include "field/field_file.h"
+#include "formats/field_file.h"
 #include "play/engine.h"
 
 namespace play {

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "play/test_fixture.h"
+#include "layout/picture_sizes.h"
 
 namespace play::testing {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(FieldLoadTest, EveryFailureNamesWhatFailedAndPlayKeepsWhatItHad) {
       {"cut-off trap", [this] { WriteFile(folder_ + "0f1.fld", "Field 1\r\n2\r\n---> Trap #0\r\n1\r\n2\r\n"); },
        kFailure},
       {"no picture", [this] { std::filesystem::remove(folder_ + "0f1.bmp"); }, kPictureFailure},
-      {"picture of the wrong size", [this] { plat::SaveBmp(folder_ + "0f1.bmp", plat::Surface(640, 480)); },
+      {"picture of the wrong size", [this] { plat::SaveBmp(folder_ + "0f1.bmp", plat::Surface(layout::kScreenWidth, layout::kScreenHeight)); },
        kPictureFailure},
       {"picture claiming 60000 x 60000",
        [this] { WriteFile(folder_ + "0f1.bmp", AbsurdPicture(folder_ + "0f1.bmp")); }, kPictureFailure},

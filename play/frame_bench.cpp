@@ -9,10 +9,11 @@
 #include <memory>
 
 #include "platform/headless.h"
-#include "platform/ini_store.h"
+#include "formats/ini_store.h"
 #include "platform/sdl_access.h"
-#include "platform/ui.h"
+#include "gui/ui.h"
 #include "play/engine_test_access.h"
+#include "layout/picture_sizes.h"
 
 namespace {
 
@@ -24,9 +25,9 @@ plat::Surface BenchWorld() {
 }
 
 plat::Surface BenchSheet() {
-  plat::Surface sheet(712, 1100);
-  for (int y = 0; y < 1100; ++y)
-    for (int x = 0; x < 712; ++x) sheet.Set(x, y, plat::Rgb(x * 3, y, (x + y) & 255));
+  plat::Surface sheet(layout::kSheetWidth, layout::kSheetHeight);
+  for (int y = 0; y < layout::kSheetHeight; ++y)
+    for (int x = 0; x < layout::kSheetWidth; ++x) sheet.Set(x, y, plat::Rgb(x * 3, y, (x + y) & 255));
   return sheet;
 }
 
@@ -36,7 +37,7 @@ class BusyEngine {
  public:
   explicit BusyEngine(plat::Platform& platform)
       : ini_("/nonexistent/pellory.ini"), screen_(platform), engine_(platform, screen_, ini_, std::string("/nonexistent/")) {
-    engine_.SetArt(BenchSheet(), plat::Surface(640, 480));
+    engine_.SetArt(BenchSheet(), plat::Surface(layout::kScreenWidth, layout::kScreenHeight));
     engine_.picMask().SetPicture(BenchWorld());
     play::PlayState& ps = engine_.State();
     ps.traps[0] = {700, 600, 2, 10, 690, 2, 0};

@@ -5,7 +5,10 @@
 
 #include "play/play_math.h"
 #include "play/test_fixture.h"
-#include "field/sheet_layout.h"
+#include "play/play_draw.h"
+#include "play/targets.h"
+#include "layout/sheet_layout.h"
+#include "layout/picture_sizes.h"
 
 namespace play::testing {
 namespace {
@@ -33,9 +36,9 @@ class FrameTest : public EngineTest {
   void Launch(int slot, fld::TrapRecord trap) {
     ps().traps[0] = trap;
     if (slot == 0) {
-      engine_.LoadFirstTarget(0, false);
+      LoadFirstTarget(ps(), 0, false, platform_.Rng());
     } else {
-      engine_.LoadSecondTarget(0, kTrailing);
+      LoadSecondTarget(ps(), 0, kTrailing, platform_.Rng());
       ps().clay[1].vx = trap.vx;
       ps().clay[1].vy = trap.vy;
     }
@@ -98,17 +101,17 @@ TEST_F(FrameTest, PhysicsTickOverManyTicksForEachFlightStyle) {
     SCOPED_TRACE(::testing::Message() << "style " << c.flightStyle << ", " << c.ticks << " ticks");
     ps().speedFactor = c.speedFactor;
     ps().traps[0] = {800, 600, c.vx, c.vy, 690, c.flightStyle, 0};
-    engine_.LoadFirstTarget(0, false);
-    engine_.SetSizeRow(0, 0);
+    LoadFirstTarget(ps(), 0, false, platform_.Rng());
+    SetSizeRow(ps(), 0, 0);
     double now = 100;
     platform_.SetClock(now);
     ps().tickTime[0] = now;
     ps().tickCount[0] = 0;
     for (int i = 0; i < c.ticks; ++i) {
       platform_.SetClock(now += 0.0625);
-      engine_.PhysicsTick(0);  // under a tenth of a second: no tick
+      PhysicsTick(ps(), 0, platform_.Clock());  // under a tenth of a second: no tick
       platform_.SetClock(now += 0.0625);
-      engine_.PhysicsTick(0);
+      PhysicsTick(ps(), 0, platform_.Clock());
     }
     const ClayState& clay = ps().clay[0];
     EXPECT_NEAR(clay.vx, c.vxAfter, 1e-3);
@@ -149,7 +152,7 @@ TEST_F(FrameTest, SecondTargetLoadsForEachKind) {
       platform_.Rng().Seed(seed);
       ps().clay[0].vx = -3;
       ps().clay[1] = ClayState{};
-      engine_.LoadSecondTarget(2, c.kind);
+      LoadSecondTarget(ps(), 2, c.kind, platform_.Rng());
       const ClayState& second = ps().clay[1];
       EXPECT_EQ(second.state, c.state);
       EXPECT_EQ(second.x, c.state == kIdle ? 0 : 400);
@@ -235,27 +238,27 @@ TEST_F(FrameTest, TournamentFirstTargetVariesByOneUnitAcross) {
   ps().traps[0] = {800, 600, 4, 10, 690, 2, 0};
   std::set<float> seen;
   for (int i = 0; i < 60; ++i) {
-    engine_.LoadFirstTarget(0, true);
+    LoadFirstTarget(ps(), 0, true, platform_.Rng());
     seen.insert(ps().clay[0].vx);
     EXPECT_EQ(ps().clay[0].dragX, -0.02f);
   }
   EXPECT_EQ(seen, (std::set<float>{3, 4, 5}));
-  engine_.LoadFirstTarget(0, false);
+  LoadFirstTarget(ps(), 0, false, platform_.Rng());
   EXPECT_EQ(ps().clay[0].vx, 4);
   EXPECT_FLOAT_EQ(ps().clay[0].gravity, 0.1f);
 }
 
 TEST_F(FrameTest, SpentShellFliesFromTheFourthFrameAfterTheShot) {
   plat::Surface sheet = PlainSheet();
-  const plat::Rect first = fld::sheet::ShellImage(0);
-  const plat::Rect images{first.x, first.y, first.w * fld::sheet::kShellFrames, first.h};
+  const plat::Rect first = layout::sheet::ShellImage(0);
+  const plat::Rect images{first.x, first.y, first.w * layout::sheet::kShellFrames, first.h};
   plat::FillRect(sheet, images, plat::Rgb(200, 150, 0));  // shell images
-  plat::FillRect(sheet, {images.x, fld::sheet::ShellMask(0).y, images.w, images.h}, plat::kBlack);  // and masks
-  engine_.SetArt(sheet, plat::Surface(640, 480));
+  plat::FillRect(sheet, {images.x, layout::sheet::ShellMask(0).y, images.w, images.h}, plat::kBlack);  // and masks
+  engine_.SetArt(sheet, plat::Surface(layout::kScreenWidth, layout::kScreenHeight));
   ps().gunDown = 0;
   ps().shellsLeft = 2;
   ps().playActive = kTrue;
-  engine_.picMain_MouseDown(plat::kLeftButton, 0, 0, 0);
+  engine_.Press(kFirePress);
   std::vector<int> hull;
   std::vector<bool> shown;
   for (int i = 0; i < 14; ++i) {
@@ -271,9 +274,9 @@ TEST_F(FrameTest, SpentShellFliesFromTheFourthFrameAfterTheShot) {
 
 TEST_F(FrameTest, LocatorsShrinkAndSignsStayInsideTheWorld) {
   plat::Surface sheet = PlainSheet();
-  const plat::Rect sign = fld::sheet::TrapSign(0);
+  const plat::Rect sign = layout::sheet::TrapSign(0);
   plat::FillRect(sheet, {sign.x, sign.y, 4 * sign.w, sign.h}, plat::Rgb(0, 0, 150));
-  engine_.SetArt(sheet, plat::Surface(640, 480));
+  engine_.SetArt(sheet, plat::Surface(layout::kScreenWidth, layout::kScreenHeight));
   shooter().trapHint = 1;
   ps().presentationStage = 0;
   ps().traps[0] = {1560, 300, 0, 0, 690, 2, 0};
@@ -314,15 +317,15 @@ TEST_F(FrameTest, HintLinesAndTheChokeCircle) {
 TEST_F(FrameTest, StandPostsFollowTheScrollWithParallax) {
   plat::Surface sheet = PlainSheet();
   for (int y = 0; y < 1100; ++y) plat::FillRect(sheet, {0, y, 40, 1}, plat::Rgb(0, y % 256, y / 256));
-  engine_.SetArt(sheet, plat::Surface(640, 480));
+  engine_.SetArt(sheet, plat::Surface(layout::kScreenWidth, layout::kScreenHeight));
   ps().scrollX = 0;
-  engine_.DrawStand();  // scroll (0, 300): p 50, the left post at 230; q 40, texture row 360
+  DrawStand(engine_.picWork(), engine_.picArt(), ps());  // scroll (0, 300): p 50, the left post at 230; q 40, texture row 360
   EXPECT_EQ(engine_.picWork().Get(235, 0), sheet.Get(5, 360));
   EXPECT_EQ(engine_.picWork().Get(235, 339), sheet.Get(5, 699));
   EXPECT_NE(engine_.picWork().Get(229, 5), sheet.Get(0, 365));
   ps().scrollX = 1000;
   ps().scrollY = 460;  // p -50: the right post at 330; q 8, row 552
-  engine_.DrawStand();
+  DrawStand(engine_.picWork(), engine_.picArt(), ps());
   EXPECT_EQ(engine_.picWork().Get(331, 10), sheet.Get(1, 562));
 }
 
@@ -345,8 +348,8 @@ TEST_F(FrameTest, KickDecaysAFrameAtATimeAndCarriesThePan) {
 
 TEST_F(FrameTest, RabbitWithoutHorizontalSpeedHopsInPlace) {
   ps().traps[0] = {900, 650, 0, 0, 690, 0, 1};
-  engine_.LoadFirstTarget(0, false);
-  engine_.LoadRabbit(0);
+  LoadFirstTarget(ps(), 0, false, platform_.Rng());
+  LoadRabbit(ps(), 0, platform_.Rng());
   ps().clay[0].state = kInFlight;
   float lowest = 0, highest = 800;
   for (int i = 0; i < 300; ++i) {
@@ -364,7 +367,7 @@ TEST_F(FrameTest, FrozenClayDriftsBackAndLands) {
   ps().tickTime = {-1, -1};
   Launch(0, {800, 400, 6, 8, 500, 2, 0});
   for (int i = 0; i < 5; ++i) engine_.FrameStep(280);
-  engine_.FreezeTargets();
+  FreezeTargets(ps());
   const float frozenX = ps().clay[0].x;
   FramesUntilFinished(0);
   EXPECT_EQ(ps().clay[0].state, kFinished);

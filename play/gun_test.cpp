@@ -1,7 +1,9 @@
 // The gun: the square pattern, breaks and their effects, penalties, the
 // early-mount holds, the buttons in each state of the gun.
 #include "play/test_fixture.h"
-#include "field/sheet_layout.h"
+#include "layout/sheet_layout.h"
+#include "play/shot.h"
+#include "layout/picture_sizes.h"
 
 namespace play::testing {
 namespace {
@@ -28,6 +30,14 @@ class GunTest : public EngineTest {
     c.y = static_cast<float>(y - 3);
     c.vx = vx;
     c.vy = vy;
+  }
+  // A shot whose pattern is centred on world (px, py), resolved by the gun's
+  // frame as a click's would be.
+  void FireAt(float px, float py) {
+    ps().shotX = px - 300;
+    ps().shotY = py - 196;
+    ps().shotFired = 1;
+    ASSERT_TRUE(engine_.GunStep(280));
   }
   // After a call the targets are out and the gun mounted with two shells.
   void Mounted() {
@@ -87,7 +97,7 @@ TEST_F(GunTest, PatternIsASquareOfHalfSideChokeStrictOnEverySide) {
     shooter().choke = static_cast<std::int16_t>(k.choke);
     shooter().hit = 0;
     ClayAt(0, 800 + k.dx, 500 + k.dy);
-    engine_.TestShotOnClay(0, 800, 500, 800 + k.dx, 500 + k.dy);
+    TestShotOnClay(ps(), 0, 800, 500, 800 + k.dx, 500 + k.dy, platform_.Rng());
     EXPECT_EQ(shooter().hit, k.hit ? 1 : 0) << k.dx << "," << k.dy << " choke " << k.choke;
     EXPECT_EQ(ps().clay[0].state, k.hit ? kBroken : kInFlight);
   }
@@ -99,7 +109,7 @@ TEST_F(GunTest, BreakStartsThePuffAndChipsAndMovesTheClayAway) {
   ps().aimDX = -3.5f;
   ClayAt(1, 700, 400, 7.5f, -3);
   ps().clay[1].sizeRow = 24;
-  engine_.TestShotOnClay(1, 702, 401, 700, 400);
+  EXPECT_TRUE(TestShotOnClay(ps(), 1, 702, 401, 700, 400, platform_.Rng()));
   const ClayState& c = ps().clay[1];
   EXPECT_EQ(c.state, kBroken);
   EXPECT_EQ(c.sizeRow, 0);
@@ -122,7 +132,7 @@ TEST_F(GunTest, BreakStartsThePuffAndChipsAndMovesTheClayAway) {
   }
   EXPECT_EQ(ps().presentationHits, 1);
   EXPECT_EQ(ps().lastHitSwing, -3.5f);
-  EXPECT_EQ(labels().lblClaysHit[0].Caption(), "1");
+  EXPECT_EQ(shooter().hit, 1);
 }
 
 TEST_F(GunTest, PenaltyVoidsOnlyTheNextBreak) {
@@ -130,15 +140,16 @@ TEST_F(GunTest, PenaltyVoidsOnlyTheNextBreak) {
   shooter().penalty = 1;
   shooter().hit = 5;
   ClayAt(0, 800, 500);
-  engine_.TestShotOnClay(0, 800, 500, 800, 500);
+  FireAt(800, 500);
   EXPECT_EQ(shooter().hit, 5);
   EXPECT_EQ(shooter().penalty, 0);
   EXPECT_EQ(ps().presentationHits, 1);
   EXPECT_EQ(labels().lblClaysHit[0].Caption(), "5");
   ClayAt(1, 800, 500);
-  engine_.TestShotOnClay(1, 800, 500, 800, 500);
+  FireAt(800, 500);
   EXPECT_EQ(shooter().hit, 6);
   EXPECT_EQ(ps().presentationHits, 2);
+  EXPECT_EQ(labels().lblClaysHit[0].Caption(), "6");
 }
 
 TEST_F(GunTest, PatterningMarksTheWorldUntilCleared) {
@@ -146,7 +157,7 @@ TEST_F(GunTest, PatterningMarksTheWorldUntilCleared) {
   shooter().patterning = 1;
   ClayAt(0, 900, 450);
   const plat::Pixel before = engine_.picMask().Canvas().Get(800, 500);
-  engine_.TestShotOnClay(0, 800, 500, 900, 450);
+  FireAt(800, 500);
   const plat::Surface& world = engine_.picMask().Canvas();
   EXPECT_EQ(world.Get(800, 500), plat::Rgb(0, 0, 255));  // the shot point
   EXPECT_EQ(world.Get(812, 500), plat::kBlack);          // the pattern's outline
@@ -164,7 +175,7 @@ TEST_F(GunTest, ShotMarksBothClayPointsWhetherInFlightOrNot) {
   ClayAt(0, 700, 420);
   ps().clay[0].state = kLoaded;  // waiting on its trap: ringed, never broken
   ClayAt(1, 950, 430);
-  engine_.picMain_MouseDown(plat::kLeftButton, 0, 300, 170);
+  engine_.Press(kFirePress);
   ASSERT_TRUE(engine_.GunStep(280));
   const plat::Surface& world = engine_.picMask().Canvas();
   EXPECT_EQ(world.Get(704, 420), plat::Rgb(255, 0, 0));
@@ -181,7 +192,7 @@ TEST_F(GunTest, ShotResolvesNextFrameOnlyOnTargetsInTheAir) {
   ClayAt(0, 800, 496);
   ps().clay[0].state = kLoaded;
   ClayAt(1, 803, 490);
-  engine_.picMain_MouseDown(plat::kLeftButton, 0, 300, 170);
+  engine_.Press(kFirePress);
   EXPECT_EQ(ps().shotFired, 1);
   EXPECT_EQ(ps().shellsLeft, 1);
   EXPECT_EQ(shooter().hit, 0);
@@ -198,11 +209,11 @@ TEST_F(GunTest, ButtonsInEachStateOfTheGun) {
   // Before the call the gun is down: the left button does nothing.
   ps().presentationStage = 0;
   ps().gunDown = 1;
-  engine_.picMain_MouseDown(plat::kLeftButton, 0, 0, 0);
+  engine_.Press(kFirePress);
   EXPECT_EQ(ps().shotFired, 0);
   EXPECT_EQ(Started("k001.wav"), 0);
   // The first right click calls.
-  engine_.picMain_MouseDown(plat::kRightButton, 0, 0, 0);
+  engine_.Press(kCallPress);
   EXPECT_EQ(ps().presentationStage, 1);
   EXPECT_EQ(ps().shellsLeft, 2);
   EXPECT_EQ(ps().releasePending, kTrue);
@@ -213,14 +224,14 @@ TEST_F(GunTest, ButtonsInEachStateOfTheGun) {
   EXPECT_EQ(Started("c000.wav"), 1);
   // Released: the next right click mounts.
   ps().releasePending = 0;
-  engine_.picMain_MouseDown(plat::kRightButton, 0, 0, 0);
+  engine_.Press(kCallPress);
   EXPECT_EQ(ps().gunDown, 0);
   EXPECT_EQ(labels().lblStatus.Caption(), "Gun Shouldered");
   // Two shots in one frame spend both shells, kick from the second aim.
   ps().aimDX = 2.5f;
-  engine_.picMain_MouseDown(plat::kLeftButton, 0, 0, 0);
+  engine_.Press(kFirePress);
   ps().aimDX = -6.25f;
-  engine_.picMain_MouseDown(plat::kLeftButton, 0, 0, 0);
+  engine_.Press(kFirePress);
   EXPECT_EQ(ps().shellsLeft, 0);
   EXPECT_EQ(ps().shotX, 500 - 6.25f);
   EXPECT_EQ(ps().kickX, -7);
@@ -230,12 +241,12 @@ TEST_F(GunTest, ButtonsInEachStateOfTheGun) {
   EXPECT_EQ(ps().kickYStep, -1);
   EXPECT_EQ(Started("s000.wav"), 2);
   // The third left click finds the gun empty.
-  engine_.picMain_MouseDown(plat::kLeftButton, 0, 0, 0);
+  engine_.Press(kFirePress);
   EXPECT_EQ(Started("k001.wav"), 1);
   // While play is inactive every button only sounds the click and asks to go on.
   ps().playActive = 0;
   ps().continueRequested = 0;
-  engine_.picMain_MouseDown(plat::kRightButton, 0, 0, 0);
+  engine_.picMain().onMouseDown(plat::kRightButton, 0, 0, 0);
   EXPECT_EQ(ps().continueRequested, kTrue);
   EXPECT_EQ(Started("k001.wav"), 2);
   // The click interrupts the shot still ringing.
@@ -244,9 +255,9 @@ TEST_F(GunTest, ButtonsInEachStateOfTheGun) {
 
 TEST_F(GunTest, EarlyMountsWarnThreeTimesThenPenalise) {
   plat::Surface sheet = PlainSheet();
-  plat::FillRect(sheet, fld::sheet::kWarningBanner, plat::Rgb(200, 0, 0));
-  plat::FillRect(sheet, fld::sheet::kPenaltyBanner, plat::Rgb(0, 0, 200));
-  engine_.SetArt(sheet, plat::Surface(640, 480));
+  plat::FillRect(sheet, layout::sheet::kWarningBanner, plat::Rgb(200, 0, 0));
+  plat::FillRect(sheet, layout::sheet::kPenaltyBanner, plat::Rgb(0, 0, 200));
+  engine_.SetArt(sheet, plat::Surface(layout::kScreenWidth, layout::kScreenHeight));
   shooter().gunSens = 10;
   std::vector<std::string> statuses;
   std::vector<double> holds;
@@ -259,7 +270,7 @@ TEST_F(GunTest, EarlyMountsWarnThreeTimesThenPenalise) {
     const float scrollBefore = ps().scrollX;
     Move(400, 170);  // aimDX 10: the view keeps following the mouse
     const double start = platform_.Clock();
-    engine_.picMain_MouseDown(plat::kRightButton, 0, 0, 0);
+    engine_.Press(kCallPress);
     holds.push_back(platform_.Clock() - start);
     statuses.push_back(labels().lblStatus.Caption());
     banners.push_back(engine_.picMain().Pixels().Get(20 + 210, 30 + 145));

@@ -7,10 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/ini_store.h"
+#include "formats/ini_store.h"
 #include "platform/sdl_access.h"
-#include "platform/ui.h"
+#include "gui/ui.h"
 #include "play/engine_test_access.h"
+#include "layout/picture_sizes.h"
 
 namespace play::testing {
 namespace {
@@ -31,7 +32,7 @@ TEST(IdlePractice, AtRestNothingIsPresentedUntilTheViewMoves) {
   plat::Screen screen(*platform);
   TestEngine engine(*platform, screen, ini, std::string("/nonexistent/"));
   platform->SetClient(&screen);
-  engine.SetArt(Patterned(712, 1100), Patterned(640, 480));
+  engine.SetArt(Patterned(layout::kSheetWidth, layout::kSheetHeight), Patterned(layout::kScreenWidth, layout::kScreenHeight));
   engine.picMask().SetPicture(Patterned(1600, 800));
   PlayState& ps = engine.State();
   ps.scrollX = 500;

@@ -94,6 +94,34 @@ TEST_F(KeysTest, FreezeClearAndEscape) {
   EXPECT_EQ(ps().continueRequested, kTrue);
 }
 
+// Enter answers the reload and the banners on the play view as a click
+// does; other keys do not, nor does Enter in play or off the play view.
+TEST_F(KeysTest, EnterAnswersTheBoardsOnThePlayViewOnly) {
+  engine_.LoadSounds();
+  struct Case {
+    int key;
+    std::int16_t playActive;
+    bool visible, enabled;
+    bool answers;
+  } cases[] = {
+      {plat::key::kReturn, 0, true, true, true},   {plat::key::kReturn, kTrue, true, true, false},
+      {plat::key::kReturn, 0, false, true, false}, {plat::key::kReturn, 0, true, false, false},
+      {plat::key::kTab, 0, true, true, false},     {plat::key::kSpace, 0, true, true, false},
+  };
+  for (const Case& k : cases) {
+    ps().playActive = k.playActive;
+    ps().continueRequested = 0;
+    engine_.picMain().visible = k.visible;
+    engine_.picMain().enabled = k.enabled;
+    const int clicks = Started("k001.wav");
+    platform_.QueueKeyDown(k.key);
+    platform_.DoEvents();
+    EXPECT_EQ(ps().continueRequested == kTrue, k.answers) << "key " << k.key << " play " << k.playActive;
+    EXPECT_EQ(Started("k001.wav") - clicks, k.answers ? 1 : 0) << "key " << k.key << " play " << k.playActive;
+    EXPECT_EQ(ps().stopRequested, 0) << "key " << k.key;
+  }
+}
+
 TEST_F(KeysTest, CaptureHidesAndConfinesToTheViewReleaseShows) {
   platform_.ShowCursorRequest(true);
   engine_.CaptureMouse();
@@ -108,8 +136,8 @@ TEST_F(KeysTest, CaptureHidesAndConfinesToTheViewReleaseShows) {
   Move(104, 430);
   platform_.DoEvents();
   EXPECT_EQ(platform_.GetCursorPos().y, WinY(369));
-  engine_.HideMouseCursor();
-  engine_.HideMouseCursor();
+  platform_.ShowCursorRequest(false);  // hidden twice more
+  platform_.ShowCursorRequest(false);
   engine_.ReleaseMouse();
   EXPECT_FALSE(c.confined);
   EXPECT_EQ(c.counter, 0);

@@ -19,10 +19,11 @@
 #include <vector>
 
 #include "platform/frame_pacer.h"
-#include "platform/ini_store.h"
+#include "formats/ini_store.h"
 #include "platform/sdl_access.h"
-#include "platform/ui.h"
+#include "gui/ui.h"
 #include "play/engine_test_access.h"
+#include "layout/picture_sizes.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ void BM_SwingLatency(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
-  if (!platform->OpenWindow({plat::WindowKind::Game, "Pellory", 640, 480})) {
+  if (!platform->OpenWindow({plat::WindowKind::Game, "Pellory", layout::kScreenWidth, layout::kScreenHeight})) {
     state.SkipWithError("no window");
     return;
   }
@@ -78,7 +79,7 @@ void BM_SwingLatency(benchmark::State& state) {
   plat::Screen screen(*platform);
   play::TestEngine engine(*platform, screen, ini, std::string("/nonexistent/"));
   platform->SetClient(&screen);
-  engine.SetArt(Patterned(712, 1100), Patterned(640, 480));
+  engine.SetArt(Patterned(layout::kSheetWidth, layout::kSheetHeight), Patterned(layout::kScreenWidth, layout::kScreenHeight));
   engine.picMask().SetPicture(Patterned(1600, 800));
   play::PlayState& ps = engine.State();
   ps.scrollX = 500;

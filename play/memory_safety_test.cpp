@@ -13,9 +13,9 @@
 #include <string>
 
 #include "platform/headless.h"
-#include "platform/ini_store.h"
-#include "platform/testing/sanitizers.h"
-#include "platform/ui.h"
+#include "formats/ini_store.h"
+#include "testing/sanitizers.h"
+#include "gui/ui.h"
 #include "play/engine_test_access.h"
 
 namespace play {

@@ -21,6 +21,17 @@ float Reading(float v) { return std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 
 
 }  // namespace
 
+bool WarpLeavesStickAim(plat::Point& pendingWarp, PlayState& ps, float x, float y) {
+  if (static_cast<float>(pendingWarp.x) != x || static_cast<float>(pendingWarp.y) != y) return false;
+  pendingWarp = {-1, -1};
+  if (ps.padConnected == 0) return false;
+  // The game moved the pointer, not the player.
+  ps.stickAims = kTrue;
+  ps.aimDX = ps.stickAim.dx;
+  ps.aimDY = ps.stickAim.dy;
+  return true;
+}
+
 AimRates PointerAimRates(float x, float y, int gunSens, int invertY) {
   return {(x - kAimCentreX) / static_cast<float>(gunSens),
           (y - kAimCentreY) / static_cast<float>(gunSens) * static_cast<float>(invertY)};
@@ -40,18 +51,8 @@ AimRates StickAimRates(float x, float y, int gunSens, int invertY) {
   return PointerAimRates(px, py, gunSens, invertY);
 }
 
-bool Engine::WarpLeavesStickAim(float x, float y) {
-  if (static_cast<float>(pendingWarp_.x) != x || static_cast<float>(pendingWarp_.y) != y) return false;
-  pendingWarp_ = {-1, -1};
-  if (ps_.padConnected == 0) return false;
-  // The game moved the pointer, not the player.
-  ps_.stickAims = kTrue;
-  ps_.aimDX = ps_.stickAim.dx;
-  ps_.aimDY = ps_.stickAim.dy;
-  return true;
-}
-
 void Engine::Pad_Connection(bool connected) {
+  if (replaying_) return;
   ps_.padConnected = connected ? kTrue : kFalse;
   if (connected) return;
   // The pad went mid-swing: an aim it was setting stops there.
@@ -61,6 +62,7 @@ void Engine::Pad_Connection(bool connected) {
 }
 
 void Engine::Pad_Stick(float x, float y) {
+  if (replaying_) return;
   const ShooterSlot& s = ps_.Shooter();
   const AimRates rates = StickAimRates(x, y, s.gunSens, s.invertY);
   // A stick resting (or trembling) in its dead zone leaves the mouse's aim.
@@ -74,6 +76,14 @@ void Engine::Pad_Stick(float x, float y) {
 void Engine::Pad_Button(plat::PadButton button, bool down) {
   using plat::PadButton;
   if (!down) return;
+  if (replaying_) {
+    replayStop_ = true;
+    return;
+  }
+  if (button == PadButton::Y && ps_.playActive == 0 && watchable_) {
+    watchRequested_ = true;
+    return;
+  }
   if (button == PadButton::Start || button == PadButton::B) {
     Form_KeyDown(plat::key::kEscape, 0);
     return;
@@ -85,11 +95,9 @@ void Engine::Pad_Button(plat::PadButton button, bool down) {
     // The reload and the banners: A is the click that answers them.
     if (button == PadButton::A) picMain_MouseDown(plat::kLeftButton, 0, 0, 0);
   } else if (fire) {
-    const std::int16_t shells = ps_.shellsLeft;
-    picMain_MouseDown(plat::kLeftButton, 0, 0, 0);
-    if (ps_.shellsLeft < shells) platform_.RumblePad(kShotRumbleStrength, kShotRumbleSeconds);
+    pending_.Add(static_cast<std::uint8_t>(kFirePress | kFromPad));
   } else if (call) {
-    picMain_MouseDown(plat::kRightButton, 0, 0, 0);
+    pending_.Add(kCallPress);
   }
 }
 

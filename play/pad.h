@@ -2,7 +2,11 @@
 // and the pad's rumble on a shot. The pad's handlers are Engine's Pad_*.
 #pragma once
 
+#include "raster/surface.h"
+
 namespace play {
+
+struct PlayState;
 
 // Pan per frame of the play view, world px, as PlayState's aimDX and aimDY.
 struct AimRates {
@@ -28,5 +32,9 @@ AimRates PointerAimRates(float x, float y, int gunSens, int invertY);
 // pointer does at that edge of the play view (where play confines it).
 // Readings past full count as full, a reading that is not a number as rest.
 AimRates StickAimRates(float x, float y, int gunSens, int invertY);
+// The move to `pendingWarp`, a point the game put the cursor at, arrived as
+// (x, y): true when a connected pad's stick keeps the aim (set from it), so
+// the move sets nothing. The point is forgotten once its move came.
+bool WarpLeavesStickAim(plat::Point& pendingWarp, PlayState& ps, float x, float y);
 
 }  // namespace play

@@ -215,7 +215,7 @@ TEST_F(EngineTest, AAnswersTheBannerAndNothingElseDoes) {
     if (frame == 20) platform_.QueuePadPress(PadButton::A);
     answeredAt = frame;
   });
-  engine_.AnnounceNextPlayer();
+  engine_.Announce(layout::sheet::kShooterReadyBanner, 190, 140);
   EXPECT_EQ(answeredAt, 20);
   EXPECT_EQ(Started("k001.wav"), 1);
   EXPECT_EQ(ps().continueRequested, 0);

@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
-#include "field/field_file.h"
-#include "field/screen_layout.h"
+#include "formats/field_file.h"
+#include "layout/screen_layout.h"
 #include "play/coach.h"
 #include "play/pad.h"
 
@@ -30,8 +30,8 @@ constexpr int kNameLength = 50;
 constexpr int kNameChars = 25;  // characters of a name that are kept and shown
 
 // The view: a 600 x 340 window of the world shown at (20, 30) of picMain.
-constexpr int kViewWidth = fld::screen::kView.w, kViewHeight = fld::screen::kView.h;
-constexpr int kViewLeft = fld::screen::kView.x, kViewTop = fld::screen::kView.y;
+constexpr int kViewWidth = layout::screen::kView.w, kViewHeight = layout::screen::kView.h;
+constexpr int kViewLeft = layout::screen::kView.x, kViewTop = layout::screen::kView.y;
 constexpr float kMaxScrollX = 1000, kMaxScrollY = 460;
 
 // Kinds of presentation (`presentationType`).

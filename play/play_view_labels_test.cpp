@@ -2,13 +2,13 @@
 // mode words to the right of the hit digits stay apart from them.
 #include <string>
 
-#include "field/screen_layout.h"
+#include "layout/screen_layout.h"
 #include "play/test_fixture.h"
 
 namespace play::testing {
 namespace {
 
-namespace screen = fld::screen;
+namespace screen = layout::screen;
 
 class PlayViewLabels : public EngineTest {
  protected:

@@ -1,172 +1,173 @@
 // The practice loop: random presentations (or a Single from one chosen
-// trap) on one field for the current shooter, until Escape.
+// trap) on one field for the current shooter, until Escape; and the pieces
+// of a loop the tournament's station shares.
 #include <algorithm>
 #include <string>
 
 #include "play/engine.h"
+#include "play/play_draw.h"
 #include "play/play_math.h"
+#include "play/targets.h"
 
 namespace play {
 
+namespace {
+
+// Draws kinds until an allowed one comes up. With none allowed it would
+// never end: then it gives up on Escape, so the practice can still be left.
+void ChoosePracticeKind(Engine& engine) {
+  PlayState& ps = engine.State();
+  const auto& allowed = ps.allowedTypes;
+  const bool anyAllowed = std::find(allowed.begin() + 1, allowed.end(), 1) != allowed.end();
+  do {
+    ps.presentationType = static_cast<std::int16_t>(Floor(engine.Platform().Rng().Next() * 5) + 1);
+    engine.Yield();
+  } while (allowed[static_cast<std::size_t>(ps.presentationType)] != 1 &&
+           (anyAllowed || ps.stopRequested != kTrue));
+}
+
+void NewPracticePresentation(Engine& engine) {
+  PlayState& ps = engine.State();
+  PlayLabels& labels = engine.Labels();
+  ps.presentationStage = 0;
+  ps.shellsLeft = 0;
+  ps.gunDown = 1;
+  engine.Loop().hullFrame = 0;
+  ps.playActive = 0;
+  engine.SetTraps();
+  ps.playActive = kTrue;
+  if (ps.trapOverride != 0) {
+    labels.lblFieldInfo[0].SetCaption(kOverrideCaption);
+    ps.presentationType = kSingle;
+    ps.firstTrap = static_cast<std::int16_t>(ps.trapOverride - 1);
+    ps.secondTrap = ps.firstTrap;
+  } else {
+    ChoosePracticeKind(engine);
+    labels.lblFieldInfo[0].SetCaption(PresentationCaption(ps.presentationType));
+    ps.firstTrap = static_cast<std::int16_t>(Floor(engine.Platform().Rng().Next() * ps.trapCount));
+  }
+  engine.LoadTargets(false, -1);
+  engine.KeepPresentation();
+}
+
+void RunPractice(Engine& engine) {
+  PlayState& ps = engine.State();
+  engine.StartLoop();
+  for (;;) {
+    if (ps.presentationStage >= ps.pairPresentation + 2) NewPracticePresentation(engine);
+    engine.ThrowStep();
+    engine.FrameStep(280);
+    if (ps.stopRequested == kTrue) {
+      ps.playActive = 0;
+      ResetTargets(ps);
+      return;
+    }
+  }
+}
+
+// Slot 1 and secondTrap by presentationType, and pairPresentation; a
+// Report takes its second trap from `reportSecondTrap`.
+void LoadSecondByKind(PlayState& ps, int reportSecondTrap, plat::Random& rng) {
+  switch (ps.presentationType) {
+    case kSimultaneous:
+    case kTrailing:
+      ps.secondTrap = ps.firstTrap;
+      ps.pairPresentation = 1;
+      break;
+    case kReport:
+      ps.pairPresentation = 1;
+      ps.secondTrap = static_cast<std::int16_t>(reportSecondTrap);
+      break;
+    case kSingle:
+      ps.pairPresentation = 0;
+      ps.secondTrap = ps.firstTrap;
+      break;
+    default:
+      return;
+  }
+  LoadSecondTarget(ps, ps.secondTrap, ps.presentationType, rng);
+}
+
+// " Trap n - Style " for `trap`, appended to `caption`; nothing for a trap
+// of an unknown style.
+void AppendTrapCaption(std::string& caption, const PlayState& ps, int trap) {
+  const std::string_view style = FlightStyleCaption(ps.traps[static_cast<std::size_t>(trap & 3)].flightStyle);
+  if (style.empty()) return;
+  caption.append(" Trap ");
+  caption.append(NumberText(trap + 1).text);
+  caption.append(style);
+}
+
+}  // namespace
+
+void WriteTrapCaptions(PlayLabels& labels, PlayState& ps, std::string& scratch) {
+  SetSizeRow(ps, 0, ps.firstTrap);
+  scratch.clear();
+  AppendTrapCaption(scratch, ps, ps.firstTrap);
+  if (!scratch.empty()) labels.lblFieldInfo[1].SetCaption(scratch);
+  if (ps.presentationType == kSingle) return;
+  SetSizeRow(ps, 1, ps.secondTrap);
+  scratch.assign(labels.lblFieldInfo[1].Caption());
+  const std::size_t before = scratch.size();
+  AppendTrapCaption(scratch, ps, ps.secondTrap);
+  if (scratch.size() != before) labels.lblFieldInfo[1].SetCaption(scratch);
+}
+
 void Engine::StartLoop() {
   ps_.gunHeight = 200;
-  ResetEffects();
-  CopyWorld();
+  ResetEffects(ps_);
+  CopyWorld(picWork_, picMask_, ps_);
   ps_.shotFired = 0;
   ps_.releasePending = 0;
   ps_.pairPresentation = 0;
   ps_.presentationStage = 2;  // the first pass starts a presentation
   loop_ = LoopState{};
-  ps_.tickTime[0] = ps_.tickTime[1] = platform_.Clock();
+  now_ = platform_.Clock();
+  ps_.tickTime[0] = ps_.tickTime[1] = now_;
   ps_.shotNotes = {};
 }
 
-void Engine::RunPractice() {
-  StartLoop();
-  for (;;) {
-    if (ps_.presentationStage >= ps_.pairPresentation + 2) NewPracticePresentation();
-    ReleaseStep();
-    TrailingStep();
-    FrameStep(280);
-    if (ps_.stopRequested == kTrue) {
-      ps_.playActive = 0;
-      ResetTargets();
-      return;
-    }
-  }
-}
-
-// Draws kinds until an allowed one comes up. With none allowed it would
-// never end: then it gives up on Escape, so the practice can still be left.
-void Engine::ChoosePracticeKind() {
-  const auto& allowed = ps_.allowedTypes;
-  const bool anyAllowed = std::find(allowed.begin() + 1, allowed.end(), 1) != allowed.end();
-  do {
-    ps_.presentationType = static_cast<std::int16_t>(Floor(Random() * 5) + 1);
-    platform_.DoEvents();
-  } while (allowed[static_cast<std::size_t>(ps_.presentationType)] != 1 &&
-           (anyAllowed || ps_.stopRequested != kTrue));
-}
-
-void Engine::NewPracticePresentation() {
-  ps_.presentationStage = 0;
-  ps_.shellsLeft = 0;
-  ps_.gunDown = 1;
-  loop_.hullFrame = 0;
-  ps_.playActive = 0;
-  SetTraps();
-  ps_.playActive = kTrue;
-  if (ps_.trapOverride != 0) {
-    labels_.lblFieldInfo[0].SetCaption(kOverrideCaption);
-    ps_.presentationType = kSingle;
-    ps_.firstTrap = static_cast<std::int16_t>(ps_.trapOverride - 1);
-    ps_.secondTrap = ps_.firstTrap;
-  } else {
-    ChoosePracticeKind();
-    labels_.lblFieldInfo[0].SetCaption(PresentationCaption(ps_.presentationType));
-    ps_.firstTrap = static_cast<std::int16_t>(Floor(Random() * ps_.trapCount));
-  }
-  LoadPracticeTargets();
-}
-
-// Both slots for the chosen kind and first trap; a Fur and Feather becomes a
-// Report, opened by the rabbit when its trap can throw one.
-void Engine::LoadPracticeTargets() {
-  LoadFirstTarget(ps_.firstTrap, false);
+void Engine::LoadTargets(bool planned, int reportTrap) {
+  plat::Random& rng = platform_.Rng();
+  LoadFirstTarget(ps_, ps_.firstTrap, planned, rng);
   const bool furTrap = ps_.traps[static_cast<std::size_t>(ps_.firstTrap & 3)].trapStyle != 0;
-  if (ps_.trapOverride != 0 && furTrap) LoadRabbit(ps_.firstTrap);
+  if (!planned && ps_.trapOverride != 0 && furTrap) LoadRabbit(ps_, ps_.firstTrap, rng);
   if (ps_.presentationType == kFurAndFeather) {
     ps_.presentationType = kReport;
     if (furTrap) {
-      LoadRabbit(ps_.firstTrap);
+      LoadRabbit(ps_, ps_.firstTrap, rng);
     } else {
       labels_.lblFieldInfo[0].SetCaption(PresentationCaption(kReport));
     }
   }
-  WriteFirstTrapCaption();
-  const int reportTrap = ps_.presentationType == kReport ? Floor(Random() * ps_.trapCount) : 0;
-  LoadSecondByKind(reportTrap);
-  if (ps_.presentationType != kSingle) AppendSecondTrapCaption();
+  if (reportTrap < 0) reportTrap = ps_.presentationType == kReport ? Floor(rng.Next() * ps_.trapCount) : 0;
+  LoadSecondByKind(ps_, reportTrap, rng);
+  WriteTrapCaptions(labels_, ps_, caption_);
 }
 
-void Engine::WriteFirstTrapCaption() {
-  SetSizeRow(0, ps_.firstTrap);
-  const std::string_view style = FlightStyleCaption(ps_.traps[static_cast<std::size_t>(ps_.firstTrap & 3)].flightStyle);
-  if (style.empty()) return;
-  caption_.assign(" Trap ");
-  caption_.append(NumberText(ps_.firstTrap + 1).text);
-  caption_.append(style);
-  labels_.lblFieldInfo[1].SetCaption(caption_);
-}
-
-void Engine::AppendSecondTrapCaption() {
-  SetSizeRow(1, ps_.secondTrap);
-  const std::string_view style = FlightStyleCaption(ps_.traps[static_cast<std::size_t>(ps_.secondTrap & 3)].flightStyle);
-  if (style.empty()) return;
-  caption_.assign(labels_.lblFieldInfo[1].Caption());
-  caption_.append(" Trap ");
-  caption_.append(NumberText(ps_.secondTrap + 1).text);
-  caption_.append(style);
-  labels_.lblFieldInfo[1].SetCaption(caption_);
-}
-
-void Engine::LoadSecondByKind(int reportSecondTrap) {
-  switch (ps_.presentationType) {
-    case kSimultaneous:
-    case kTrailing:
-      ps_.secondTrap = ps_.firstTrap;
-      ps_.pairPresentation = 1;
-      break;
-    case kReport:
-      ps_.pairPresentation = 1;
-      ps_.secondTrap = static_cast<std::int16_t>(reportSecondTrap);
-      break;
-    case kSingle:
-      ps_.pairPresentation = 0;
-      ps_.secondTrap = ps_.firstTrap;
-      break;
-    default:
-      return;
-  }
-  LoadSecondTarget(ps_.secondTrap, ps_.presentationType);
-}
-
-void Engine::ReleaseStep() {
-  if (ps_.releasePending == 0 || !(platform_.Clock() > ps_.releaseTime)) return;
+void Engine::ThrowStep() {
   auto& audio = platform_.Sound();
-  ps_.clay[0].state = kInFlight;
-  audio.PlayMemory(sndThrow, plat::IfPlaying::Drop);
-  ps_.Shooter().thrown += 1;
-  ShowThrown();
-  if (ps_.presentationType == kSimultaneous) {
-    ps_.clay[1].state = kInFlight;
-    audio.PlayMemory(sndThrow, plat::IfPlaying::Drop);
+  if (ps_.releasePending != 0 && Now() > ps_.releaseTime) {
+    ps_.clay[0].state = kInFlight;
+    audio.PlayMemory(sounds_.sndThrow, plat::IfPlaying::Drop);
     ps_.Shooter().thrown += 1;
-    ShowThrown();
+    if (ps_.presentationType == kSimultaneous) {
+      ps_.clay[1].state = kInFlight;
+      audio.PlayMemory(sounds_.sndThrow, plat::IfPlaying::Drop);
+      ps_.Shooter().thrown += 1;
+    }
+    ShowCounters(labels_, ps_, ps_.currentShooter);
+    if (ps_.presentationType == kTrailing) loop_.trailingDelay = static_cast<float>(platform_.Rng().Next() + 0.1);
+    ps_.releasePending = 0;
   }
-  if (ps_.presentationType == kTrailing) loop_.trailingDelay = static_cast<float>(Random() + 0.1);
-  ps_.releasePending = 0;
-}
-
-void Engine::TrailingStep() {
+  // The Trailing pair's second target, its delay after the release.
   if (loop_.trailingDelay == 0 || ps_.presentationType != kTrailing) return;
-  if (!(ps_.releaseTime + loop_.trailingDelay < platform_.Clock())) return;
+  if (!(ps_.releaseTime + loop_.trailingDelay < Now())) return;
   ps_.clay[1].state = kInFlight;
-  platform_.Sound().PlayMemory(sndThrow, plat::IfPlaying::Drop);
+  audio.PlayMemory(sounds_.sndThrow, plat::IfPlaying::Drop);
   ps_.Shooter().thrown += 1;
-  ShowThrown();
+  ShowCounters(labels_, ps_, ps_.currentShooter);
   loop_.trailingDelay = 0;
-}
-
-void Engine::ZeroCounters() {
-  for (int i = 0; i < kShooterCount; ++i) {
-    ShooterSlot& s = ps_.shooters[static_cast<std::size_t>(i)];
-    s.hit = 0;
-    s.thrown = 0;
-    s.warnings = 0;
-    s.penalty = 0;
-    ShowCounters(i);
-  }
 }
 
 bool Engine::PlayPractice(int field) {
@@ -177,12 +178,12 @@ bool Engine::PlayPractice(int field) {
   // A load that failed has told the player why; the world then holds no
   // field picture (the last play view removed it), nothing to shoot over.
   if (!LoadField()) return false;
-  ZeroCounters();
+  ZeroCounters(labels_, ps_);
   CalibrateSpeed();
   ps_.playActive = kTrue;
   ps_.presentationHits = 1;
   ps_.lastHitSwing = 0;
-  RunPractice();
+  RunPractice(*this);
   ReleaseMouse();
   return true;
 }

@@ -3,27 +3,39 @@
 #include <algorithm>
 #include <string>
 
-#include "field/sheet_layout.h"
 #include "play/engine.h"
+#include "play/play_draw.h"
 #include "play/play_math.h"
+#include "play/shot.h"
 
 namespace play {
 
-void Engine::DrawLoweredGun() {
-  // Moves with the aim, unlike the gun of the play loops.
-  plat::BlitMasked(picWork_, Nearest(ps_.aimDX + 176.0f), Nearest(ps_.gunHeight + ps_.aimDY), picArt_,
-                   fld::sheet::kGun, fld::sheet::kGunMask);  // the full 230 rows
+namespace {
+
+// The coach's words for the presentation just ended into lblStatus; false
+// when there is nothing to say (no missed target shot at, or the shooter's
+// shot patterns are off). Forgets the presentation's shots either way.
+bool CoachAfterMiss(PlayState& ps, PlayLabels& labels) {
+  const auto missed = std::find_if(ps.shotNotes.begin(), ps.shotNotes.end(),
+                                   [](const ShotNote& n) { return n.taken != 0 && n.hit == 0; });
+  const bool speak = ps.Shooter().patterning != 0 && missed != ps.shotNotes.end();
+  // Of a pair missed twice, the first target thrown (slot 0) is spoken of.
+  if (speak) labels.lblStatus.SetCaption(CoachWords(*missed));
+  ps.shotNotes = {};
+  return speak;
 }
 
+}  // namespace
+
 void Engine::ReloadPass(int gunChange, int limit) {
-  CopyWorld();
+  CopyWorld(picWork_, picMask_, ps_);
   if (gunChange > 0 && ps_.gunHeight < limit) ps_.gunHeight = static_cast<std::int16_t>(ps_.gunHeight + gunChange);
   if (gunChange < 0) ps_.gunHeight = static_cast<std::int16_t>(ps_.gunHeight + gunChange);
-  DrawStand();
-  DrawLoweredGun();
+  DrawStand(picWork_, picArt_, ps_);
+  DrawLoweredGun(picWork_, picArt_, ps_);
   PresentWork();
-  platform_.DoEvents();
-  Pan(true);  // the kick keeps its value: not decayed during the reload
+  Yield();
+  Pan(ps_, true);  // the kick keeps its value: not decayed during the reload
 }
 
 // The referee: a plain reload in practice; in a tournament a remark on the
@@ -33,42 +45,61 @@ void Engine::RefereeSound() {
   std::string name = "r000.wav";
   if (labels_.lblMode.Caption() != kPracticeMode) {
     if (ps_.presentationHits == 0) {
-      name = "br00" + std::to_string(Floor(Random() * 4) + 1) + ".wav";
+      name = "br00" + std::to_string(Floor(platform_.Rng().Next() * 4) + 1) + ".wav";
     } else if (!(ps_.lastHitSwing >= -80 && ps_.lastHitSwing <= 80)) {
-      name = "r00" + std::to_string(Floor(Random() * 4) + 1) + ".wav";
+      name = "r00" + std::to_string(Floor(platform_.Rng().Next() * 4) + 1) + ".wav";
     }
   }
   PlayFileSound(name, plat::IfPlaying::Interrupt, true);
   ps_.lastHitSwing = 0;
 }
 
-bool Engine::CoachAfterMiss() {
-  const auto missed = std::find_if(ps_.shotNotes.begin(), ps_.shotNotes.end(),
-                                   [](const ShotNote& n) { return n.taken != 0 && n.hit == 0; });
-  const bool speak = ps_.Shooter().patterning != 0 && missed != ps_.shotNotes.end();
-  // Of a pair missed twice, the first target thrown (slot 0) is spoken of.
-  if (speak) labels_.lblStatus.SetCaption(CoachWords(*missed));
-  ps_.shotNotes = {};
-  return speak;
-}
-
 void Engine::SetTraps() {
-  if (!CoachAfterMiss()) labels_.lblStatus.SetCaption("Reloading...");
+  // The presentation just shot can be watched again when a target of it
+  // got away.
+  tape_.Finish();
+  const ShooterSlot& before = tape_.ps.Shooter();
+  const std::int32_t thrown = ps_.Shooter().thrown - before.thrown, hit = ps_.Shooter().hit - before.hit;
+  watchable_ = tape_.complete && thrown > 0 && hit < thrown;
+  watchRequested_ = false;
+  if (!CoachAfterMiss(ps_, labels_)) labels_.lblStatus.SetCaption("Reloading...");
   labels_.lblFieldInfo[0].SetCaption("Setting Traps...");
-  labels_.lblFieldInfo[1].SetCaption("...");
-  double start = platform_.Clock();
+  labels_.lblFieldInfo[1].SetCaption(watchable_ ? "... R: watch it again" : "...");
+  // One pass of the reload; a replay asked for meanwhile plays first, and
+  // the wait `start` measures from moves on by its length.
+  auto pass = [this](int gunChange, int limit, double& start) {
+    ReloadPass(gunChange, limit);
+    if (watchRequested_) start += WatchAgain();
+  };
+  double start = Now();
   do {
-    ReloadPass(10, 340);  // gun down
-  } while (platform_.Clock() - start < 0.5);
-  start = platform_.Clock();
+    pass(10, 340, start);  // gun down
+  } while (Now() - start < 0.5);
+  start = Now();
   RefereeSound();
   do {
-    ReloadPass(0, 0);  // hold
-  } while (platform_.Clock() - start < 1.0);
-  for (int i = 0; i < 30; ++i) ReloadPass(-4, 0);  // gun up
+    pass(0, 0, start);  // hold
+  } while (Now() - start < 1.0);
+  for (int i = 0; i < 30; ++i) pass(-4, 0, start);  // gun up
+  watchable_ = false;
   ps_.Shooter().penalty = 0;  // an unused penalty lapses with its presentation
   if (ps_.Shooter().autoclear) picMask_.ClearDrawing();
   labels_.lblStatus.SetCaption("Gun Low...");
+}
+
+// An Escape already pressed (during the calibration, say) ends the wait at
+// once instead of needing a click as well.
+void Engine::Announce(const plat::Rect& banner, float x, float y) {
+  ps_.continueRequested = 0;
+  do {
+    Yield();
+    Pan(ps_, false);
+    CopyWorld(picWork_, picMask_, ps_);
+    DrawStand(picWork_, picArt_, ps_);
+    DrawBanner(picWork_, picArt_, ps_, banner, x, y);
+    PresentWork();
+  } while (ps_.continueRequested != kTrue && ps_.abortTournament == 0);
+  ps_.continueRequested = 0;
 }
 
 }  // namespace play

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "play/test_fixture.h"
+#include "layout/picture_sizes.h"
 
 namespace play::testing {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 struct Rig {
   static plat::HeadlessPlatform::Options SmallScreen() {
     plat::HeadlessPlatform::Options o;
-    o.screen = {640, 480};
+    o.screen = {layout::kScreenWidth, layout::kScreenHeight};
     return o;
   }
   explicit Rig(const std::string& folder)
@@ -22,7 +23,7 @@ struct Rig {
     screen.onKeyPress = [this](int c) { engine.Form_KeyPress(c); };
     screen.onKeyDown = [this](int k, int s) { engine.Form_KeyDown(k, s); };
     screen.Center(engine.picMain());
-    engine.SetArt(PlainSheet(), plat::Surface(640, 480));
+    engine.SetArt(PlainSheet(), plat::Surface(layout::kScreenWidth, layout::kScreenHeight));
     engine.State().allowedTypes = {0, 1, 1, 1, 1, 1};
     engine.State().Shooter().choke = 20;
   }
@@ -47,16 +48,6 @@ std::ostream& operator<<(std::ostream& out, const Outcome& o) {
   return out << std::setprecision(9) << "{" << o.thrown << ", " << o.hit << ", " << o.warnings << ", " << o.scrollX
              << ", " << o.scrollY << ", " << o.sounds << ", " << o.yields << ", 0x" << std::hex << o.world << std::dec
              << "ull}";
-}
-
-std::uint64_t PictureHash(const plat::Surface& s) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (int y = 0; y < s.Height(); ++y)
-    for (int x = 0; x < s.Width(); ++x) {
-      h ^= s.Row(y)[x];
-      h *= 1099511628211ull;
-    }
-  return h;
 }
 
 // The recorded session: input at fixed yields, swinging across the field,

@@ -12,8 +12,8 @@
 
 #include "platform/headless.h"
 #include "platform/image_io.h"
-#include "platform/ini_store.h"
-#include "platform/ui.h"
+#include "formats/ini_store.h"
+#include "gui/ui.h"
 #include "play/engine_test_access.h"
 
 namespace play {

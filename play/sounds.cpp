@@ -3,8 +3,8 @@
 #include <string>
 
 #include "field/asset_names.h"
-#include "platform/file_reader.h"
-#include "platform/headless_wave.h"
+#include "formats/file_reader.h"
+#include "formats/wave.h"
 #include "play/engine.h"
 
 namespace play {
@@ -31,31 +31,34 @@ int ReadWhole(const std::string& path, std::vector<std::uint8_t>& bytes, int& er
   }
 }
 
-}  // namespace
-
-void Engine::LoadWaveImage(const std::string& path, plat::SoundBuffer& buffer) {
+// A wave file into `buffer`, prepared to play; a file that cannot be read
+// leaves it silent, with a message.
+void LoadWaveImage(Engine& engine, const std::string& path, plat::SoundBuffer& buffer) {
   buffer.name = BaseName(path);
   buffer.decoded.reset();
   int error = 0;
   const int failedStep = ReadWhole(path, buffer.bytes, error);
   if (failedStep != 0) {
     buffer.bytes.clear();  // silent
-    ShowMessage("Error occured in Wave Loading Routine: " + std::to_string(error) + " In Line: " +
+    engine.ShowMessage("Error occured in Wave Loading Routine: " + std::to_string(error) + " In Line: " +
                 std::to_string(failedStep));
     return;
   }
-  if (!buffer.bytes.empty()) platform_.Sound().Prepare(buffer);
+  if (!buffer.bytes.empty()) engine.Platform().Sound().Prepare(buffer);
 }
+
+}  // namespace
 
 void Engine::LoadSounds() {
   const ShooterSlot& s = ps_.Shooter();
-  LoadWaveImage(folders_.data + fld::kShotWav, sndShot);
-  LoadWaveImage(folders_.data + fld::kClickWav, sndClick);
-  LoadWaveImage(folders_.data + fld::kThrowWav, sndThrow);
-  LoadWaveImage(folders_.data + fld::kLandWav, sndLand);
-  LoadWaveImage(folders_.data + fld::kBumpWav, sndBump);
-  LoadWaveImage(folders_.data + "c0" + std::to_string(s.voiceGender) + std::to_string(s.voiceCommand) + ".wav",
-                sndCall);
+  PlaySounds& b = sounds_;
+  LoadWaveImage(*this, folders_.data + fld::kShotWav, b.sndShot);
+  LoadWaveImage(*this, folders_.data + fld::kClickWav, b.sndClick);
+  LoadWaveImage(*this, folders_.data + fld::kThrowWav, b.sndThrow);
+  LoadWaveImage(*this, folders_.data + fld::kLandWav, b.sndLand);
+  LoadWaveImage(*this, folders_.data + fld::kBumpWav, b.sndBump);
+  LoadWaveImage(*this, folders_.data + "c0" + std::to_string(s.voiceGender) + std::to_string(s.voiceCommand) + ".wav",
+                b.sndCall);
 }
 
 void Engine::PlayFileSound(const std::string& name, plat::IfPlaying rule, bool allowDefault) {

@@ -2,7 +2,7 @@
 // playing, which are dropped, silence for what could not be loaded.
 #include <filesystem>
 
-#include "platform/testing/hostile_files.h"
+#include "testing/hostile_files.h"
 #include "play/test_fixture.h"
 
 namespace play::testing {
@@ -15,8 +15,20 @@ class SoundsTest : public EngineTest {
   int Boxes() const { return static_cast<int>(platform_.MessageBoxes().size()); }
   void Release() {
     ps().releasePending = kTrue;
-    ps().releaseTime = platform_.Clock() - 1;
-    engine_.ReleaseStep();
+    ps().releaseTime = engine_.Now() - 1;
+    engine_.ThrowStep();
+  }
+  // Slot 0 lands in the next frame.
+  void Land() {
+    ClayState& c = ps().clay[0];
+    c = ClayState{};
+    c.state = kInFlight;
+    c.x = 800;
+    c.y = 680;
+    c.vy = -5;
+    c.groundY = 682;
+    engine_.FrameStep(280);
+    ASSERT_EQ(c.state, kFinished);
   }
 };
 
@@ -25,14 +37,14 @@ TEST_F(SoundsTest, LoadsTheSixSoundsWithTheShootersVoice) {
   shooter().voiceCommand = 2;
   engine_.LoadSounds();
   EXPECT_EQ(Boxes(), 0);
-  EXPECT_EQ(engine_.sndCall.name, "c012.wav");
-  const plat::SoundBuffer* all[] = {&engine_.sndShot, &engine_.sndClick, &engine_.sndThrow,
-                                    &engine_.sndLand, &engine_.sndBump,  &engine_.sndCall};
+  EXPECT_EQ(engine_.Sounds().sndCall.name, "c012.wav");
+  const plat::SoundBuffer* all[] = {&engine_.Sounds().sndShot, &engine_.Sounds().sndClick, &engine_.Sounds().sndThrow,
+                                    &engine_.Sounds().sndLand, &engine_.Sounds().sndBump,  &engine_.Sounds().sndCall};
   for (const plat::SoundBuffer* b : all) {
     EXPECT_FALSE(b->bytes.empty()) << b->name;
     EXPECT_TRUE(b->decoded) << b->name;  // ready to play
   }
-  EXPECT_EQ(engine_.sndShot.bytes.size(), WaveBytes(0.5).size());
+  EXPECT_EQ(engine_.Sounds().sndShot.bytes.size(), WaveBytes(0.5).size());
 }
 
 TEST_F(SoundsTest, EachMissingFileShowsOneMessageAndStaysSilent) {
@@ -46,8 +58,8 @@ TEST_F(SoundsTest, EachMissingFileShowsOneMessageAndStaysSilent) {
     EXPECT_EQ(box.box.title, "Pellory");
     EXPECT_EQ(box.box.buttons, plat::MsgButtons::Ok);
   }
-  EXPECT_TRUE(engine_.sndThrow.bytes.empty());
-  EXPECT_FALSE(engine_.sndLand.bytes.empty());  // loading went on
+  EXPECT_TRUE(engine_.Sounds().sndThrow.bytes.empty());
+  EXPECT_FALSE(engine_.Sounds().sndLand.bytes.empty());  // loading went on
   // Traps then fire silently, never with the default sound.
   Release();
   EXPECT_EQ(Started("t000.wav"), 0);
@@ -85,8 +97,8 @@ TEST_F(SoundsTest, HostileSoundFilesCostOnlyThatSound) {
       const auto& boxes = platform_.MessageBoxes();
       const std::string said = boxes.empty() ? "" : boxes.back().box.text;
       if (boxes.size() != (*c.message ? 1u : 0u) || said != c.message) return "said \"" + said + "\"";
-      if (engine_.sndThrow.decoded) return "the throw is playable";
-      if (!engine_.sndLand.decoded) return "loading did not go on";
+      if (engine_.Sounds().sndThrow.decoded) return "the throw is playable";
+      if (!engine_.Sounds().sndLand.decoded) return "loading did not go on";
       return "";
     });
     if (out.ran) {
@@ -101,7 +113,7 @@ TEST_F(SoundsTest, EmptyFileLoadsWithoutMessageAndPlaysNothing) {
   WriteFile(folder_ + "l1.wav", "");
   engine_.LoadSounds();
   EXPECT_EQ(Boxes(), 0);
-  engine_.FinishTarget(0, true);
+  Land();
   EXPECT_EQ(Started("l1.wav"), 0);
   EXPECT_EQ(CountSounds(What::DefaultBeep, "l1.wav"), 0);
 }
@@ -112,18 +124,18 @@ TEST_F(SoundsTest, ShotCallAndClickInterruptThrowLandAndBumpAreDropped) {
   ps().presentationStage = 1;
   ps().gunDown = 0;
   ps().shellsLeft = 2;
-  engine_.picMain_MouseDown(plat::kLeftButton, 0, 0, 0);  // the shot rings 0.5 s
+  engine_.Press(kFirePress);  // the shot rings 0.5 s
   Release();
   EXPECT_EQ(CountSounds(What::Dropped, "t000.wav"), 1);
-  engine_.FinishTarget(0, true);
+  Land();
   EXPECT_EQ(CountSounds(What::Dropped, "l1.wav"), 1);
   platform_.SetClock(platform_.Clock() + 1);  // silence again
   Release();
   EXPECT_EQ(Started("t000.wav"), 1);
-  engine_.picMain_MouseDown(plat::kLeftButton, 0, 0, 0);
+  engine_.Press(kFirePress);
   EXPECT_EQ(CountSounds(What::CutOff, "t000.wav"), 1);
   EXPECT_EQ(Started("s000.wav"), 2);
-  engine_.picMain_MouseDown(plat::kLeftButton, 0, 0, 0);  // empty: the click cuts the shot
+  engine_.Press(kFirePress);  // empty: the click cuts the shot
   EXPECT_EQ(CountSounds(What::CutOff, "s000.wav"), 1);
   EXPECT_EQ(Started("k001.wav"), 1);
 }

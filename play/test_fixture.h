@@ -14,15 +14,16 @@
 #include <string>
 #include <vector>
 
-#include "field/field_file.h"
+#include "formats/field_file.h"
 #include "platform/headless.h"
 #include "platform/image_io.h"
-#include "platform/ini_store.h"
-#include "platform/testing/step_script.h"
-#include "platform/testing/test_files.h"
-#include "platform/ui.h"
+#include "formats/ini_store.h"
+#include "testing/step_script.h"
+#include "testing/test_files.h"
+#include "gui/ui.h"
 #include "play/engine_test_access.h"
-#include "field/sheet_layout.h"
+#include "layout/sheet_layout.h"
+#include "layout/picture_sizes.h"
 
 namespace play::testing {
 
@@ -46,8 +47,8 @@ inline plat::Surface SyntheticField() {
 // nothing; the sprites this engine draws as masks alone (puff, chips, clay
 // shadow) are black so they leave marks.
 inline plat::Surface PlainSheet() {
-  plat::Surface s(712, 1100, plat::kWhite);
-  namespace sheet = fld::sheet;
+  plat::Surface s(layout::kSheetWidth, layout::kSheetHeight, plat::kWhite);
+  namespace sheet = layout::sheet;
   const int clayX = sheet::ClayColumn(0), clayY = sheet::ClayRow(0, 0);
   const plat::Rect clays{clayX, clayY, sheet::ClayColumn(sheet::kClayColours) - clayX,
                          sheet::ClayRow(sheet::kClaySpins, 0) - clayY};  // images and masks
@@ -59,6 +60,17 @@ inline plat::Surface PlainSheet() {
   plat::FillRect(s, puffs, plat::kBlack);
   plat::FillRect(s, sheet::kWipeRow, plat::Rgb(10, 20, 30));
   return s;
+}
+
+// FNV-1a of a picture's pixels: two pictures alike to the pixel hash alike.
+inline std::uint64_t PictureHash(const plat::Surface& s) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (int y = 0; y < s.Height(); ++y)
+    for (int x = 0; x < s.Width(); ++x) {
+      h ^= s.Row(y)[x];
+      h *= 1099511628211ull;
+    }
+  return h;
 }
 
 // Four traps: 0 straight up from the middle of the default view, 1 a
@@ -76,13 +88,18 @@ inline fld::FieldData TestField() {
 
 class EngineTest : public ::testing::Test {
  protected:
+  static play::EngineHooks MenuHooks(plat::Layer* menu) {
+    play::EngineHooks hooks;
+    hooks.menuLayer = menu;
+    return hooks;
+  }
   explicit EngineTest(const plat::HeadlessPlatform::Options& options = {})
       : folder_(MakeFolder()),
         platform_(options),
         ini_(folder_ + "pellory.ini"),
         screen_(platform_),
         engine_(platform_, screen_, ini_, plat::Folders(folder_, folder_, UserFolder()),
-                play::EngineHooks{&menu_, nullptr}) {
+                MenuHooks(&menu_)) {
     platform_.OpenWindow({plat::WindowKind::Game, "Pellory", 0, 0});
     platform_.SetClient(&screen_);
     screen_.onKeyPress = [this](int c) { engine_.Form_KeyPress(c); };
@@ -176,7 +193,7 @@ class EngineTest : public ::testing::Test {
   plat::HeadlessPlatform platform_;
   plat::IniStore ini_;
   plat::Screen screen_;
-  plat::Layer menu_{"picSelect", 640, 480};
+  plat::Layer menu_{"picSelect", layout::kScreenWidth, layout::kScreenHeight};
   TestEngine engine_;
   Script script_;
 };

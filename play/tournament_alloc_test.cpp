@@ -1,6 +1,6 @@
 // The screens between shooters and fields allocate nothing per frame: every
 // operator new of this test binary is counted while they wait for the click.
-#include "platform/testing/counting_new.h"
+#include "testing/counting_new.h"
 #include "play/tournament_fixture.h"
 
 namespace play::testing {
@@ -15,7 +15,7 @@ TEST_F(AnnounceAllocationTest, BetweenScreensAllocateNothingWhileTheyWait) {
   engine_.LoadSounds();
   ASSERT_TRUE(engine_.LoadField());
   ps().playActive = 0;
-  for (auto announce : {&TestEngine::AnnounceNextPlayer, &TestEngine::AnnounceNextStation}) {
+  for (auto announce : {&Tournament::AnnounceNextPlayer, &Tournament::AnnounceNextStation}) {
     int frame = 0;
     long counted = -1;
     platform_.SetYieldHook([&] {
@@ -33,7 +33,7 @@ TEST_F(AnnounceAllocationTest, BetweenScreensAllocateNothingWhileTheyWait) {
     });
     ps().scrollX = 500;
     const float scrollBefore = ps().scrollX;
-    (engine_.*announce)();
+    (tournament_.*announce)();
     EXPECT_EQ(counted, 0);
     EXPECT_GT(ps().scrollX, scrollBefore);
     EXPECT_EQ(ps().continueRequested, 0);

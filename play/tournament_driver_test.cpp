@@ -44,7 +44,7 @@ TEST_F(DriverTest, TwoShootersOverFiveFieldsMeetTheSamePresentationsAtEachField)
     if (ps().playActive == kTrue) singleDuring = std::min<int>(singleDuring, ps().allowedTypes[kSingle]);
   };
 
-  ASSERT_TRUE(engine_.RunTournament(hooks_));
+  ASSERT_TRUE(tournament_.Run(hooks_));
 
   ASSERT_EQ(plans_.size(), 5u);
   for (int field = 1; field <= 5; ++field) {
@@ -111,7 +111,7 @@ TEST_F(DriverTest, RoundSizeHundredShootsAllTenEntriesWithTheFirstTargetVaried) 
     if (nowOut && !out) firstSpeeds.push_back(ps().clay[0].vx / ps().speedFactor);
     out = nowOut;
   };
-  ASSERT_TRUE(engine_.RunTournament(hooks_));
+  ASSERT_TRUE(tournament_.Run(hooks_));
   for (int field = 1; field <= 5; ++field) EXPECT_EQ(MetAt(field, 0).size(), 10u) << "field " << field;
   EXPECT_EQ(ps().shooters[0].thrown, 100);
   ASSERT_EQ(firstSpeeds.size(), 50u);
@@ -134,7 +134,7 @@ TEST_F(DriverTest, PlansUseOnlyAllowedKindsAndDrawAReportsSecondTrapOnItsOwn) {
     int differing = 0;
     std::array<int, 4> firsts{}, seconds{};
     for (int field = 0; field < 5; ++field) {
-      engine_.PlanTourneyList();
+      tournament_.PlanList();
       for (std::size_t k = 1; k <= 10; ++k) {
         const Presentation& e = ps().tourneyList[k];
         ASSERT_EQ(e.type, c.kind);
@@ -170,7 +170,7 @@ TEST_F(DriverTest, APlannedTrapTheFieldLacksIsDrawnAgainAmongItsTraps) {
         {1, 0, kReport},
         {3, 1, kReport}});
   const auto before = ps().tourneyList;
-  engine_.FitTourneyListToField();
+  tournament_.FitListToField();
   for (std::size_t k = 1; k <= 10; ++k) {
     const Presentation &was = before[k], &now = ps().tourneyList[k];
     EXPECT_EQ(now.type, was.type);
@@ -194,7 +194,7 @@ TEST_F(DriverTest, AFieldWithoutTrapsIsSkippedWithAMessage) {
     Escape();
     return true;
   };
-  ASSERT_TRUE(engine_.RunTournament(hooks_));
+  ASSERT_TRUE(tournament_.Run(hooks_));
   ASSERT_EQ(platform_.MessageBoxes().size(), 1u);
   EXPECT_EQ(platform_.MessageBoxes()[0].box.text, "Field 1 has no traps.\r\nThe tournament goes on without it.");
   ASSERT_EQ(screens_.size(), 2u);
@@ -216,7 +216,7 @@ TEST_P(EscapeOnNextPlayer, EndsTheTournamentBeforeThatShooterShoots) {
     Escape();
     return true;
   };
-  ASSERT_TRUE(engine_.RunTournament(hooks_));
+  ASSERT_TRUE(tournament_.Run(hooks_));
   EXPECT_EQ(screens_.size(), static_cast<std::size_t>(screen));
   EXPECT_EQ(ps().shooters[0].thrown, screen == 1 ? 0 : 10);
   EXPECT_EQ(ps().shooters[2].thrown, 0);
@@ -240,7 +240,7 @@ TEST_F(DriverTest, EscapeInTheMiddleOfAStationEndsTheTournamentOnTheSheet) {
   extra_ = [&] {
     if (MetAt(1, 0).size() == 3 && ps().clay[0].state == kInFlight && ps().abortTournament == 0) Escape();
   };
-  ASSERT_TRUE(engine_.RunTournament(hooks_));
+  ASSERT_TRUE(tournament_.Run(hooks_));
   EXPECT_EQ(MetAt(1, 0).size(), 3u);
   EXPECT_EQ(screens_.size(), 1u);  // no "Next Player" for the second shooter, no "Next Station"
   const std::int32_t thrown = ps().shooters[0].thrown;
@@ -261,7 +261,7 @@ TEST_F(DriverTest, EscapeDuringTheLoadingOfAFieldNeedsNoClickOnTheNextScreen) {
     }
   };
   onScreen_ = [](const std::string&) { return true; };  // nobody clicks
-  ASSERT_TRUE(engine_.RunTournament(hooks_));
+  ASSERT_TRUE(tournament_.Run(hooks_));
   EXPECT_EQ(screens_.size(), 1u);
   EXPECT_TRUE(met_.empty());
   EXPECT_EQ(sheetsShown_, 1);
@@ -275,7 +275,7 @@ TEST_F(DriverTest, EscapeOnTheNextStationScreenLoadsNoOtherField) {
     Escape();
     return true;
   };
-  ASSERT_TRUE(engine_.RunTournament(hooks_));
+  ASSERT_TRUE(tournament_.Run(hooks_));
   EXPECT_EQ(screens_.size(), 3u);
   EXPECT_EQ(ps().fieldNumber, 1);
   EXPECT_EQ(ps().shooters[0].thrown, 10);
@@ -285,7 +285,7 @@ TEST_F(DriverTest, EscapeOnTheNextStationScreenLoadsNoOtherField) {
 
 TEST_F(DriverTest, NoPairKindAllowedStartsNothing) {
   AllowOnly(kSingle);
-  EXPECT_FALSE(engine_.RunTournament(hooks_));
+  EXPECT_FALSE(tournament_.Run(hooks_));
   EXPECT_EQ(sheetsShown_, 0);
   EXPECT_EQ(platform_.Yields(), 0);
   EXPECT_EQ(ps().allowedTypes[kSingle], 1);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "play/test_fixture.h"
+#include "play/tournament.h"
 
 namespace play::testing {
 
@@ -85,7 +86,7 @@ class TournamentTest : public EngineTest {
   void PrepareStation() {
     engine_.LoadSounds();
     engine_.LoadField();
-    engine_.ZeroCounters();
+    ZeroCounters(labels(), ps());
     engine_.CalibrateSpeed();
     ps().playActive = kTrue;
     ps().stopRequested = 0;
@@ -157,6 +158,7 @@ class TournamentTest : public EngineTest {
     return out;
   }
 
+  Tournament tournament_{engine_};
   TournamentHooks hooks_;
   std::array<bool, kShooterCount> ticked_{true, false, true, false};
   int menuShooter_ = 0;

@@ -38,7 +38,7 @@ TEST_F(StationTest, ShootsTheFirstCountEntriesOfThePlanInOrder) {
   PrepareStation();
   bool rabbitFirst = false;
   extra_ = [&] { rabbitFirst = rabbitFirst || (ps().clay[0].isRabbit == kTrue && ps().clay[0].state == kInFlight); };
-  engine_.ShootTournamentStation(5);
+  tournament_.ShootStation(5);
 
   ASSERT_EQ(met_.size(), 5u);
   const Met want[5] = {
@@ -105,7 +105,7 @@ TEST_P(CheerTest, OnlyAStationBrokenCleanIsCheered) {
     if (ps().shellsLeft < shells && kickedTo == 0) kickedTo = ps().gunHeight;
     shells = ps().shellsLeft;
   };
-  engine_.ShootTournamentStation(1);
+  tournament_.ShootStation(1);
 
   EXPECT_EQ(shooter().thrown, 2);
   EXPECT_EQ(shooter().hit, c.hit);
@@ -146,7 +146,7 @@ TEST_F(StationTest, EscapeMidStationStillRunsTheClosingSecondWithoutACheer) {
     Escape();
     Move(500, 170);
   };
-  engine_.ShootTournamentStation(3);
+  tournament_.ShootStation(3);
 
   ASSERT_NE(escapedAt, 0);
   EXPECT_EQ(met_.size(), 2u);

@@ -1,11 +1,11 @@
-#include "field/sheet_layout.h"
+#include "layout/sheet_layout.h"
 #include "scoring/score_sheet.h"
 
 namespace scoring {
 
 namespace {
 
-namespace glyphs = fld::sheet;
+namespace glyphs = layout::sheet;
 
 // The minus the font has no glyph for: a bar in the digits' own ink at their
 // middle, on a small letter's advance.

@@ -6,13 +6,14 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/ini_store.h"
+#include "formats/ini_store.h"
 #include "platform/platform.h"
 #include "platform/testing/private_cupsd.h"
-#include "platform/ui.h"
+#include "gui/ui.h"
 #include "play/engine.h"
 #include "scoring/score_sheet.h"
 #include "scoring/sheet_fixture.h"
+#include "layout/picture_sizes.h"
 
 namespace scoring {
 namespace {
@@ -34,7 +35,7 @@ TEST(PrintOnTheSdlPlatform, ThePracticeSheetReachesTheDefaultPrinter) {
   plat::Screen screen(*platform);
   platform->SetClient(&screen);
   play::Engine engine(*platform, screen, ini, folder);
-  engine.SetArt(testing::FontSheet(), plat::Surface(640, 480));
+  engine.SetArt(testing::FontSheet(), plat::Surface(layout::kScreenWidth, layout::kScreenHeight));
   ScoreSheet sheet(*platform, screen, ini, engine.State(), engine.picArt(), plat::Folders(folder), SheetHooks{});
   engine.State().currentShooter = 1;
   engine.State().shooters[1].SetName("Anna Smith");

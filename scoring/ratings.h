@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ini_store.h"
+#include "formats/ini_store.h"
 #include "play/play_state.h"
 #include "play/settings_keys.h"
 

@@ -11,7 +11,7 @@
 #include <limits>
 #include <sstream>
 
-#include "platform/testing/test_files.h"
+#include "testing/test_files.h"
 
 namespace scoring {
 namespace {

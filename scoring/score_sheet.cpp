@@ -1,19 +1,20 @@
 #include "scoring/score_sheet.h"
 
 #include "field/asset_names.h"
-#include "field/screen_layout.h"
+#include "layout/screen_layout.h"
 #include "platform/image_io.h"
-#include "platform/utf8.h"
-#include "platform/widgets.h"
+#include "formats/utf8.h"
+#include "gui/widgets.h"
 #include "play/play_math.h"
 #include "scoring/printout.h"
 #include "scoring/ratings.h"
+#include "layout/picture_sizes.h"
 
 namespace scoring {
 
 namespace {
 
-namespace screen = fld::screen;
+namespace screen = layout::screen;
 
 constexpr const char* kResetTip = "Reset Scores for this Shooter";
 
@@ -57,8 +58,8 @@ ScoreSheet::ScoreSheet(plat::Platform& platform, plat::Screen& screen, plat::Ini
 
 bool ScoreSheet::LoadPicture() {
   plat::Surface picture;
-  if (!plat::LoadBmp(folders_.data + fld::kStatsPicture, picture, fld::kSheetScreenWidth,
-                     fld::kSheetScreenHeight))
+  if (!plat::LoadBmp(folders_.data + fld::kStatsPicture, picture, layout::kSheetScreenWidth,
+                     layout::kSheetScreenHeight))
     return false;
   picStats_.SetPicture(picture);
   return true;

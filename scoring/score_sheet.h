@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ini_store.h"
+#include "formats/ini_store.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
-#include "platform/surface.h"
-#include "platform/ui.h"
+#include "raster/surface.h"
+#include "gui/ui.h"
 #include "play/play_state.h"
 
 namespace scoring {
@@ -81,7 +81,7 @@ class ScoreSheet {
   void lblReset_Click(int index);
   // Prints Printout() on the default printer, then clicks; a failure shows
   // the printer message instead and leaves everything as it was. The sheet
-  // shows kPrintingStatus at fld::screen::kStatsStatus while the job is out.
+  // shows kPrintingStatus at layout::screen::kStatsStatus while the job is out.
   void lblPrint_Click();
   // Clicks, hides and clears picStats, backToMenu(), then adds the run to the
   // lifetime totals of the practising or ticked positions.

@@ -8,9 +8,10 @@
 #include <string>
 
 #include "field/asset_names.h"
-#include "field/screen_layout.h"
+#include "layout/screen_layout.h"
 #include "platform/image_io.h"
 #include "scoring/sheet_fixture.h"
+#include "layout/picture_sizes.h"
 
 namespace scoring {
 namespace {
@@ -19,10 +20,10 @@ class RealArt : public testing::SheetTest {
  protected:
   void SetUp() override {
     const std::string bin = std::string(PEL_BIN_DIR) + "/";
-    if (!plat::LoadBmp(bin + fld::kSpriteSheet, font_, fld::kSheetWidth, fld::kSheetHeight) ||
-        !plat::LoadBmp(bin + fld::kStatsPicture, picture_, fld::kSheetScreenWidth, fld::kSheetScreenHeight))
+    if (!plat::LoadBmp(bin + fld::kSpriteSheet, font_, layout::kSheetWidth, layout::kSheetHeight) ||
+        !plat::LoadBmp(bin + fld::kStatsPicture, picture_, layout::kSheetScreenWidth, layout::kSheetScreenHeight))
       GTEST_SKIP() << "the artwork has not been generated into " << bin;
-    engine_.SetArt(font_, plat::Surface(640, 480));
+    engine_.SetArt(font_, plat::Surface(layout::kScreenWidth, layout::kScreenHeight));
     sheet_.picStats().SetPicture(picture_);
     const char* names[4] = {"Anna Smith", "Bob Wright", "", "Quentin Xavier-Jones"};
     for (int r = 0; r < 4; ++r) {
@@ -74,7 +75,7 @@ TEST_F(RealArt, FiguresSitOnPlainPaperAndTheSheetsArePainted) {
     ExpectPaper({446, 113 + dy, 5 * 14, 14}, "hit");
     ExpectPaper({206, 113 + dy, 8 * 12, 14}, "class");
   }
-  ExpectPaper(fld::screen::kStatsStatus, "printing status");
+  ExpectPaper(layout::screen::kStatsStatus, "printing status");
   // Each sheet writes its figures onto that paper.
   engine_.State().currentShooter = 1;
   Slot(1).thrown = 25;

@@ -1,6 +1,6 @@
 // The reset, Print and Done buttons of the score sheet.
 #include "field/asset_names.h"
-#include "field/screen_layout.h"
+#include "layout/screen_layout.h"
 #include "platform/audio.h"
 #include "play/engine.h"  // the title of the game's boxes
 #include "scoring/ratings.h"
@@ -70,7 +70,7 @@ void ScoreSheet::lblReset_Click(int index) {
 // meanwhile the sheet says so beside its Print button, and the paper under
 // the word comes back afterwards.
 bool ScoreSheet::PrintWithStatus() {
-  const plat::Rect where = fld::screen::kStatsStatus;
+  const plat::Rect where = layout::screen::kStatsStatus;
   plat::Surface under(where.w, where.h);
   plat::BlitCopy(under, 0, 0, picStats_.Pixels(), where);
   DrawBitmapText(picStats_.CanvasFor(where), sprites_, kPrintingStatus, where.x, where.y);

@@ -9,7 +9,7 @@
 
 #include "scoring/score_sheet.h"
 #include "scoring/sheet_fixture.h"
-#include "field/screen_layout.h"
+#include "layout/screen_layout.h"
 
 namespace scoring {
 namespace {
@@ -232,9 +232,9 @@ TEST_F(Buttons, WhilePrintingTheSheetSaysSoThenNotAnyMore) {
     Draw(SheetKind::Practice);
     const plat::Surface before = Canvas();
     plat::Surface printing = before;
-    const plat::Rect where = fld::screen::kStatsStatus;
+    const plat::Rect where = layout::screen::kStatsStatus;
     const int end = DrawBitmapText(printing, engine_.picArt(), kPrintingStatus, where.x, where.y);
-    EXPECT_LE(end, fld::screen::kPrintButton.x);
+    EXPECT_LE(end, layout::screen::kPrintButton.x);
     EXPECT_FALSE(printing == before);
     plat::Surface during;
     platform_.SetPrinterAvailable(printer);
@@ -250,7 +250,7 @@ TEST_F(Buttons, WhilePrintingTheSheetSaysSoThenNotAnyMore) {
 TEST_F(Buttons, PlacesAndToolTips) {
   for (int i = 0; i < 4; ++i) {
     const plat::Label& l = sheet_.lblReset()[static_cast<std::size_t>(i)];
-    const plat::Rect want = fld::screen::ResetButton(i);
+    const plat::Rect want = layout::screen::ResetButton(i);
     EXPECT_EQ(std::tie(l.rect.x, l.rect.y, l.rect.w, l.rect.h), std::tie(want.x, want.y, want.w, want.h));
     EXPECT_TRUE(l.transparent);
     EXPECT_EQ(l.Caption(), "");

@@ -16,12 +16,13 @@
 #include <vector>
 
 #include "platform/headless.h"
-#include "platform/headless_wave.h"
-#include "platform/ini_store.h"
-#include "platform/testing/test_files.h"
-#include "platform/ui.h"
+#include "formats/wave.h"
+#include "formats/ini_store.h"
+#include "testing/test_files.h"
+#include "gui/ui.h"
 #include "play/engine.h"
 #include "scoring/score_sheet.h"
+#include "layout/picture_sizes.h"
 
 namespace scoring::testing {
 
@@ -32,7 +33,7 @@ inline plat::Pixel GlyphPixel(int row, int k, int x, int y) {
 }
 
 inline plat::Surface FontSheet() {
-  plat::Surface s(712, 1100, plat::Rgb(200, 0, 200));
+  plat::Surface s(layout::kSheetWidth, layout::kSheetHeight, plat::Rgb(200, 0, 200));
   const int rows[3] = {958, 972, 986};
   for (int row = 0; row < 3; ++row)
     for (int k = 0; k < 26; ++k)
@@ -112,7 +113,7 @@ class SheetTest : public ::testing::Test {
         sheet_(platform_, screen_, ini_, engine_.State(), engine_.picArt(), plat::Folders(folder_), Hooks()) {
     platform_.OpenWindow({plat::WindowKind::Game, "Pellory", 0, 0});
     platform_.SetClient(&screen_);
-    engine_.SetArt(FontSheet(), plat::Surface(640, 480));
+    engine_.SetArt(FontSheet(), plat::Surface(layout::kScreenWidth, layout::kScreenHeight));
     sheet_.picStats().SetPicture(SheetPicture());
     screen_.Center(sheet_.picStats());
     platform_.SetYieldLimit(100000);

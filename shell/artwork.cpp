@@ -2,9 +2,10 @@
 // every return to the menu). A missing or damaged picture is named in one
 // message and its screen is drawn plain, so the game stays usable.
 #include "field/asset_names.h"
-#include "field/field_file.h"
+#include "formats/field_file.h"
 #include "platform/image_io.h"
 #include "shell/frm_main.h"
+#include "layout/picture_sizes.h"
 
 namespace shell {
 
@@ -38,11 +39,11 @@ void FrmMain::LoadArtwork() {
   LoadPicture(fld::kCheck20, p.check20, 20, 20);
   LoadPicture(fld::kCheck20On, p.check20On, 20, 20);
   ApplyToggleLooks();
-  if (!LoadPicture(fld::kOptionsPicture, p.options, fld::kScreenWidth, fld::kScreenHeight))
-    p.options.Reset(fld::kScreenWidth, fld::kScreenHeight, kPaper);
+  if (!LoadPicture(fld::kOptionsPicture, p.options, layout::kScreenWidth, layout::kScreenHeight))
+    p.options.Reset(layout::kScreenWidth, layout::kScreenHeight, kPaper);
   picOptions.SetPicture(p.options);
-  if (!LoadPicture(fld::kTourneyPicture, p.tourney, fld::kSheetScreenWidth, fld::kSheetScreenHeight))
-    p.tourney.Reset(fld::kSheetScreenWidth, fld::kSheetScreenHeight, kPaper);
+  if (!LoadPicture(fld::kTourneyPicture, p.tourney, layout::kSheetScreenWidth, layout::kSheetScreenHeight))
+    p.tourney.Reset(layout::kSheetScreenWidth, layout::kSheetScreenHeight, kPaper);
   picTourney.SetPicture(p.tourney);
   if (!sheet.LoadPicture()) missing_.insert(fld::kStatsPicture);
   if (!LoadPicture(fld::kPlayerPicture, p.player, 340, 60)) p.player.Reset(340, 60, plat::Rgb(60, 44, 28));
@@ -63,7 +64,7 @@ void FrmMain::ReportMissing() {
 
 void FrmMain::LoadMenuPicture() {
   const std::string name = fld::MenuPictureName(ps().seasonNumber);
-  if (LoadPictureFrom(folders_.Find(name), name, pictures.menu, fld::kScreenWidth, fld::kScreenHeight))
+  if (LoadPictureFrom(folders_.Find(name), name, pictures.menu, layout::kScreenWidth, layout::kScreenHeight))
     picSelect.SetPicture(pictures.menu);
   else
     PaintPlainMenu();
@@ -73,7 +74,7 @@ void FrmMain::LoadMenuPicture() {
 // The menu without its picture: each click area outlined with its word, so
 // that every choice can still be found.
 void FrmMain::PaintPlainMenu() {
-  pictures.menu.Reset(fld::kScreenWidth, fld::kScreenHeight, plat::Rgb(34, 52, 38));
+  pictures.menu.Reset(layout::kScreenWidth, layout::kScreenHeight, plat::Rgb(34, 52, 38));
   plat::TextRenderer& text = platform.Text();
   const plat::TextStyle style{plat::FontFace::Serif, 13};
   for (int i = 0; i < 11; ++i) {

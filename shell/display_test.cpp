@@ -2,6 +2,7 @@
 // on any desktop, the options screen's check box, a refused switch and the
 // close.
 #include "shell/shell_fixture.h"
+#include "layout/picture_sizes.h"
 
 namespace plat {
 bool operator==(const Size& a, const Size& b) { return a.width == b.width && a.height == b.height; }
@@ -62,7 +63,7 @@ TEST_F(DisplayTest, StoredFullScreenSwitchesFirstAndTheCloseRestores) {
   EXPECT_EQ(menuAt.y, 0);
   EXPECT_EQ(boxTicked, 1);
   EXPECT_TRUE(BoxTexts().empty());
-  EXPECT_EQ(Switches(), (std::vector<plat::Size>{{640, 480}, {1024, 768}}));
+  EXPECT_EQ(Switches(), (std::vector<plat::Size>{{layout::kScreenWidth, layout::kScreenHeight}, {1024, 768}}));
   EXPECT_EQ(platform_->DisplaySwitches()[0].bitsPerPixel, 0);  // the depth is the platform's choice
 }
 
@@ -84,7 +85,7 @@ TEST_F(DisplayTest, TheCheckBoxSwitchesAndRestoresOnSmallFonts) {
   ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
   EXPECT_EQ(tickedAt.x, 0);
   EXPECT_EQ(storedTicked, "1");
-  EXPECT_EQ(Switches(), (std::vector<plat::Size>{{640, 480}, {1024, 768}}));
+  EXPECT_EQ(Switches(), (std::vector<plat::Size>{{layout::kScreenWidth, layout::kScreenHeight}, {1024, 768}}));
   EXPECT_EQ(frm_->picSelect.left, 0);
   EXPECT_EQ(Stored("Settings", "FullScreen"), "0");
   EXPECT_TRUE(BoxTexts().empty());
@@ -110,7 +111,7 @@ TEST_P(DesktopDpi, AsksNothingAndTheCheckBoxLeavesFullScreen) {
   EXPECT_TRUE(BoxTexts().empty());
   EXPECT_EQ(frm_->options.chkFullScreen.Value(), 0);
   EXPECT_EQ(Stored("Settings", "FullScreen"), "0");
-  EXPECT_EQ(Switches(), (std::vector<plat::Size>{{640, 480}, {1024, 768}}));
+  EXPECT_EQ(Switches(), (std::vector<plat::Size>{{layout::kScreenWidth, layout::kScreenHeight}, {1024, 768}}));
   EXPECT_EQ(platform_->ScreenSize(), (plat::Size{1024, 768}));  // the display's mode is never changed
 }
 

@@ -34,12 +34,12 @@
 
 #include "platform/image_io.h"
 #include "platform/message_box_view.h"
-#include "platform/ini_store.h"
+#include "formats/ini_store.h"
 #include "platform/picture_view.h"
 #include "platform/platform.h"
-#include "field/screen_layout.h"
-#include "field/sheet_layout.h"
-#include "platform/surface.h"
+#include "layout/screen_layout.h"
+#include "layout/sheet_layout.h"
+#include "raster/surface.h"
 #include "shell/shell_fixture.h"
 
 extern char** environ;
@@ -515,17 +515,17 @@ class RealWindow : public ::testing::TestWithParam<plat::Size> {
   // Whether the "Loading Traps..." banner shows over the field, with the
   // aim where a practice starts it.
   bool LoadingBannerShows() {
-    const plat::Rect banner = fld::sheet::kLoadingBanner;
+    const plat::Rect banner = layout::sheet::kLoadingBanner;
     plat::Surface part(banner.w, banner.h);
     plat::BlitCopy(part, 0, 0, reference_[kSprites], banner);
-    return Likeness(Screen(), view_, {fld::screen::kView.x + 190, fld::screen::kView.y + 140}, part) > 0.6;
+    return Likeness(Screen(), view_, {layout::screen::kView.x + 190, layout::screen::kView.y + 140}, part) > 0.6;
   }
   // Whether the presentation's label holds a long caption ("Setting
   // Traps..."), not the short name of a presentation (" Single"): white
   // text past the name's end on the label's black.
   bool SettingTraps() {
     const plat::Surface& shot = Screen();
-    const plat::Rect label = fld::screen::kFieldInfo0;
+    const plat::Rect label = layout::screen::kFieldInfo0;
     for (int y = label.y; y < label.y + label.h; ++y)
       for (int x = label.x + 70; x < label.x + label.w; ++x) {
         const plat::Point at = plat::PictureToScreen(view_, {x, y});

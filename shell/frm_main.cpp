@@ -5,7 +5,7 @@
 
 #include "field/asset_names.h"
 #include "platform/audio.h"
-#include "platform/utf8.h"
+#include "formats/utf8.h"
 
 namespace shell {
 
@@ -45,7 +45,7 @@ FrmMain::FrmMain(plat::Platform& platformRef, plat::Folders folders, std::string
   WireKeys();
   ini.OnProblem([this](const std::string& text) { Message(text, plat::MsgIcon::Warning); });
   runTournament = [this] {
-    if (!engine.RunTournament(MakeTournamentHooks())) ShowMenu();
+    if (!tournament.Run(MakeTournamentHooks())) ShowMenu();
   };
 }
 

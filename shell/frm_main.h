@@ -17,16 +17,18 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ini_store.h"
+#include "formats/ini_store.h"
 #include "platform/picture_view.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
-#include "platform/surface.h"
-#include "platform/ui.h"
-#include "platform/widgets.h"
+#include "raster/surface.h"
+#include "gui/ui.h"
+#include "gui/widgets.h"
 #include "play/engine.h"
+#include "play/tournament.h"
 #include "scoring/score_sheet.h"
 #include "shell/arguments.h"
+#include "layout/picture_sizes.h"
 
 namespace shell {
 
@@ -194,15 +196,16 @@ class FrmMain {
   plat::IniStore ini;
   plat::Screen screen;
   Pictures pictures;
-  plat::Layer picSelect{"picSelect", 640, 480};
-  plat::Layer picOptions{"picOptions", 640, 480};
+  plat::Layer picSelect{"picSelect", layout::kScreenWidth, layout::kScreenHeight};
+  plat::Layer picOptions{"picOptions", layout::kScreenWidth, layout::kScreenHeight};
   plat::Layer picTourney{"picTourney", 611, 419};
-  plat::Layer picIntro{"frmMain", 640, 480};  // the window itself, for the opening title
+  plat::Layer picIntro{"frmMain", layout::kScreenWidth, layout::kScreenHeight};  // the window itself, for the opening title
   MenuControls menu;
   OptionsControls options;
   TourneyControls tourney;
   NameEntry nameEntry;
   play::Engine engine;
+  play::Tournament tournament{engine};
   scoring::ScoreSheet sheet;
 
   // Window-level state.

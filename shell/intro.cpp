@@ -5,16 +5,17 @@
 #include <cmath>
 
 #include "field/asset_names.h"
-#include "field/sheet_layout.h"
+#include "layout/sheet_layout.h"
 #include "platform/audio.h"
 #include "platform/image_io.h"
 #include "shell/frm_main.h"
+#include "layout/picture_sizes.h"
 
 namespace shell {
 
 namespace {
 
-namespace sheet = fld::sheet;
+namespace sheet = layout::sheet;
 
 int Nearest(double v) { return static_cast<int>(std::nearbyint(v)); }
 
@@ -45,9 +46,9 @@ class IntroClient : public plat::WindowClient {
 void FrmMain::LoadTitleCardArt() {
   if (engine.LoadArt()) return;
   plat::Surface probe;
-  if (!plat::LoadBmp(folders_.data + fld::kSpriteSheet, probe, fld::kSheetWidth, fld::kSheetHeight))
+  if (!plat::LoadBmp(folders_.data + fld::kSpriteSheet, probe, layout::kSheetWidth, layout::kSheetHeight))
     missing_.insert(fld::kSpriteSheet);
-  if (!plat::LoadBmp(folders_.data + fld::kPlayViewFrame, probe, fld::kScreenWidth, fld::kScreenHeight))
+  if (!plat::LoadBmp(folders_.data + fld::kPlayViewFrame, probe, layout::kScreenWidth, layout::kScreenHeight))
     missing_.insert(fld::kPlayViewFrame);
 }
 

@@ -3,7 +3,7 @@
 // without reaching a screen.
 #include <cmath>
 
-#include "field/sheet_layout.h"
+#include "layout/sheet_layout.h"
 #include "shell/shell_fixture.h"
 
 namespace shell::testing {
@@ -20,7 +20,7 @@ class IntroTest : public ShellTest {
   // Whether the window shows the opening logo where the opening title puts it.
   bool ShowsLogo() {
     const plat::Surface& frame = platform_->Compose();
-    const plat::Rect logo = fld::sheet::kOpeningLogo;
+    const plat::Rect logo = layout::sheet::kOpeningLogo;
     const plat::Surface& art = frm_->engine.picArt();
     for (int y = 0; y < logo.h; y += 3)
       for (int x = 0; x < logo.w; x += 3)

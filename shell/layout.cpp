@@ -1,13 +1,13 @@
 // Where every control of the menu, the options screen, the tournament setup
 // and the name entry sits, its tool tip, and which handler it runs.
-#include "field/screen_layout.h"
+#include "layout/screen_layout.h"
 #include "shell/frm_main.h"
 
 namespace shell {
 
 namespace {
 
-namespace screen = fld::screen;
+namespace screen = layout::screen;
 
 // lblMain(0..10): the five fields, then the six words.
 constexpr plat::Rect MenuArea(int i) { return i < 5 ? screen::kFieldAreas[i] : screen::kMenuWords[i - 5].area; }

@@ -1,13 +1,13 @@
 // Every control of the menu, the options screen, the tournament setup and
 // the name entry sits where its picture is painted (the shared layout
 // table) and carries its tool tip.
-#include "field/screen_layout.h"
+#include "layout/screen_layout.h"
 #include "shell/shell_fixture.h"
 
 namespace shell::testing {
 namespace {
 
-namespace screen = fld::screen;
+namespace screen = layout::screen;
 
 struct Placed {
   const char* name;

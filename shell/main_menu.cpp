@@ -4,8 +4,8 @@
 #include <string>
 
 #include "field/asset_names.h"
-#include "field/screen_layout.h"
-#include "field/sheet_layout.h"
+#include "layout/screen_layout.h"
+#include "layout/sheet_layout.h"
 #include "field/season_list.h"
 #include "shell/frm_main.h"
 
@@ -14,8 +14,8 @@ namespace shell {
 namespace {
 
 constexpr int kNone = 100;  // hoverIndex when no highlight is drawn
-namespace screen = fld::screen;
-namespace sheet = fld::sheet;
+namespace screen = layout::screen;
+namespace sheet = layout::sheet;
 
 }  // namespace
 

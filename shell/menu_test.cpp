@@ -1,7 +1,7 @@
 // The main menu: hover highlights and their sound, the press and release
 // rules, the seasons' highlight strips, and a missing menu picture.
-#include "field/screen_layout.h"
-#include "field/sheet_layout.h"
+#include "layout/screen_layout.h"
+#include "layout/sheet_layout.h"
 #include "shell/shell_fixture.h"
 
 namespace shell::testing {
@@ -29,11 +29,11 @@ TEST_F(MenuTest, HoverDrawsOneHighlightAtATimeWithItsSound) {
   int oversAfterTwo = 0;
   script_.Add("menu", [this] { return AtMenu(); }, [this] { Over(0); });
   script_.Add("area 0", [this] { return frm_->hoverIndex == 0; }, [&] {
-    plate0 = Shows(fld::screen::kPlateSpot, {fld::sheet::NamePlate(0).x, fld::sheet::NamePlate(0).y});
+    plate0 = Shows(layout::screen::kPlateSpot, {layout::sheet::NamePlate(0).x, layout::sheet::NamePlate(0).y});
     Over(3);
   });
   script_.Add("area 3", [this] { return frm_->hoverIndex == 3; }, [&] {
-    plate3 = Shows(fld::screen::kPlateSpot, {fld::sheet::NamePlate(3).x, fld::sheet::NamePlate(3).y});
+    plate3 = Shows(layout::screen::kPlateSpot, {layout::sheet::NamePlate(3).x, layout::sheet::NamePlate(3).y});
     // Moving within the same area changes nothing.
     const plat::Rect r = frm_->menu.lblMain[3].rect;
     platform_->QueueMouseMove(frm_->picSelect.left + r.x + 5, frm_->picSelect.top + r.y + 5);
@@ -92,12 +92,12 @@ struct StripCase {
 class SeasonStripTest : public MenuTest, public ::testing::WithParamInterface<StripCase> {};
 
 TEST_P(SeasonStripTest, WordHighlightComesFromTheSeasonsStrip) {
-  namespace sheet = fld::sheet;
+  namespace sheet = layout::sheet;
   const StripCase c = GetParam();
   WriteSettings("[Settings]\nSeason=" + std::to_string(c.season) +
                 "\nPairs4=1\nRound Size=50\n[Player0]\nName=Annie\nGun=8\nSkill=0\nChoke=20\n");
   Start();
-  const fld::screen::MenuWord& word = fld::screen::kMenuWords[c.word];
+  const layout::screen::MenuWord& word = layout::screen::kMenuWords[c.word];
   const int area = 5 + c.word;
   bool lit = false;
   script_.Add("menu", [this] { return AtMenu(); }, [&] { Over(area); });
@@ -130,7 +130,7 @@ TEST_F(MenuTest, ALaterSeasonWithoutAStripOutlinesTheWord) {
   plat::Pixel corner = 0;
   script_.Add("menu", [this] { return AtMenu(); }, [this] { Over(7); });
   script_.Add("help word", [this] { return frm_->hoverIndex == 7; }, [&] {
-    const plat::Rect help = fld::screen::kMenuWords[2].area;
+    const plat::Rect help = layout::screen::kMenuWords[2].area;
     corner = frm_->picSelect.Pixels().Get(help.x, help.y);
     Exit();
   });

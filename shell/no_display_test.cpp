@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/testing/test_files.h"
+#include "testing/test_files.h"
 
 extern char** environ;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "field/asset_names.h"
-#include "field/screen_layout.h"
+#include "layout/screen_layout.h"
 #include "field/season_list.h"
 #include "shell/frm_main.h"
 
@@ -18,7 +18,7 @@ constexpr int kMaxChoke = 20;
 }  // namespace
 
 void FrmMain::SetChokeCircle(int v) {
-  namespace screen = fld::screen;
+  namespace screen = layout::screen;
   options.shpChoke.rect = {screen::kChokeCX - kMaxChoke + v, screen::kChokeCY - kMaxChoke + v, 2 * (kMaxChoke - v),
                            2 * (kMaxChoke - v)};
 }

@@ -2,6 +2,7 @@
 // presets, the voice buttons, the season, Done's check and writes, and the
 // editor and help areas.
 #include "shell/shell_fixture.h"
+#include "layout/picture_sizes.h"
 
 namespace shell::testing {
 namespace {
@@ -134,7 +135,7 @@ TEST_F(OptionsTest, DoneRefusesWithoutAKindThenWritesEverythingAndShowsTheChosen
   EXPECT_EQ(Stored("Settings", "Round Size"), "100");
   EXPECT_EQ(Stored("Settings", "Season"), "1");
   plat::Surface winter;
-  ASSERT_TRUE(plat::LoadBmp(folder_ + "1m.bmp", winter, 640, 480));
+  ASSERT_TRUE(plat::LoadBmp(folder_ + "1m.bmp", winter, layout::kScreenWidth, layout::kScreenHeight));
   EXPECT_TRUE(frm_->picSelect.Picture() == winter);
 }
 

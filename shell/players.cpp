@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/utf8.h"
+#include "formats/utf8.h"
 #include "scoring/ratings.h"
 #include "shell/frm_main.h"
 

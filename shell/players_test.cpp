@@ -2,7 +2,7 @@
 // entry window, adding and renaming, and the options screen's player list.
 #include <algorithm>
 
-#include "platform/utf8.h"
+#include "formats/utf8.h"
 #include "shell/shell_fixture.h"
 
 namespace shell::testing {

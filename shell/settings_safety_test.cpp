@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/testing/failing_disk.h"
+#include "testing/failing_disk.h"
 #include "scoring/ratings.h"
 #include "shell/shell_fixture.h"
 

@@ -18,12 +18,13 @@
 #include <vector>
 
 #include "field/asset_names.h"
-#include "field/field_file.h"
+#include "formats/field_file.h"
 #include "platform/headless.h"
 #include "platform/image_io.h"
-#include "platform/testing/step_script.h"
-#include "platform/testing/test_files.h"
+#include "testing/step_script.h"
+#include "testing/test_files.h"
 #include "shell/frm_main_test_access.h"
+#include "layout/picture_sizes.h"
 
 namespace shell::testing {
 
@@ -240,8 +241,8 @@ class ShellTest : public ::testing::Test {
     const std::string path = folder_ + name;
     if (name.ends_with("s.txt")) return WriteFile(path, name[0] == '0' ? "High Summer\r\n" : "Frosty Winter\r\n");
     if (name.ends_with(".html")) return WriteFile(path, "<html></html>");
-    plat::Size size{640, 480};
-    if (name == "sprites.bmp") size = {712, 1100};
+    plat::Size size{layout::kScreenWidth, layout::kScreenHeight};
+    if (name == "sprites.bmp") size = {layout::kSheetWidth, layout::kSheetHeight};
     if (name == "tourney.bmp" || name == "stats.bmp") size = {611, 419};
     if (name == "player.bmp") size = {340, 60};
     if (name.starts_with("check22") || name.starts_with("option22")) size = {22, 22};

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "field/asset_names.h"
-#include "field/field_file.h"
-#include "platform/file_reader.h"
+#include "formats/field_file.h"
+#include "formats/file_reader.h"
 #include "platform/headless.h"
 #include "platform/paths.h"
 #include "shell/frm_main_test_access.h"

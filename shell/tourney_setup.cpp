@@ -3,7 +3,7 @@
 // returns to the menu.
 #include <algorithm>
 
-#include "field/screen_layout.h"
+#include "layout/screen_layout.h"
 #include "scoring/score_sheet.h"
 #include "shell/frm_main.h"
 
@@ -22,7 +22,7 @@ void FrmMain::DrawTourneyInfo(std::string_view strText, int& SX, int SY) {
 void FrmMain::SetupTourney() {
   picTourney.Cls();
   const int roundSize = ps().roundSize;
-  const plat::Rect* lines = fld::screen::kTourneySizeLines;
+  const plat::Rect* lines = layout::screen::kTourneySizeLines;
   int x = lines[0].x;
   DrawTourneyInfo(std::to_string(roundSize) + " Targets per Shooter", x, lines[0].y);
   x = lines[1].x;
@@ -30,8 +30,8 @@ void FrmMain::SetupTourney() {
   for (int i = 0; i < 4; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const play::ShooterSlot& slot = ps().shooters[k];
-    x = fld::screen::TourneyName(i).x;
-    DrawTourneyInfo(std::string_view(slot.name.data(), slot.name.size()), x, fld::screen::TourneyName(i).y);
+    x = layout::screen::TourneyName(i).x;
+    DrawTourneyInfo(std::string_view(slot.name.data(), slot.name.size()), x, layout::screen::TourneyName(i).y);
     plat::Toggle& box = tourney.chkTourney[k];
     box.enabled = slot.TrimmedName() != kNoShooter;
     if (box.enabled && menu.optName[k].Value() == 1) box.SetValue(1);
@@ -39,8 +39,8 @@ void FrmMain::SetupTourney() {
   for (int i = 0; i < 4; ++i) {
     const auto k = static_cast<std::size_t>(i);
     tourney.chkAllowed[k].SetValue(ps().allowedTypes[k + 1] == 1);
-    x = fld::screen::TourneyKind(i).x;
-    DrawTourneyInfo(kPairNames[i], x, fld::screen::TourneyKind(i).y);
+    x = layout::screen::TourneyKind(i).x;
+    DrawTourneyInfo(kPairNames[i], x, layout::screen::TourneyKind(i).y);
   }
 }
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "platform/paths.h"
-#include "platform/testing/test_files.h"
+#include "testing/test_files.h"
 
 namespace plat::testing {
 
