@@ -21,6 +21,12 @@ void Control::MouseUp(int button, int shift, float x, float y, bool inside) {
   if (inside && button == kLeftButton && onClick) onClick();
 }
 
+void Control::Press() {
+  const float x = static_cast<float>(rect.w / 2), y = static_cast<float>(rect.h / 2);
+  MouseDown(kLeftButton, 0, x, y);
+  MouseUp(kLeftButton, 0, x, y, true);
+}
+
 // --- Label ---------------------------------------------------------------
 
 void Label::SetCaption(std::string_view caption) {
@@ -143,6 +149,11 @@ void Screen::PopModal(Layer& layer) {
   }
 }
 
+void Screen::SetFocus(Control* control) {
+  focus_ = control;
+  if (Layer* l = control ? LayerOf(control) : nullptr) l->focused = control;
+}
+
 void Screen::ReleaseCapture() {
   captured_ = Target{};
   capturedButtons_ = 0;
@@ -226,6 +237,7 @@ void Screen::OnMouseMove(int buttons, int shift, int x, int y) {
 
 void Screen::OnMouseDown(int button, int shift, int x, int y) {
   pointer_ = {x, y};
+  ringShown_ = false;  // the mouse is in use: no ring until the keys or the pad move on
   toolTipText_.clear();
   hoverSince_ = platform_.Clock() + 1e9;  // no tool tip again until the pointer moves on
   Target t = captured_;
@@ -239,7 +251,7 @@ void Screen::OnMouseDown(int button, int shift, int x, int y) {
     capturedButtons_ = button;
   }
   if (t.control) {
-    if (t.control->TakesFocus()) focus_ = t.control;
+    if (t.control->TakesFocus()) focus_ = t.layer->focused = t.control;
     t.control->MouseDown(button, shift, static_cast<float>(x - t.layer->left - t.control->rect.x),
                          static_cast<float>(y - t.layer->top - t.control->rect.y));
   } else if (t.layer->onMouseDown) {
@@ -284,6 +296,7 @@ void Screen::OnKeyDown(int keyCode, int shift) {
   } else if (onKeyDown) {
     onKeyDown(keyCode, shift);
   }
+  if (Navigate(keyCode, shift, false)) return;
   if (FocusHearsKeys()) focus_->KeyDown(keyCode, shift);
 }
 
@@ -310,9 +323,29 @@ void Screen::OnPadConnection(bool connected) {
 
 void Screen::OnPadStick(float x, float y) {
   if (onPadStick) onPadStick(x, y);
+  const auto step = stickSteps_.Feed(x, y);
+  if (step && NavLayer()) PadNavigate(*step);
 }
 
+namespace {
+
+bool Navigates(PadButton b) {
+  switch (b) {
+    case PadButton::A: case PadButton::B:
+    case PadButton::DpadUp: case PadButton::DpadDown: case PadButton::DpadLeft: case PadButton::DpadRight:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 void Screen::OnPadButton(PadButton button, bool down) {
+  if (Navigates(button) && NavLayer()) {
+    if (down) PadNavigate(button);
+    return;
+  }
   if (!Modal() && onPadButton) onPadButton(button, down);
 }
 
@@ -420,6 +453,7 @@ Layer* Screen::SoleLayer(const Surface& frame) const {
 // starts there (in play: one copy of the play picture instead of a fill and
 // a copy).
 void Screen::OnPaint(Surface& frame) {
+  SyncRing();
   const Layer* from = TopCovering(frame);
   if (!from) frame.Fill(background);
   bool painting = from == nullptr;
@@ -431,6 +465,7 @@ void Screen::OnPaint(Surface& frame) {
     if (l == from) painting = true;
     if (painting && l->visible) PaintLayer(frame, *l);
   }
+  PaintFocusRing(frame);
   PaintToolTip(frame);
   // Everything shows as it is now.
   for (Layer* l : layers_) l->TakeChanges();
@@ -457,12 +492,13 @@ bool Meet(const Rect& a, const Rect& b) { return !Intersection(a, b).Empty(); }
 }  // namespace
 
 bool Screen::OnRepaint(Surface& frame, ChangedRects& changed) {
+  SyncRing();
   Layer* sole = SoleLayer(frame);
   const bool same = sole && sole == shown_.sole && shown_.frame.width == frame.Width() &&
                     shown_.frame.height == frame.Height() &&
                     shown_.place == Rect{sole->left, sole->top, sole->Width(), sole->Height()} &&
                     OnlyBoundedLabels(*sole);
-  if (!same || UpdateToolTip()) {
+  if (!same || UpdateToolTip() || RingShowing() || !ringPainted_.Empty()) {
     OnPaint(frame);
     return false;
   }

@@ -18,10 +18,11 @@
 //   KeyDown/KeyPress), then to the focused control, which hears them only
 //   while it and its layer are visible and enabled (and, while a modal
 //   layer is up, only if it is on that layer).
-// - The game pad goes to the Screen's pad handlers alone; its buttons not
-//   while a modal layer is up (those windows are worked with the mouse and
-//   keys), its connections and stick always, so the aim never keeps a stick
-//   position it missed.
+// - The game pad goes to the Screen's pad handlers; its buttons not while a
+//   modal layer is up (but for navigation, below), its connections and
+//   stick always, so the aim never keeps a stick position it missed.
+// - Arrows, Tab, Enter, Escape and the pad's D-pad, stick, A and B move
+//   through the navigated layer's controls (Screen::NavLayer).
 // - A tool tip shows while the pointer rests on the control it belongs to,
 //   toolTipDelay seconds after it arrived there.
 // Handler positions are relative to the control (or the layer).
@@ -32,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/pad_input.h"
 #include "platform/platform.h"
 #include "raster/surface.h"
 #include "platform/text.h"
@@ -66,6 +68,24 @@ class Control {
   virtual void KeyPress(int /*character*/) {}
   // Controls that take keyboard focus when pressed (text boxes).
   virtual bool TakesFocus() const { return false; }
+
+  // Moving through a screen without the mouse (see Screen): the arrows, Tab
+  // and the pad stop on focusable controls, by default those with a mouse
+  // handler (click areas, buttons); `tabStop` false passes one by.
+  bool tabStop = true;
+  virtual bool Focusable() const { return tabStop && (onClick || onMouseDown || onMouseUp); }
+  // Enter, Space or the pad's A on the focused control: by default a left
+  // click (press and release) in its middle.
+  virtual void Press();
+  // A key the control keeps for itself while it has the focus by
+  // navigation (a slider's arrows along its length, an open list's keys);
+  // the Screen then passes it to KeyDown instead of moving on. `shift` has
+  // kPadMask for the pad's D-pad or A.
+  virtual bool TakesKey(int /*keyCode*/, int /*shift*/) const { return false; }
+  // Where the focus ring goes round it, layer pixels.
+  virtual Rect FocusRect() const { return rect; }
+  // The focus arrived here by navigation.
+  std::function<void()> onGotFocus;
 };
 
 enum class Align { Left, Center, Right };
@@ -205,6 +225,15 @@ class Layer {
   // the Screen's.
   std::function<void(int keyCode, int shift)> onKeyDown;
   std::function<void(int character)> onKeyPress;
+  // Escape or the pad's B while this layer is the one navigated: the
+  // screen's way back (its Done or Cancel). None: those keys do nothing more.
+  std::function<void()> onBack;
+  // Tab's order through the focusable controls; empty: by position, rows
+  // top to bottom, then left to right.
+  std::vector<Control*> focusOrder;
+  // The control focused on this layer last (or to be first when navigation
+  // reaches it); not owned, kept by the Screen.
+  Control* focused = nullptr;
 
  private:
   void Changed(const Rect& r);
@@ -229,8 +258,30 @@ class Screen : public WindowClient {
   void PopModal(Layer& layer);
   Layer* Modal() const { return modal_.empty() ? nullptr : modal_.back(); }
 
-  void SetFocus(Control* control) { focus_ = control; }
+  void SetFocus(Control* control);
   Control* Focus() const { return focus_; }
+
+  // Navigation without the mouse. The layer navigated is the modal one, or
+  // else the topmost visible layer, when it is enabled and has a focusable
+  // control (the play view has none: its keys and pad stay its own).
+  // - Arrows, the D-pad and the stick move the focus to the nearest
+  //   focusable control that way; Tab and Shift+Tab by the layer's order.
+  //   The first such key only shows where the focus is.
+  // - Enter, Space and the pad's A press the focused control; Escape and B
+  //   run the layer's onBack.
+  // - A focused control keeps the keys it TakesKey; one focused by a click
+  //   (a list, a text box) keeps all its keys until the ring shows.
+  // - The ring shows round the focused control from the first navigation
+  //   key or pad press until the next mouse press.
+  // The preview handlers still hear every key first; the pad's D-pad, A and
+  // B go to navigation instead of onPadButton while a layer is navigated.
+  Layer* NavLayer() const;
+  // The control the ring is round now, null when none shows.
+  Control* RingShowing() const;
+  // The ring's colours: `focusRing` two pixels wide, `focusRingEdge` one
+  // pixel outside it, so it reads on dark paint and on paper alike.
+  Pixel focusRing = Rgb(244, 232, 196);
+  Pixel focusRingEdge = Rgb(64, 46, 28);
 
   // Keyboard preview: the main window sees every key first.
   std::function<void(int keyCode, int shift)> onKeyDown;
@@ -278,6 +329,17 @@ class Screen : public WindowClient {
   Target Hit(int x, int y) const;
   Layer* LayerOf(const Control* control) const;
   bool FocusHearsKeys() const;
+  bool FocusOn(const Layer* layer) const;  // focus_ usable and on `layer`
+  // A navigation key (arrows, Tab, Enter, Space, Escape); false when it is
+  // not one or is the focused control's own.
+  bool Navigate(int keyCode, int shift, bool fromPad);
+  void MoveFocus(Layer& layer, Control* to);
+  Control* Nearest(const Layer& layer, int keyCode) const;
+  Control* NextInOrder(Layer& layer, bool backward);
+  Control* FirstOn(Layer& layer);
+  void PadNavigate(PadButton button);
+  void SyncRing();
+  void PaintFocusRing(Surface& frame);
   void PaintLayer(Surface& frame, Layer& layer);
   bool UpdateToolTip();  // whether a tip shows now
   void PaintToolTip(Surface& frame);
@@ -300,6 +362,10 @@ class Screen : public WindowClient {
   std::vector<Layer*> layers_;
   std::vector<Layer*> modal_;
   Control* focus_ = nullptr;
+  bool ringShown_ = false;
+  Rect ringPainted_;  // where the last paint drew the ring, frame pixels; empty: none
+  std::vector<Control*> order_;  // Tab's order on a layer; storage kept
+  StickSteps stickSteps_;
   Target captured_;
   int capturedButtons_ = 0;  // buttons held since the capturing press
   Control* hover_ = nullptr;

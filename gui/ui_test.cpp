@@ -200,6 +200,8 @@ TEST_F(ScreenRouting, PadGoesToItsHandlersAndAModalLayerHoldsOnlyItsButtons) {
   screen.onPadConnection = [this](bool c) { log.push_back("form pad " + std::to_string(c)); };
   screen.onPadStick = [this](float x, float) { log.push_back("form stick " + std::to_string(static_cast<int>(x))); };
   screen.onPadButton = [this](PadButton b, bool) { log.push_back("form button " + std::to_string(static_cast<int>(b))); };
+  // Nothing here to move through with the pad, as on the play view.
+  for (Control* c : {&low, &high, &field}) c->tabStop = false;
   Layer dialog("dialog", 100, 50);
   screen.SetFocus(&field);
   platform.QueuePadConnect();

@@ -67,6 +67,7 @@ class Toggle : public Control {
   // over it, then onClick when the left button changed or chose it.
   void MouseUp(int button, int shift, float x, float y, bool inside) override;
   void Paint(Surface& frame, int ox, int oy, TextRenderer& text) override;
+  bool Focusable() const override { return tabStop; }
 
  private:
   friend class ToggleGroup;
@@ -124,6 +125,13 @@ class ScrollBar : public Control {
   void MouseMove(int button, int shift, float x, float y) override;
   void MouseUp(int button, int shift, float x, float y, bool inside) override;
   void Paint(Surface& frame, int ox, int oy, TextRenderer& text) override;
+  // With the focus: the arrows along the bar step by smallChange (Left and
+  // Up toward Minimum), Page Up and Page Down by largeChange, Home and End
+  // go to the ends; each change the user's.
+  bool Focusable() const override { return tabStop; }
+  bool TakesKey(int keyCode, int shift) const override;
+  void KeyDown(int keyCode, int shift) override;
+  void Press() override {}
 
  private:
   enum class Part { None, LessArrow, MoreArrow, LessPage, MorePage, Thumb };
@@ -186,6 +194,13 @@ class ComboBox : public Control {
   void MouseUp(int button, int shift, float x, float y, bool inside) override;
   void KeyDown(int keyCode, int shift) override;
   void Paint(Surface& frame, int ox, int oy, TextRenderer& text) override;
+  // Navigated to, the closed list is a stop like any other: Enter (or A)
+  // opens it, and while open it keeps Up, Down, Enter, Space and Escape
+  // (Enter or Space chooses the entry lit, Escape closes).
+  bool Focusable() const override { return tabStop; }
+  void Press() override;
+  bool TakesKey(int keyCode, int shift) const override;
+  Rect FocusRect() const override { return open_ ? closedRect_ : rect; }
 
  private:
   Rect ListRect() const;           // layer pixels
@@ -233,11 +248,29 @@ class TextBox : public Control {
   void MouseDown(int button, int shift, float x, float y) override;
   void KeyDown(int keyCode, int shift) override;
   void KeyPress(int character) override;
+  // Navigated to, it keeps the keys that edit and move the caret and Space
+  // (typed); Up, Down, Tab and Enter are the screen's.
+  bool Focusable() const override { return tabStop; }
+  void Press() override {
+    if (onPress) onPress();
+  }
+  bool TakesKey(int keyCode, int shift) const override;
+  // Enter or the pad's A while it has the focus by navigation: the
+  // window's finish (none: nothing).
+  std::function<void()> onPress;
+  // Writing with the pad alone: its D-pad up and down step the character
+  // before the caret through kPadLetters (a blank starts an empty box), and
+  // right at the end adds a blank to step on from. The keyboard's arrows are
+  // unchanged.
+  bool padLetters = false;
+  static constexpr std::string_view kPadLetters =
+      " ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.-'";
   void Paint(Surface& frame, int ox, int oy, TextRenderer& text) override;
 
  private:
   void Changed();
   void Layout(TextRenderer& text);
+  void StepLetter(int by);
   std::string text_;
   std::size_t caret_ = 0;  // byte offset, always at a character boundary
   TextRun run_;

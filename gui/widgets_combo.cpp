@@ -116,13 +116,26 @@ void ComboBox::MouseUp(int button, int shift, float x, float y, bool) {
   pressOpened_ = false;  // released on the box: the list stays open
 }
 
+void ComboBox::Press() {
+  if (open_) {
+    Choose(hover_);
+  } else if (ListCount() > 0) {
+    Open();
+  }
+}
+
+bool ComboBox::TakesKey(int keyCode, int) const {
+  return open_ && (keyCode == key::kUp || keyCode == key::kDown || keyCode == key::kReturn ||
+                   keyCode == key::kSpace || keyCode == key::kEscape);
+}
+
 void ComboBox::KeyDown(int keyCode, int) {
   const int last = ListCount() - 1;
   if (last < 0) return;
   if (open_) {
     if (keyCode == key::kUp) hover_ = std::max(hover_ - 1, 0);
     if (keyCode == key::kDown) hover_ = std::min(hover_ + 1, last);
-    if (keyCode == key::kReturn) Choose(hover_);
+    if (keyCode == key::kReturn || keyCode == key::kSpace) Choose(hover_);
     if (keyCode == key::kEscape) Close();
     return;
   }

@@ -112,6 +112,29 @@ void ScrollBar::MouseUp(int button, int shift, float x, float y, bool inside) {
   Control::MouseUp(button, shift, x, y, inside);
 }
 
+bool ScrollBar::TakesKey(int keyCode, int) const {
+  const bool vertical = orientation_ == Orientation::Vertical;
+  switch (keyCode) {
+    case key::kUp: case key::kDown: return vertical;
+    case key::kLeft: case key::kRight: return !vertical;
+    case key::kPageUp: case key::kPageDown: case key::kHome: case key::kEnd: return true;
+    default: return false;
+  }
+}
+
+void ScrollBar::KeyDown(int keyCode, int) {
+  if (!TakesKey(keyCode, 0)) return;
+  switch (keyCode) {
+    case key::kUp: case key::kLeft: ChangeBy(-smallChange); break;
+    case key::kDown: case key::kRight: ChangeBy(smallChange); break;
+    case key::kPageUp: ChangeBy(-largeChange); break;
+    case key::kPageDown: ChangeBy(largeChange); break;
+    case key::kHome: ChangeBy(-std::abs(max_ - min_)); break;
+    case key::kEnd: ChangeBy(std::abs(max_ - min_)); break;
+    default: break;
+  }
+}
+
 void ScrollBar::Tick(double now) {
   if (held_ == Part::None || held_ == Part::Thumb) return;
   if (heldSince_ < 0) {

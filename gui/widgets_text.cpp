@@ -47,7 +47,37 @@ void TextBox::MouseDown(int button, int shift, float x, float y) {
   }
 }
 
-void TextBox::KeyDown(int keyCode, int) {
+// The character before the caret `by` places on in kPadLetters (one not
+// there counts as the blank); in an empty box, or at its start, a blank
+// goes in first.
+void TextBox::StepLetter(int by) {
+  if (caret_ == 0) {
+    if (maxLength > 0 && Utf8Length(text_) >= maxLength) return;
+    text_.insert(0, " ");
+    caret_ = 1;
+  }
+  const std::size_t at = PreviousBoundary(text_, caret_);
+  const std::size_t bytes = caret_ - at;
+  const auto n = static_cast<int>(kPadLetters.size());
+  std::size_t i = bytes == 1 ? kPadLetters.find(text_[at]) : std::string_view::npos;
+  if (i == std::string_view::npos) i = 0;
+  const int next = ((static_cast<int>(i) + by) % n + n) % n;
+  text_.replace(at, bytes, 1, kPadLetters[static_cast<std::size_t>(next)]);
+  caret_ = at + 1;
+  Changed();
+}
+
+void TextBox::KeyDown(int keyCode, int shift) {
+  if (padLetters && (shift & kPadMask)) {
+    if (keyCode == key::kUp || keyCode == key::kDown) return StepLetter(keyCode == key::kUp ? 1 : -1);
+    if (keyCode == key::kRight && caret_ == text_.size()) {
+      if (maxLength > 0 && Utf8Length(text_) >= maxLength) return;
+      text_ += ' ';
+      caret_ = text_.size();
+      Changed();
+      return;
+    }
+  }
   switch (keyCode) {
     case key::kLeft: caret_ = PreviousBoundary(text_, caret_); break;
     case key::kRight: if (caret_ < text_.size()) caret_ += DecodeUtf8(text_, caret_).bytes; break;
@@ -62,6 +92,16 @@ void TextBox::KeyDown(int keyCode, int) {
     default: return;
   }
   runValid_ = false;
+}
+
+bool TextBox::TakesKey(int keyCode, int shift) const {
+  if (padLetters && (shift & kPadMask) && (keyCode == key::kUp || keyCode == key::kDown)) return true;
+  switch (keyCode) {
+    case key::kLeft: case key::kRight: case key::kHome: case key::kEnd: case key::kDelete: case key::kSpace:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void TextBox::KeyPress(int character) {

@@ -162,6 +162,8 @@ void MessageBoxView::KeyDown(int keyCode) {
 
 void MessageBoxView::PadButtonDown(PadButton button) {
   if (button == PadButton::A) Choose(focus_);
+  if (button == PadButton::DpadLeft) KeyDown(key::kLeft);
+  if (button == PadButton::DpadRight) KeyDown(key::kRight);
   if (button == PadButton::B || button == PadButton::Start) Choose(buttonSet_.count - 1);
 }
 

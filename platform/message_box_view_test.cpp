@@ -91,6 +91,10 @@ TEST(MessageBoxView, EveryWayOfAnsweringGivesItsButton) {
       {"pad A", MsgButtons::YesNo, 1, [](MessageBoxView& v) { v.PadButtonDown(PadButton::A); }, MsgAnswer::No},
       {"pad B", MsgButtons::YesNoCancel, 0, [](MessageBoxView& v) { v.PadButtonDown(PadButton::B); },
        MsgAnswer::Cancel},
+      {"pad right then A", MsgButtons::YesNoCancel, 0,
+       [](MessageBoxView& v) { v.PadButtonDown(PadButton::DpadRight), v.PadButtonDown(PadButton::A); }, MsgAnswer::No},
+      {"pad left then A", MsgButtons::YesNo, 0,
+       [](MessageBoxView& v) { v.PadButtonDown(PadButton::DpadLeft), v.PadButtonDown(PadButton::A); }, MsgAnswer::No},
       {"closing the window", MsgButtons::YesNo, 0, [](MessageBoxView& v) { v.CloseRequested(); }, MsgAnswer::No},
   };
   for (const Case& c : cases) {

@@ -11,6 +11,20 @@ float Held(float value, float low, float high) { return std::isfinite(value) ? s
 
 }  // namespace
 
+std::optional<PadButton> StickSteps::Feed(float x, float y) {
+  x = Held(x, -1, 1);
+  y = Held(y, -1, 1);
+  const float reach = std::max(std::abs(x), std::abs(y));
+  if (held_) {
+    held_ = reach >= kRest;
+    return std::nullopt;
+  }
+  if (reach < kPush) return std::nullopt;
+  held_ = true;
+  if (std::abs(x) >= std::abs(y)) return x < 0 ? PadButton::DpadLeft : PadButton::DpadRight;
+  return y < 0 ? PadButton::DpadUp : PadButton::DpadDown;
+}
+
 float PadInput::FromRaw(int raw) { return std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f); }
 
 void PadInput::Connect(WindowClient* client, float leftTrigger, float rightTrigger) {

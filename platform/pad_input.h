@@ -15,10 +15,26 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/platform.h"
 
 namespace plat {
+
+// The stick as four arrows for moving through a screen's controls: a push
+// past kPush in one direction is one step that way (the larger of the two
+// readings decides), and the stick must come back inside kRest before it
+// steps again, so a held or trembling stick steps once.
+class StickSteps {
+ public:
+  static constexpr float kPush = 0.6f;
+  static constexpr float kRest = 0.3f;
+  // The D-pad arrow this reading steps, if it steps one.
+  std::optional<PadButton> Feed(float x, float y);
+
+ private:
+  bool held_ = false;
+};
 
 class PadInput {
  public:

@@ -29,6 +29,8 @@ constexpr int kMiddleButton = 4;
 constexpr int kShiftMask = 1;
 constexpr int kCtrlMask = 2;
 constexpr int kAltMask = 4;
+// Not a key of the keyboard: the pad's D-pad or A standing for that key.
+constexpr int kPadMask = 8;
 
 // Key codes of key-down and key-up events (the classic virtual-key numbers).
 namespace key {
@@ -54,10 +56,11 @@ constexpr int kF5 = 116;
 }  // namespace key
 
 // The game pad's controls, in the game controller layout (A the bottom face
-// button, B the right, X the left, Y the top). The triggers reach the client
-// as buttons (see platform/pad_input.h for when they press and release).
-enum class PadButton { A, B, X, Y, Back, Start, LeftTrigger, RightTrigger };
-constexpr int kPadButtonCount = 8;
+// button, B the right, X the left, Y the top; the D-pad's four arrows). The
+// triggers reach the client as buttons (see platform/pad_input.h for when
+// they press and release).
+enum class PadButton { A, B, X, Y, Back, Start, LeftTrigger, RightTrigger, DpadUp, DpadDown, DpadLeft, DpadRight };
+constexpr int kPadButtonCount = 12;
 // The readings a backend feeds in: sticks -1..1 (+x right, +y down),
 // triggers 0..1.
 enum class PadAxis { LeftX, LeftY, LeftTrigger, RightTrigger };

@@ -18,6 +18,10 @@ std::optional<PadButton> PadButtonOf(Uint8 button) {
     case SDL_CONTROLLER_BUTTON_Y: return PadButton::Y;
     case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
     case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::DpadRight;
     default: return std::nullopt;
   }
 }

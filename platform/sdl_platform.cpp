@@ -1,6 +1,7 @@
 #include "platform/sdl_platform.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -390,7 +391,8 @@ namespace {
 
 // While a box is up in the game's picture it is the window's client: the
 // picture behind it is painted as usual and every input goes to the box.
-// The pad's stick and releases still reach the game, so nothing stays held.
+// The pad's releases still reach the game, so nothing stays held, and so
+// does the stick's last reading when the box goes.
 class BoxClient : public WindowClient {
  public:
   BoxClient(MessageBoxView& box, WindowClient* under) : box_(box), under_(under) {}
@@ -401,8 +403,15 @@ class BoxClient : public WindowClient {
   void OnPadConnection(bool connected) override {
     if (under_) under_->OnPadConnection(connected);
   }
+  // The stick steps the box's focus; the game hears its last reading once
+  // the box has gone (its own screen does not move under the box).
   void OnPadStick(float x, float y) override {
-    if (under_) under_->OnPadStick(x, y);
+    if (const auto step = stickSteps_.Feed(x, y)) box_.PadButtonDown(*step);
+    stick_ = {x, y};
+    stickMoved_ = true;
+  }
+  void PassStickOn() {
+    if (stickMoved_ && under_) under_->OnPadStick(stick_[0], stick_[1]);
   }
   void OnPadButton(PadButton button, bool down) override {
     if (down)
@@ -427,6 +436,9 @@ class BoxClient : public WindowClient {
  private:
   MessageBoxView& box_;
   WindowClient* under_;
+  StickSteps stickSteps_;
+  std::array<float, 2> stick_{};
+  bool stickMoved_ = false;
 };
 
 // Where nobody can see a window (SDL's dummy and offscreen drivers) nobody
@@ -487,6 +499,7 @@ MsgAnswer SdlPlatform::PictureBox(const MessageBox& box) {
     Paint(false);
   }
   client_ = under;
+  boxClient.PassStickOn();
   composer_.Forget();  // the box's picture is in the frame
   if (boxClient.closeRequested) {
     // The close answered the box; the program still has to hear it.

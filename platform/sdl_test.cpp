@@ -578,13 +578,15 @@ TEST_F(SdlBackend, GameControllerEventsBecomePadCalls) {
   SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, -32768);
   SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_RIGHTX, 20000);  // not the aiming stick
   SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
-  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_PRESSED);  // not used
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_PRESSED);
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_PRESSED);  // not used
   pull(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.8);
   platform->DoEvents();
   std::vector<std::string> got = Log();
   // SDL orders one update's events by axis and button number.
   std::sort(got.begin(), got.end());
-  EXPECT_EQ(got, (std::vector<std::string>{"padbutton 0 1", "padbutton 7 1", "stick 100 -100", "stick 100 0"}));
+  EXPECT_EQ(got, (std::vector<std::string>{"padbutton 0 1", "padbutton 7 1", "padbutton 8 1", "stick 100 -100",
+                                           "stick 100 0"}));
   client.log.clear();
   SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED);
   platform->DoEvents();

@@ -109,6 +109,12 @@ void Engine::Form_KeyDown(int keyCode, int) {
     if (keyCode == plat::key::kEscape) pendingEscape_ = true;
     return;
   }
+  // Enter answers the reload and the banners on the play view, as a click
+  // or the pad's A does.
+  if (keyCode == plat::key::kReturn && picMain_.visible && picMain_.enabled && ps_.playActive == 0) {
+    picMain_MouseDown(plat::kLeftButton, 0, 0, 0);
+    return;
+  }
   if (const auto action = bindings_.ActionOfKey(KeyOfKeyCode(keyCode))) TakeAction(*action, false);
 }
 

@@ -94,6 +94,34 @@ TEST_F(KeysTest, FreezeClearAndEscape) {
   EXPECT_EQ(ps().continueRequested, kTrue);
 }
 
+// Enter answers the reload and the banners on the play view as a click
+// does; other keys do not, nor does Enter in play or off the play view.
+TEST_F(KeysTest, EnterAnswersTheBoardsOnThePlayViewOnly) {
+  engine_.LoadSounds();
+  struct Case {
+    int key;
+    std::int16_t playActive;
+    bool visible, enabled;
+    bool answers;
+  } cases[] = {
+      {plat::key::kReturn, 0, true, true, true},   {plat::key::kReturn, kTrue, true, true, false},
+      {plat::key::kReturn, 0, false, true, false}, {plat::key::kReturn, 0, true, false, false},
+      {plat::key::kTab, 0, true, true, false},     {plat::key::kSpace, 0, true, true, false},
+  };
+  for (const Case& k : cases) {
+    ps().playActive = k.playActive;
+    ps().continueRequested = 0;
+    engine_.picMain().visible = k.visible;
+    engine_.picMain().enabled = k.enabled;
+    const int clicks = Started("k001.wav");
+    platform_.QueueKeyDown(k.key);
+    platform_.DoEvents();
+    EXPECT_EQ(ps().continueRequested == kTrue, k.answers) << "key " << k.key << " play " << k.playActive;
+    EXPECT_EQ(Started("k001.wav") - clicks, k.answers ? 1 : 0) << "key " << k.key << " play " << k.playActive;
+    EXPECT_EQ(ps().stopRequested, 0) << "key " << k.key;
+  }
+}
+
 // A rebound input runs its new action, and the input it replaced runs
 // nothing or what the swap gave it; keys, mouse buttons on the play view and
 // pad buttons alike.

@@ -59,6 +59,9 @@ ScoreSheet::ScoreSheet(plat::Platform& platform, plat::Screen& screen, plat::Ini
     if (hooks_.showProgress) hooks_.showProgress();
   };
   picStats_.Add(lblProgress_);
+  // Without the mouse: the focus starts on Done, and Escape (the pad's B) is Done.
+  picStats_.focused = &lblStatsDone_;
+  picStats_.onBack = [this] { lblStatsDone_Click(); };
   picStats_.visible = false;
   screen_.AddLayer(picStats_);
 }

@@ -146,8 +146,8 @@ TEST_F(GameTest, PracticeFromTheMenuEndsOnTheSheetAndDoneAddsToTheLifetimeTotals
 }
 
 // Once the practice has begun, the pad alone: call, mount and fire, Start
-// to stop, Start again for the sheet's Done. On the menu its buttons do
-// nothing: the menus are the mouse's.
+// to stop, Start again for the sheet's Done. On the menu a first press
+// only shows where the focus is, and the gun's buttons do nothing there.
 TEST_F(GameTest, APracticeShotWithThePadAloneAndItsSheetClosedWithStart) {
   WriteReadyPlayer("Thrown=1\nHit=1\n");
   Start();

@@ -61,6 +61,14 @@ void FrmMain::SetUpMenu() {
   }
   menu.optName[0].SetValue(1);
   picSelect.onMouseMove = [this](int, int, float, float) { picSelect_MouseMove(); };
+  // Moving over the menu without the mouse lights what the focus reaches,
+  // as the pointer does; the fields first, then the words, then the
+  // shooters.
+  for (int i = 0; i < 11; ++i) menu.lblMain[static_cast<std::size_t>(i)].onGotFocus = [this, i] { lblMain_MouseMove(i); };
+  for (plat::Toggle& opt : menu.optName) opt.onGotFocus = [this] { picSelect_MouseMove(); };
+  for (plat::Label& area : menu.lblMain) picSelect.focusOrder.push_back(&area);
+  for (plat::Toggle& opt : menu.optName) picSelect.focusOrder.push_back(&opt);
+  picSelect.focused = &menu.lblMain[0];
 }
 
 void FrmMain::SetUpOptionToggles() {
@@ -153,6 +161,16 @@ void FrmMain::SetUpOptions() {
            &o.chkTrapHint, &o.chkPatternClear, &o.optWord[0], &o.optWord[1], &o.optWord[2], &o.optGender[0],
            &o.optGender[1], &o.lblOptions[0], &o.lblOptions[1], &o.lblOptions[2], &o.chkCaptions, &o.lblControls, &o.cmbSeason, &o.cmbPlayer, &o.cmbScaling})
     picOptions.Add(*c);  // the lists last: an open list lies over everything
+  // Tab goes down each column of the card in turn, then along the bottom;
+  // Escape (the pad's B) is Done.
+  for (plat::Control* c : std::initializer_list<plat::Control*>{
+           &o.chkFullScreen, &o.optRoundSize[0], &o.optRoundSize[1], &o.chkPairs[0], &o.chkPairs[1], &o.chkPairs[2],
+           &o.chkPairs[3], &o.chkPairs[4], &o.optSkill[0], &o.optSkill[1], &o.optSkill[2], &o.scrChoke, &o.hscGunSens,
+           &o.chkInvertY, &o.chkPatterning, &o.chkTracking, &o.chkHintLine, &o.chkTrapHint, &o.chkPatternClear,
+           &o.optWord[0], &o.optWord[1], &o.optWord[2], &o.optGender[0], &o.optGender[1], &o.cmbSeason, &o.cmbPlayer,
+           &o.cmbScaling, &o.lblOptions[1], &o.lblOptions[2], &o.lblOptions[0]})
+    picOptions.focusOrder.push_back(c);
+  picOptions.onBack = [this] { lblOptions_Click(0); };
 }
 
 void FrmMain::SetUpTourney() {
@@ -171,6 +189,9 @@ void FrmMain::SetUpTourney() {
   tourney.lblDoTourney.onClick = [this] { lblDoTourney_Click(); };
   picTourney.Add(tourney.lblCancelTourney);
   picTourney.Add(tourney.lblDoTourney);
+  // Without the mouse: the focus starts on Start; Escape (the pad's B) cancels.
+  picTourney.focused = &tourney.lblDoTourney;
+  picTourney.onBack = [this] { lblCancelTourney_Click(); };
 }
 
 void FrmMain::SetUpNameEntry() {
@@ -180,6 +201,9 @@ void FrmMain::SetUpNameEntry() {
   n.txtPlayerName.backColor = plat::kBlack;
   n.txtPlayerName.foreColor = plat::kWhite;
   n.txtPlayerName.style = plat::TextStyle{plat::FontFace::Sans, 14};
+  // With the pad alone: the D-pad writes the name letter by letter, A finishes.
+  n.txtPlayerName.padLetters = true;
+  n.txtPlayerName.onPress = [this] { lblNameDone_Click(); };
   PlaceArea(n.lblNameDone, screen::kNameDone);
   n.lblNameDone.onClick = [this] { lblNameDone_Click(); };
   n.frmPlayer.Add(n.txtPlayerName);

@@ -160,7 +160,8 @@ bool FrmMain::ShowNameEntry() {
 }
 
 void FrmMain::frmPlayer_KeyPress(int keyAscii) {
-  if (keyAscii == plat::key::kReturn) lblNameDone_Click();
+  // Enter on the focused Done has finished already: once is enough.
+  if (keyAscii == plat::key::kReturn && nameEntry.open) lblNameDone_Click();
 }
 
 void FrmMain::lblNameDone_Click() {

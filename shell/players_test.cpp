@@ -1,5 +1,7 @@
 // The settings file at start-up and the player positions: names, the name
 // entry window, adding and renaming, and the options screen's player list.
+#include <algorithm>
+
 #include "formats/utf8.h"
 #include "shell/shell_fixture.h"
 
@@ -125,6 +127,26 @@ TEST_F(PlayersTest, AnyNameTypedKeepsTheFileWellFormedAndLoadsBack) {
   script_.Add("menu", [this] { return AtMenu(); }, [this] { Exit(); });
   ASSERT_TRUE(RunProgram());
   EXPECT_EQ(frm_->menu.optName[1].Caption(), expected);
+}
+
+// Enter on the name window's Done, reached with Tab, finishes once: the
+// key's press and its typed Enter do not both take the name.
+TEST_F(PlayersTest, EnterOnTheFocusedDoneFinishesTheNameOnce) {
+  WriteReadyPlayer();
+  Start();
+  script_.Add("menu", [this] { return AtMenu(); }, [this] { ClickName(1); });
+  script_.Add("name entry", [this] { return NameEntryOpen(); }, [this] {
+    platform_->QueueText("Calamity Jane of Deadwood, Dakota");  // too long: the window says so
+    platform_->QueueKeyDown(plat::key::kTab);
+    platform_->QueueKeyDown(plat::key::kReturn);
+    platform_->QueueKeyPress(plat::key::kReturn);
+  });
+  script_.Add("options", [this] { return AtOptions(); }, [this] { Done(); });
+  script_.Add("menu", [this] { return AtMenu(); }, [this] { Exit(); });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  const auto texts = BoxTexts();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Player names can be up to 25 characters... truncating."), 1);
+  EXPECT_EQ(Stored("Player1", "Name"), "Calamity Jane of Deadwood");
 }
 
 TEST_F(PlayersTest, RightButtonRenamesAndKeepsOptionsAndTotals) {
