@@ -291,11 +291,15 @@ void Screen::OnMouseUp(int button, int shift, int x, int y) {
 }
 
 void Screen::OnKeyDown(int keyCode, int shift) {
+  // Read before the handlers run: the key that ends a hold is still held.
+  const Layer* top = TopLayer();
+  const bool held = top && top->holdsNavigation;
   if (Layer* m = Modal()) {
     if (m->onKeyDown) m->onKeyDown(keyCode, shift);
   } else if (onKeyDown) {
     onKeyDown(keyCode, shift);
   }
+  if (held) return;
   if (Navigate(keyCode, shift, false)) return;
   if (FocusHearsKeys()) focus_->KeyDown(keyCode, shift);
 }

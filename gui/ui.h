@@ -228,6 +228,10 @@ class Layer {
   // Escape or the pad's B while this layer is the one navigated: the
   // screen's way back (its Done or Cancel). None: those keys do nothing more.
   std::function<void()> onBack;
+  // While set, the keys and the pad reach the screen's handlers alone: no
+  // focus moves, presses or goes back (a card waiting for the key or button
+  // to bind). A key whose handler clears it still goes no further.
+  bool holdsNavigation = false;
   // Tab's order through the focusable controls; empty: by position, rows
   // top to bottom, then left to right.
   std::vector<Control*> focusOrder;
@@ -276,6 +280,8 @@ class Screen : public WindowClient {
   // The preview handlers still hear every key first; the pad's D-pad, A and
   // B go to navigation instead of onPadButton while a layer is navigated.
   Layer* NavLayer() const;
+  // The modal layer, else the top visible one; nullptr when none shows.
+  Layer* TopLayer() const;
   // The control the ring is round now, null when none shows.
   Control* RingShowing() const;
   // The ring's colours: `focusRing` two pixels wide, `focusRingEdge` one

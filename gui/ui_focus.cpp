@@ -41,11 +41,16 @@ bool Overlap(int a0, int al, int b0, int bl) { return a0 < b0 + bl && b0 < a0 + 
 
 }  // namespace
 
-Layer* Screen::NavLayer() const {
+Layer* Screen::TopLayer() const {
   Layer* top = Modal();
   for (auto it = layers_.rbegin(); !top && it != layers_.rend(); ++it)
     if ((*it)->visible && !IsModal(*it)) top = *it;
-  return top && top->visible && top->enabled && HasFocusable(*top) ? top : nullptr;
+  return top;
+}
+
+Layer* Screen::NavLayer() const {
+  Layer* top = TopLayer();
+  return top && top->visible && top->enabled && !top->holdsNavigation && HasFocusable(*top) ? top : nullptr;
 }
 
 bool Screen::FocusOn(const Layer* layer) const {

@@ -112,7 +112,12 @@ constexpr PadName kPadNames[] = {
     {PadButton::Back, "Back", "Back"}, {PadButton::Start, "Start", "Start"},
     {PadButton::LeftTrigger, "LeftTrigger", "Left Trigger"},
     {PadButton::RightTrigger, "RightTrigger", "Right Trigger"},
+    {PadButton::DpadUp, "DpadUp", "D-pad Up"},
+    {PadButton::DpadDown, "DpadDown", "D-pad Down"},
+    {PadButton::DpadLeft, "DpadLeft", "D-pad Left"},
+    {PadButton::DpadRight, "DpadRight", "D-pad Right"},
 };
+static_assert(std::size(kPadNames) == plat::kPadButtonCount, "a name for every pad button, in the order of PadButton");
 
 struct MouseName {
   int button;

@@ -47,7 +47,7 @@ void Engine::Yield() {
     if (replayStop_ || frameAt_ >= source_->frames.size()) {
       replayStop_ = true;
       // A kept round that ran out before its Escape ends as Escape ends it.
-      if (playingRound_) ApplyPlayKey(*this, nullptr, kEscapePress);
+      if (playingRound_) ApplyPlayKey(*this, nullptr, Action::Escape);
       return;
     }
     taken_ = source_->frames[frameAt_++];

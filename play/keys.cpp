@@ -99,7 +99,7 @@ void Engine::Form_KeyDown(int keyCode, int) {
     if (keyCode >= plat::key::kLeft && keyCode <= plat::key::kDown) stepping_ = true;
     if (keyCode == plat::key::kEscape) {
       replayStop_ = true;
-      ApplyPlayKey(*this, nullptr, kEscapePress);
+      ApplyPlayKey(*this, nullptr, Action::Escape);
     }
     return;
   }

@@ -90,6 +90,7 @@ void FrmMain::SetUpControlsCard() {
   c.lblReset.onClick = [this] { lblControlsReset_Click(); };
   c.lblDone.rect = screen::kControlsDone;
   c.lblDone.onClick = [this] { lblControlsDone_Click(); };
+  picControls.onBack = [this] { lblControlsDone_Click(); };
   c.lblCatch.rect = {0, 0, picControls.Width(), picControls.Height()};
   c.lblCatch.visible = false;
   c.lblCatch.onMouseDown = [this](int button, int, float, float) { CaptureMouse(button); };
@@ -133,6 +134,7 @@ void FrmMain::ShowControls() {
     c.lblVolumeValue[i].SetCaption(volumes[i] == 0 ? std::string(kMuted) : std::to_string(volumes[i]));
   }
   c.lblCatch.visible = c.awaiting.has_value();
+  picControls.holdsNavigation = c.awaiting.has_value();
 }
 
 void FrmMain::lblEntry_Click(Action action, Column column) {

@@ -118,6 +118,36 @@ TEST_F(ControlsCardTest, EachSlotTakesItsOwnKindOfInput) {
   EXPECT_EQ(stopAfterEscape, 0);
 }
 
+// The keys and pad buttons that move through screens are bound like any
+// other while an entry waits (Enter, the pad's A and D-pad), without the
+// focus pressing or moving; Escape on the idle card goes back to the options.
+TEST_F(ControlsCardTest, NavigationKeysAndButtonsAreBoundWhileAnEntryWaits) {
+  WriteReadyPlayer();
+  Start();
+  std::vector<Step> steps;
+  Rebind(steps, Action::Trap1, Column::Key, [&] { platform_->QueueKeyDown(plat::key::kReturn); });
+  Rebind(steps, Action::Call, Column::Pad2, [&] {
+    platform_->QueuePadConnect();
+    platform_->QueuePadPress(plat::PadButton::A);
+  });
+  Rebind(steps, Action::Trap4, Column::Pad, [&] { platform_->QueuePadPress(plat::PadButton::DpadUp); });
+  script_.Add("menu", [this] { return AtMenu(); }, [this] { MenuClick(8); });
+  script_.Add("options", [this] { return AtOptions(); }, [this] { ClickOn(frm_->picOptions, frm_->options.lblControls); });
+  for (const Step& step : steps)
+    script_.Add(step.name, [this, after = step.afterClick] { return AtCard() && Awaiting() == after; }, step.act);
+  script_.Add("escape", [this] { return AtCard() && !Awaiting(); }, [this] { Escape(); });
+  script_.Add("options again", [this] { return AtOptions(); },
+              [this] { ClickOn(frm_->picOptions, frm_->options.lblOptions[0]); });
+  script_.Add("exit", [this] { return AtMenu(); }, [this] { Exit(); });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  const play::Bindings& b = frm_->engine.Controls();
+  EXPECT_EQ(b.Get(Action::Trap1, Column::Key), play::kNamedKey + plat::key::kReturn);
+  EXPECT_EQ(b.Get(Action::Call, Column::Pad2), play::PadCode(plat::PadButton::A));
+  EXPECT_EQ(b.Get(Action::Fire, Column::Pad2), play::PadCode(plat::PadButton::X)) << "swapped";
+  EXPECT_EQ(b.Get(Action::Trap4, Column::Pad), play::PadCode(plat::PadButton::DpadUp));
+  EXPECT_EQ(Stored("Controls", "Trap4Pad"), "DpadUp");
+}
+
 TEST_F(ControlsCardTest, ResetToDefaultsGivesTheClassicControlsBack) {
   WriteSettings("[Settings]\nPairs4=1\n[Player0]\nName=Annie\nGun=8\n[Controls]\nFireMouse=Right\nFreezeKey=Q\n");
   Start();

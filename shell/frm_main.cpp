@@ -108,6 +108,9 @@ scoring::ProgressHooks FrmMain::MakeProgressHooks() {
 
 void FrmMain::ShowProgress() {
   progress.Open(history.Path(), ps().currentShooter);
+  // Escape and the pad's B go back as on every screen; the pad's Start, as
+  // on the sheet, closes it too.
+  progress.picProgress().onBack = [this] { CloseProgressCard(); };
   sheet.picStats().visible = false;
   progress.picProgress().visible = true;
   platform.Repaint();
@@ -198,7 +201,6 @@ void FrmMain::Tick() {
 // While the controls card awaits an input, every key is the card's.
 void FrmMain::Form_KeyDown(int keyCode, int shift) {
   if (CaptureKeyDown(keyCode)) return;
-  if (keyCode == plat::key::kEscape && CloseProgressCard()) return;
   engine.Form_KeyDown(keyCode, shift);
   if (keyCode == plat::key::kF1) OpenHelp();
 }
@@ -215,7 +217,7 @@ void FrmMain::Form_PadButton(plat::PadButton button, bool down) {
     sheet.lblStatsDone_Click();
     return;
   }
-  if (down && (button == plat::PadButton::Start || button == plat::PadButton::B) && CloseProgressCard()) return;
+  if (down && button == plat::PadButton::Start && CloseProgressCard()) return;
   engine.Pad_Button(button, down);
 }
 
