@@ -138,8 +138,8 @@ void Engine::SetSheet(const plat::Surface& sheet) {
   platform_.Text().SetFallbackFace(picArt_, layout::sheet::Font());
 }
 
-void Engine::MoveWhosUp(int index) {
-  labels_.lblWhosUp.rect.y = screen::WhosUpMarker(index & 3).y;
+void MoveWhosUp(PlayLabels& labels, int index) {
+  labels.lblWhosUp.rect.y = screen::WhosUpMarker(index & 3).y;
 }
 
 void ShowCounters(PlayLabels& labels, const PlayState& ps, int index) {

@@ -89,6 +89,9 @@ struct PlayLabels {
   plat::Label lblMode;  // "Practice" or "Tournament"
 };
 
+// Moves lblWhosUp to the row of shooter `index` (0..3).
+void MoveWhosUp(PlayLabels& labels, int index);
+
 inline constexpr std::string_view kPracticeMode = "Practice";
 inline constexpr std::string_view kTournamentMode = "Tournament";
 
@@ -128,7 +131,6 @@ class Engine {
   EngineHooks& Hooks() { return hooks_; }
   // The shooter's record of the presentation in play (play/presentation_record.h).
   PresentationRecorder& Recorder() { return recorder_; }
-  const std::string& DataFolder() const { return folders_.data; }
 
   // --- what the shell and the score sheet drive ----------------------------
   // A practice on `field` (1..5) for the current shooter: sounds, the wipe of
@@ -140,8 +142,6 @@ class Engine {
   bool PlayPractice(int field);
   // Leaving a play view: wipe picMain, hide it, remove the field picture.
   void LeavePlayView();
-  // Moves lblWhosUp to the row of shooter `index`.
-  void MoveWhosUp(int index);
   // The play keys, wired by the shell to the Screen's key handlers: each
   // runs the action its key is bound to (Controls()). They act at once and
   // are noted in the frame's input.
@@ -261,8 +261,6 @@ class Engine {
   // Two seconds with the banner over the view; the view follows the mouse and
   // shots still resolve, clays neither move nor show.
   void Hold(const plat::Rect& banner);
-  void PanWithEdgeSound();
-  void RefereeSound();
   void CalibrationFrame();
   // Plays the kept presentation again over its start; the live play is put
   // back after it, and the time it took does not count as play time.

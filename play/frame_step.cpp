@@ -22,6 +22,26 @@ void WaitingTimeSound(plat::Platform& platform, const std::array<std::string, 2>
   platform.Sound().PlayFile(path, plat::IfPlaying::Drop, false, false, plat::SoundGroup::Ambience);
 }
 
+
+// The pan of a frame in play; the bump when the view first meets a side of
+// the world.
+void PanWithEdgeSound(Engine& engine) {
+  PlayState& ps = engine.State();
+  LoopState& loop = engine.Loop();
+  ps.scrollX = (ps.aimDX + ps.scrollX) + ps.kickX;
+  ps.scrollY = ps.aimDY + ps.scrollY + static_cast<float>(ps.kickY);
+  if (ps.scrollX < 0 || ps.scrollX > kMaxScrollX) {
+    if (loop.edgeState == 2) loop.edgeState = 1;
+    ps.scrollX = ClampScrollX(ps.scrollX);
+  }
+  if (ps.scrollX > 50 && ps.scrollX < 950) loop.edgeState = 2;
+  ps.scrollY = ClampScrollY(ps.scrollY);
+  if (loop.edgeState == 1) {
+    engine.Platform().Sound().PlayMemory(engine.Sounds().sndBump, plat::IfPlaying::Drop);
+    loop.edgeState = 3;
+  }
+}
+
 }  // namespace
 
 void Engine::PresentWork() {
@@ -42,20 +62,6 @@ void Engine::PresentWork() {
 
 // The loops' pan: the bump sounds once each time the view runs into the left
 // or right end of the world after having been well inside it.
-void Engine::PanWithEdgeSound() {
-  ps_.scrollX = (ps_.aimDX + ps_.scrollX) + ps_.kickX;
-  ps_.scrollY = ps_.aimDY + ps_.scrollY + static_cast<float>(ps_.kickY);
-  if (ps_.scrollX < 0 || ps_.scrollX > kMaxScrollX) {
-    if (loop_.edgeState == 2) loop_.edgeState = 1;
-    ps_.scrollX = ClampScrollX(ps_.scrollX);
-  }
-  if (ps_.scrollX > 50 && ps_.scrollX < 950) loop_.edgeState = 2;
-  ps_.scrollY = ClampScrollY(ps_.scrollY);
-  if (loop_.edgeState == 1) {
-    platform_.Sound().PlayMemory(sounds_.sndBump, plat::IfPlaying::Drop);
-    loop_.edgeState = 3;
-  }
-}
 
 void Engine::FlyTargets(bool trails) {
   for (int slot = 0; slot < 2; ++slot) {
@@ -114,7 +120,7 @@ void Engine::FrameStep(int kickHeight) {
   DecayKick(ps_);
   PresentWork();
   Yield();
-  PanWithEdgeSound();
+  PanWithEdgeSound(*this);
 }
 
 }  // namespace play

@@ -25,6 +25,24 @@ bool CoachAfterMiss(PlayState& ps, PlayLabels& labels) {
   return speak;
 }
 
+
+// The referee's remark on the presentation just shot; in practice the
+// plain reload sound.
+void RefereeSound(Engine& engine) {
+  PlayState& ps = engine.State();
+  ps.lastHitSwing = ps.lastHitSwing * static_cast<float>(ps.Shooter().gunSens);
+  std::string name = "r000.wav";
+  if (engine.Labels().lblMode.Caption() != kPracticeMode) {
+    if (ps.presentationHits == 0) {
+      name = "br00" + std::to_string(Floor(engine.Platform().Rng().Next() * 4) + 1) + ".wav";
+    } else if (!(ps.lastHitSwing >= -80 && ps.lastHitSwing <= 80)) {
+      name = "r00" + std::to_string(Floor(engine.Platform().Rng().Next() * 4) + 1) + ".wav";
+    }
+  }
+  engine.PlayFileSound(name, plat::IfPlaying::Interrupt, true, plat::SoundGroup::Voices);
+  ps.lastHitSwing = 0;
+}
+
 }  // namespace
 
 void Engine::ReloadPass(int gunChange, int limit) {
@@ -40,19 +58,6 @@ void Engine::ReloadPass(int gunChange, int limit) {
 
 // The referee: a plain reload in practice; in a tournament a remark on the
 // presentation just shot (no break, or a break made with a wild swing).
-void Engine::RefereeSound() {
-  ps_.lastHitSwing = ps_.lastHitSwing * static_cast<float>(ps_.Shooter().gunSens);
-  std::string name = "r000.wav";
-  if (labels_.lblMode.Caption() != kPracticeMode) {
-    if (ps_.presentationHits == 0) {
-      name = "br00" + std::to_string(Floor(platform_.Rng().Next() * 4) + 1) + ".wav";
-    } else if (!(ps_.lastHitSwing >= -80 && ps_.lastHitSwing <= 80)) {
-      name = "r00" + std::to_string(Floor(platform_.Rng().Next() * 4) + 1) + ".wav";
-    }
-  }
-  PlayFileSound(name, plat::IfPlaying::Interrupt, true, plat::SoundGroup::Voices);
-  ps_.lastHitSwing = 0;
-}
 
 void Engine::SetTraps() {
   EndPresentation(*this, false);  // the presentation before this reload is over
@@ -77,7 +82,7 @@ void Engine::SetTraps() {
     pass(10, 340);  // gun down
   } while (Now() - start < 0.5);
   start = Now();
-  RefereeSound();
+  RefereeSound(*this);
   do {
     pass(0, 0);  // hold
   } while (Now() - start < 1.0);

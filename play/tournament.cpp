@@ -85,7 +85,7 @@ void Tournament::EnterField(int field, const TournamentHooks& hooks) {
 // One shooter's turn at the field; false when Escape ends the tournament.
 bool Tournament::ShootStationFor(int shooter) {
   ps_.currentShooter = static_cast<std::int16_t>(shooter);
-  engine_.MoveWhosUp(shooter);
+  MoveWhosUp(engine_.Labels(), shooter);
   ps_.playActive = 0;
   ps_.continueRequested = 0;
   AnnounceNextPlayer();

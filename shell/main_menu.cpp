@@ -116,7 +116,7 @@ void FrmMain::PracticeOnField(int field) {
     if (menu.optName[i].Value() != 1) labels.lblShooting[i].SetCaption(kNoShooter);
   const auto current = static_cast<std::size_t>(ps().currentShooter & 3);
   labels.lblShooting[current].SetCaption(menu.optName[current].Caption());
-  engine.MoveWhosUp(static_cast<int>(current));
+  play::MoveWhosUp(engine.Labels(), static_cast<int>(current));
   labels.lblMode.SetCaption(play::kPracticeMode);
   // sounds, wipe, field, counters, calibration, the run
   const bool played = engine.PlayPractice(field);

@@ -107,7 +107,7 @@ void FrmMain::optName_MouseUp(int index, int button) {
   const std::string caption = menu.optName[i].Caption();
   if (button == plat::kLeftButton) {
     engine.Labels().lblShooting[i].SetCaption(caption);
-    engine.MoveWhosUp(index);
+    play::MoveWhosUp(engine.Labels(), index);
     if (IsEmptyPosition(caption)) AddNewPlayer(index);
     ShowPlayerOptions();
     return;
