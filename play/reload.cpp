@@ -26,8 +26,8 @@ bool CoachAfterMiss(PlayState& ps, PlayLabels& labels) {
 }
 
 
-// The referee's remark on the presentation just shot; in practice the
-// plain reload sound.
+// The referee: a plain reload in practice; in a tournament a remark on the
+// presentation just shot (no break, or a break made with a wild swing).
 void RefereeSound(Engine& engine) {
   PlayState& ps = engine.State();
   ps.lastHitSwing = ps.lastHitSwing * static_cast<float>(ps.Shooter().gunSens);
@@ -55,9 +55,6 @@ void Engine::ReloadPass(int gunChange, int limit) {
   Yield();
   Pan(ps_, true);  // the kick keeps its value: not decayed during the reload
 }
-
-// The referee: a plain reload in practice; in a tournament a remark on the
-// presentation just shot (no break, or a break made with a wild swing).
 
 void Engine::SetTraps() {
   EndPresentation(*this, false);  // the presentation before this reload is over
