@@ -353,6 +353,13 @@ class RealWindow : public ::testing::TestWithParam<plat::Size> {
                                     "SDL_AUDIODRIVER=dummy"};
     // A sanitized build does not count what the system's libraries keep.
     if (!std::getenv("LSAN_OPTIONS")) set.push_back("LSAN_OPTIONS=suppressions=" PEL_SOURCE_DIR "/cmake/lsan.supp");
+#if defined(__SANITIZE_ADDRESS__)
+    // Sanitized, the game draws through SDL's software renderer into the X
+    // server's own framebuffer, so no GL driver is loaded: the X server's GL
+    // driver is unloaded at exit and now and then leaves leaks that no rule
+    // can tell from ours.
+    set.insert(set.end(), {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"});
+#endif
     game_ = Process({program_}, Environment(set, {"SDL_VIDEODRIVER"}), (work_ / "pellory.log").string());
     ASSERT_TRUE(game_.Started());
   }
