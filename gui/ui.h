@@ -82,8 +82,11 @@ class Control {
   // the Screen then passes it to KeyDown instead of moving on. `shift` has
   // kPadMask for the pad's D-pad or A.
   virtual bool TakesKey(int /*keyCode*/, int /*shift*/) const { return false; }
-  // Where the focus ring goes round it, layer pixels.
-  virtual Rect FocusRect() const { return rect; }
+  // Where the focus ring goes round it, layer pixels: `ringRect` where the
+  // control is drawn smaller than the area it answers clicks in (a printed
+  // button with room round it), else the whole rect.
+  Rect ringRect{};
+  virtual Rect FocusRect() const { return ringRect.w > 0 && ringRect.h > 0 ? ringRect : rect; }
   // The focus arrived here by navigation.
   std::function<void()> onGotFocus;
 };

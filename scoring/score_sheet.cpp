@@ -17,9 +17,12 @@ namespace {
 namespace screen = layout::screen;
 
 constexpr const char* kResetTip = "Reset Scores for this Shooter";
-// The Progress button as printed: on the same rows as Print and Done, which
-// stop short of the card's border.
-constexpr plat::Rect kProgressPrinted{kProgressButton.x, kProgressButton.y, kProgressButton.w, 30};
+// Print, Done and Progress as printed: on one row, 30 pixels tall, stopping
+// short of the card's border where their click areas reach lower. The focus
+// ring goes round the printed button.
+constexpr int kPrintedButtonHeight = 30;
+constexpr plat::Rect Printed(plat::Rect clickArea) { return {clickArea.x, clickArea.y, clickArea.w, kPrintedButtonHeight}; }
+constexpr plat::Rect kProgressPrinted = Printed(kProgressButton);
 
 std::string_view WithoutTrailingBlanks(const std::array<char, play::kNameLength>& name) {
   std::string_view v(name.data(), name.size());
@@ -47,12 +50,15 @@ ScoreSheet::ScoreSheet(plat::Platform& platform, plat::Screen& screen, plat::Ini
     picStats_.Add(l);
   }
   lblPrint_.rect = screen::kPrintButton;
+  lblPrint_.ringRect = Printed(screen::kPrintButton);
   lblPrint_.onClick = [this] { lblPrint_Click(); };
   lblStatsDone_.rect = screen::kStatsDone;
+  lblStatsDone_.ringRect = Printed(screen::kStatsDone);
   lblStatsDone_.onClick = [this] { lblStatsDone_Click(); };
   picStats_.Add(lblPrint_);
   picStats_.Add(lblStatsDone_);
   lblProgress_.rect = kProgressButton;
+  lblProgress_.ringRect = kProgressPrinted;
   lblProgress_.toolTip = "Your progress: break rates, kinds, fields and misses";
   lblProgress_.visible = false;
   lblProgress_.onClick = [this] {

@@ -275,5 +275,26 @@ TEST_F(Buttons, PlacesAndToolTips) {
   EXPECT_EQ(restOn(sheet_.lblStatsDone()), "");
 }
 
+// Print and Done answer clicks down to the card's border, but the focus
+// ring goes round them as printed: the rows between a button and the
+// border stay as the card shows them.
+TEST_F(Buttons, TheFocusRingGoesRoundEachButtonAsPrinted) {
+  Draw(SheetKind::Lifetime);
+  const plat::Layer& layer = sheet_.picStats();
+  for (const plat::Label* button : {&sheet_.lblStatsDone(), &sheet_.lblPrint()}) {
+    platform_.QueueKeyDown(button == &sheet_.lblPrint() ? plat::key::kLeft : plat::key::kTab);
+    platform_.DoEvents();
+    ASSERT_EQ(screen_.RingShowing(), button);
+    const plat::Rect& r = button->rect;
+    const int below = r.y + r.h - 1;  // the click area's last row, over the border
+    for (int x = r.x - 3; x < r.x + r.w + 3; ++x)
+      ASSERT_EQ(platform_.Frame().Get(layer.left + x, layer.top + below), Canvas().Get(x, below)) << x;
+    bool ringed = false;  // and the ring does show, round the printed button
+    for (int x = r.x; x < r.x + r.w; ++x)
+      ringed = ringed || platform_.Frame().Get(layer.left + x, layer.top + r.y - 2) != Canvas().Get(x, r.y - 2);
+    EXPECT_TRUE(ringed);
+  }
+}
+
 }  // namespace
 }  // namespace scoring
