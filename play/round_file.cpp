@@ -131,6 +131,9 @@ void WriteStartAfter1(Writer& w, const RoundStart& s) {
   w.I16(s.stationCount);
   for (std::size_t k = 1; k < s.tourneyList.size(); ++k)
     for (const std::int16_t v : {s.tourneyList[k].firstTrap, s.tourneyList[k].secondTrap, s.tourneyList[k].type}) w.I16(v);
+  w.U32(static_cast<std::uint32_t>(s.shooter.thrown));
+  w.U32(static_cast<std::uint32_t>(s.shooter.hit));
+  w.I16(s.shooter.warnings);
 }
 
 void ReadStart(Reader& r, RoundStart& s) {
@@ -171,6 +174,13 @@ void ReadStartAfter1(Reader& r, RoundStart& s) {
     // The station's own entries are thrown: each a kind of presentation.
     e.type = r.Within(station && static_cast<int>(k) <= s.stationCount ? 1 : 0, 5);
   }
+  // The counters go on from here: far below where they would overflow.
+  constexpr std::uint32_t kMaxCount = 1u << 24;
+  const std::uint32_t thrown = r.U32(), hit = r.U32();
+  if (thrown > kMaxCount || hit > kMaxCount) r.Fail();
+  s.shooter.thrown = static_cast<std::int32_t>(thrown);
+  s.shooter.hit = static_cast<std::int32_t>(hit);
+  s.shooter.warnings = r.Within(0, 1 << 14);
 }
 
 std::uint32_t FloatBits(float v) {
@@ -414,6 +424,9 @@ void EachShared(Start& s, State& ps, Copy copy) {
   // The shooter after the position: the state's is the current one.
   copy(s.shooter.name, ps.Shooter().name);
   for (const auto member : kAids) copy(s.shooter.*member, ps.Shooter().*member);
+  copy(s.shooter.thrown, ps.Shooter().thrown);
+  copy(s.shooter.hit, ps.Shooter().hit);
+  copy(s.shooter.warnings, ps.Shooter().warnings);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ struct RoundStart {
   std::array<fld::TrapRecord, fld::kMaxTraps> traps{};
   std::array<std::int16_t, 6> allowedTypes{};
   std::int16_t currentShooter = 0;  // 0..3
-  ShooterSlot shooter;              // name and aids; counters are zero
+  ShooterSlot shooter;  // name and aids; thrown, hit and warnings so far (0 in a practice, the tournament's at a station)
   float speedFactor = 1, speedTweak = 45;
   float scrollX = 500, scrollY = 300;
   float aimDX = 0, aimDY = 0;
