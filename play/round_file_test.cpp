@@ -229,7 +229,8 @@ TEST(RoundFileTest, RefusesWhatIsNotAKeptRoundOfThisVersion) {
 }
 
 // A practice kept on one engine and played back from its file on another
-// meets the same clays and ends with the same counters and world.
+// meets the same clays and ends with the same counters and world; three
+// minutes of it swinging all the time keep in a few tens of KB.
 TEST(RoundFileTest, KeptPracticePlaysBackToTheSameEnd) {
   const std::string folder = plat::testing::MakeTempFolder("roundtest");
   plat::SaveBmp(folder + "0f1.bmp", SyntheticField());
@@ -253,9 +254,10 @@ TEST(RoundFileTest, KeptPracticePlaysBackToTheSameEnd) {
       auto& p = rig.platform;
       const long y = p.Yields(), t = y % 200;
       if (t == 0 || t == 35) p.QueueClick(plat::kRightButton, left + 300, top + 170);  // call, mount
-      if (t > 40 && t < 90) p.QueueMouseMove(left + 300 + static_cast<int>(y % 50) - 25, top + 150 + static_cast<int>(y % 30));
+      // The swing most of the time: a new aim nearly every frame.
+      if (t > 20 && t < 180) p.QueueMouseMove(left + 300 + static_cast<int>(y % 50) - 25, top + 150 + static_cast<int>(y % 30));
       if (t == 60 || t == 75) p.QueueClick(plat::kLeftButton, p.GetCursorPos().x, p.GetCursorPos().y);
-      if (y == 2500) p.QueueKeyDown(plat::key::kEscape);
+      if (y == 8100) p.QueueKeyDown(plat::key::kEscape);  // three minutes at 45 frames a second
     });
     ASSERT_TRUE(rig.engine.PlayPractice(1));
     const PlayState& ps = rig.engine.State();
@@ -265,7 +267,7 @@ TEST(RoundFileTest, KeptPracticePlaysBackToTheSameEnd) {
     file = ComposeRound(Round{round.start, round.tape.frames, round.tape.times});
   }
   EXPECT_GT(kept.thrown, 4);
-  EXPECT_LT(file.size(), 64u * 1024) << "a short practice keeps small";
+  EXPECT_LT(file.size(), 40u * 1024) << "a practice of three minutes keeps small";
   Rig rig(folder);
   rig.platform.Rng().Seed(99);  // the kept state decides, not this
   Round round;
