@@ -64,16 +64,19 @@ struct TournamentHooks {
   plat::Layer* menuLayer = nullptr;
   // Draws the tournament score sheet and shows it.
   std::function<void()> showSheet;
+  // A shooter's station is over (the engine's Round() holds it, kept whole
+  // when it was kept): the shell saves it.
+  std::function<void()> stationEnded;
 };
 
-// A practice kept from its start (its field loaded, its speed calibrated)
-// to its end, or one to be played back.
+// A practice or a tournament station kept from its start (its field
+// loaded, its speed calibrated) to its end, or one to be played back.
 struct KeptRound {
-  // About 24 minutes of play at 45 frames a second; a longer practice is
-  // not kept.
+  // About 24 minutes of play at 45 frames a second; a longer round is not
+  // kept.
   static constexpr std::size_t kMaxFrames = 1u << 16;
-  bool keep = false;      // the next practices are kept (their times on the round's grid)
-  bool playBack = false;  // the next practice plays `start` and `tape` back instead
+  bool keep = false;      // the next rounds are kept (their times on the round's grid)
+  bool playBack = false;  // the next practice (or Tournament::PlayBackStation) plays `start` and `tape` back instead
   RoundStart start;
   PresentationTape tape{kMaxFrames};
 };
@@ -211,6 +214,19 @@ class Engine {
   // at normal speed, Space pausing it, an arrow key stepping a paused one a
   // frame, Escape ending it; at its end the score sheet shows as after play.
   KeptRound& Round() { return round_; }
+  // The pieces of keeping a round and of playing one back, which
+  // PlayPractice and a tournament's station put round their loops.
+  // With Round().keep, starts keeping the round from the present state
+  // (field loaded, speed calibrated, counters and flags set for the loop).
+  void StartKeepingRound(RoundKind kind, int stationCount);
+  // Puts Round().start over the loaded field, the generator and the clock,
+  // and takes every frame and time reading from Round().tape from now on.
+  void StartPlayingBack();
+  // The round's loop is over: what was kept is complete, a play back ends.
+  void EndRound();
+  // A kept round is being played back: play changes nothing outside it
+  // (no record, no settings).
+  bool PlayingBack() const { return playingRound_; }
   // A press of the gun (kFirePress, kCallPress, with kFromPad) acted on now.
   void Press(std::uint8_t code);
   // Starts keeping the presentation just set up (after LoadTargets), to be

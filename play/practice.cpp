@@ -191,30 +191,44 @@ bool Engine::PlayPractice(int field) {
     // The kept start instead of a calibration: the same speed, traps, aids
     // and draws as when it was played.
     CaptureMouse();
-    ApplyRoundStart(round_.start, ps_);
-    platform_.Rng().SetState(round_.start.rngState);
-    now_ = static_cast<double>(round_.start.startTick) * kRoundTick;
-    source_ = &round_.tape;
-    frameAt_ = timeAt_ = 0;
-    replaying_ = playingRound_ = true;
-    replayStop_ = paused_ = stepping_ = false;
+    StartPlayingBack();
   } else {
     CalibrateSpeed();
-    if (round_.keep) {
-      round_.tape.recording = true;  // the grid from here
-      ReadClock();
-      round_.start = RoundStartOf(ps_, platform_.Rng().State(), now_);
-      round_.tape.Start(ps_, loop_, platform_.Rng(), now_, picMask_.Canvas());
-    }
+    StartKeepingRound(RoundKind::kPractice, 0);
   }
   ps_.playActive = kTrue;
   ps_.presentationHits = 1;
   ps_.lastHitSwing = 0;
   RunPractice(*this);
-  round_.tape.Finish();
-  replaying_ = playingRound_ = false;
+  EndRound();
   ReleaseMouse();
   return true;
+}
+
+void Engine::StartKeepingRound(RoundKind kind, int stationCount) {
+  if (!round_.keep) return;
+  round_.tape.recording = true;  // the grid from here
+  ReadClock();
+  round_.start = RoundStartOf(ps_, platform_.Rng().State(), now_);
+  round_.start.kind = kind;
+  round_.start.stationCount = static_cast<std::int16_t>(stationCount);
+  round_.tape.Start(ps_, loop_, platform_.Rng(), now_, picMask_.Canvas());
+}
+
+void Engine::StartPlayingBack() {
+  round_.playBack = false;
+  ApplyRoundStart(round_.start, ps_);
+  platform_.Rng().SetState(round_.start.rngState);
+  now_ = static_cast<double>(round_.start.startTick) * kRoundTick;
+  source_ = &round_.tape;
+  frameAt_ = timeAt_ = 0;
+  replaying_ = playingRound_ = true;
+  replayStop_ = paused_ = stepping_ = false;
+}
+
+void Engine::EndRound() {
+  round_.tape.Finish();
+  replaying_ = playingRound_ = false;
 }
 
 void Engine::LeavePlayView() {

@@ -93,7 +93,8 @@ const PresentationRecord* PresentationRecorder::Close(const PlayState& ps, bool 
 
 void EndPresentation(Engine& engine, bool endsRound) {
   const PresentationRecord* r = engine.Recorder().Close(engine.State(), endsRound);
-  if (r != nullptr && engine.Hooks().presentationEnded) engine.Hooks().presentationEnded(*r);
+  // A round played back was recorded when it was played.
+  if (r != nullptr && !engine.PlayingBack() && engine.Hooks().presentationEnded) engine.Hooks().presentationEnded(*r);
 }
 
 }  // namespace play

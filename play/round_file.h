@@ -1,14 +1,22 @@
-// A kept round: what a practice starts from once its field is loaded and
-// its speed calibrated, then every frame's input and every reading of the
-// frame time, so that `pellory --replay` plays it again to the same end.
+// A kept round: what a practice or one tournament station starts from once
+// its field is loaded and its speed calibrated, then every frame's input and
+// every reading of the frame time, so that `pellory --replay` plays it again
+// to the same end.
 //
 // The file, little-endian: "PELROUND", the format version and the engine
-// version (u16 each; a file of another version is not read), the start,
-// the frame times as whole ticks of 1/4096 s (the first in full, then
-// zigzag varint steps), the frames (a flags byte: bit 0 the aim changed,
-// bits 4..7 the presses; the aim as two float32; the presses), and an
-// FNV-1a 32 of everything before it. A practice of a few minutes keeps in
-// a few tens of KB.
+// version (u16 each; a file of another engine version is not read), the
+// start, the readings of the frame time as whole ticks of 1/4096 s, the
+// frames, and an FNV-1a 32 of everything before it.
+//
+// Format 2 writes the time readings as the change of each step from the
+// step two readings before (a frame reads the time twice at a steady rate),
+// runs of unchanged steps as one count; the frames as one varint token each,
+// a run of frames with no press and the aim unchanged as one count; an aim
+// that is a sixteenth pixel of the pointer over the start's gunSens as the
+// change of that number, any other as its float. About 1 KB a minute with
+// the mouse held still, 10 to 15 KB a minute swinging it all the time.
+// Format 1 (still read): all steps of the time in full, a flags byte and
+// the aim as two float32 whenever it changed, for every frame.
 #pragma once
 
 #include <array>
@@ -25,23 +33,31 @@ namespace play {
 
 // Changes whenever the frame step would play the same input differently.
 constexpr std::uint16_t kEngineVersion = 1;
-constexpr std::uint16_t kRoundFormatVersion = 1;
+constexpr std::uint16_t kRoundFormatVersion = 2;  // written; 1 is read too
 // The frame time of a kept round is a whole number of these (s).
 constexpr double kRoundTick = 1.0 / 4096;
 // Bounds a reader trusts: a round longer than this is not kept.
 constexpr std::uint32_t kMaxRoundFrames = 1u << 18;
 constexpr std::uint32_t kMaxRoundTimes = 4 * kMaxRoundFrames;
 
-// What a kept practice starts from (beyond what loading its field and
-// zeroing the counters gives).
+enum class RoundKind : std::uint8_t {
+  kPractice,
+  kTournament,  // one shooter's station of a tournament field
+};
+
+// What a kept round starts from (beyond what loading its field and zeroing
+// the counters gives).
 struct RoundStart {
+  RoundKind kind = RoundKind::kPractice;
+  std::int16_t stationCount = 0;  // tournament: presentations 1..stationCount of tourneyList (5 or 10)
+  std::array<Presentation, 11> tourneyList{};  // tournament: the field's plan, entries 1..10
   std::int16_t seasonNumber = 0;  // 0-based
   std::int16_t fieldNumber = 1;   // 1..5
   std::int16_t trapCount = 0;     // 0..4
   std::array<fld::TrapRecord, fld::kMaxTraps> traps{};
   std::array<std::int16_t, 6> allowedTypes{};
   std::int16_t currentShooter = 0;  // 0..3
-  ShooterSlot shooter;              // name and aids; counters are zero
+  ShooterSlot shooter;  // name and aids; thrown, hit and warnings so far (0 in a practice, the tournament's at a station)
   float speedFactor = 1, speedTweak = 45;
   float scrollX = 500, scrollY = 300;
   float aimDX = 0, aimDY = 0;

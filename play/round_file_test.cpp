@@ -3,6 +3,9 @@
 // file comes to the same end.
 #include "play/round_file.h"
 
+#include <cstring>
+
+#include "play/round_sample.h"
 #include "play/test_fixture.h"
 
 namespace play::testing {
@@ -44,26 +47,153 @@ Round SmallRound() {
   return r;
 }
 
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool SamePlan(const RoundStart& s, const RoundStart& t) {
+  for (std::size_t k = 0; k < s.tourneyList.size(); ++k) {
+    const Presentation &a = s.tourneyList[k], &b = t.tourneyList[k];
+    if (a.firstTrap != b.firstTrap || a.secondTrap != b.secondTrap || a.type != b.type) return false;
+  }
+  return s.kind == t.kind && s.stationCount == t.stationCount;
+}
+
 bool SameRound(const Round& a, const Round& b) {
   if (a.frames.size() != b.frames.size() || a.times != b.times) return false;
   for (std::size_t i = 0; i < a.frames.size(); ++i) {
     const FrameInput& x = a.frames[i];
     const FrameInput& y = b.frames[i];
-    if (x.aimDX != y.aimDX || x.aimDY != y.aimDY || x.count != y.count || x.presses != y.presses) return false;
+    if (!SameBits(x.aimDX, y.aimDX) || !SameBits(x.aimDY, y.aimDY) || x.count != y.count || x.presses != y.presses)
+      return false;
   }
   const RoundStart &s = a.start, &t = b.start;
-  return s.seasonNumber == t.seasonNumber && s.fieldNumber == t.fieldNumber && s.trapCount == t.trapCount &&
+  return SamePlan(s, t) && s.seasonNumber == t.seasonNumber && s.fieldNumber == t.fieldNumber && s.trapCount == t.trapCount &&
          s.traps == t.traps && s.allowedTypes == t.allowedTypes && s.currentShooter == t.currentShooter &&
          s.shooter.name == t.shooter.name && s.shooter.gunSens == t.shooter.gunSens &&
          s.shooter.tracking == t.shooter.tracking && s.speedFactor == t.speedFactor && s.rngState == t.rngState &&
          s.startTick == t.startTick;
 }
 
+// The rounds the encoder has to get right: idle runs, bursts of presses,
+// the longest run, aims off the pointer's grid, and a station's plan.
 TEST(RoundFileTest, ReadsBackWhatWasWritten) {
-  const Round written = SmallRound();
+  struct Case {
+    const char* what;
+    Round round;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"a short practice", SmallRound()});
+  cases.push_back({"a minute of play", SampleRound()});
+  {
+    Round idle = SmallRound();
+    idle.frames.assign(kMaxRoundFrames, FrameInput{});  // the longest round, one run
+    idle.times.assign(kMaxRoundTimes, 100.0);
+    cases.push_back({"the longest run", std::move(idle)});
+  }
+  {
+    Round bursts = SmallRound();
+    for (std::size_t i = 0; i < bursts.frames.size(); ++i) {
+      FrameInput& f = bursts.frames[i];
+      f.count = 0;
+      for (int k = 0; k < FrameInput::kMaxPresses; ++k) f.Add(static_cast<std::uint8_t>(i * 7 + k * 31));
+      if (i % 3 == 0) f = FrameInput{};  // idle between bursts
+    }
+    cases.push_back({"bursts of presses", std::move(bursts)});
+  }
+  {
+    Round stick = SampleRound(5);
+    for (std::size_t i = 0; i < stick.frames.size(); ++i) {
+      stick.frames[i].aimDX = static_cast<float>(i) * 0.3337f - 40;  // the stick's, on no grid
+      stick.frames[i].aimDY = i % 2 == 0 ? -0.0f : 1e-30f;
+    }
+    stick.frames[7].aimDX = 1e9f;  // past the grid's reach
+    cases.push_back({"stick aims", std::move(stick)});
+  }
+  {
+    Round jumps = SampleRound(2);
+    jumps.times[10] += 3000;  // a window held, then the clock going on
+    jumps.times[11] = jumps.times[10];
+    jumps.times[40] = jumps.times[39];  // a reading with no step at all
+    jumps.start.startTick = -5;
+    cases.push_back({"uneven times", std::move(jumps)});
+  }
+  {
+    Round station = SampleRound(3);
+    station.start.kind = RoundKind::kTournament;
+    station.start.stationCount = 5;
+    for (std::size_t k = 1; k < station.start.tourneyList.size(); ++k)
+      station.start.tourneyList[k] = {static_cast<std::int16_t>(k % 4), static_cast<std::int16_t>((k + 1) % 4),
+                                       static_cast<std::int16_t>(k % 5 + 1)};
+    cases.push_back({"a tournament station", std::move(station)});
+  }
+  cases.push_back({"no frames", Round{}});
+  for (const Case& c : cases) {
+    Round read;
+    ASSERT_EQ(ParseRound(ComposeRound(c.round), read), RoundStatus::kOk) << c.what;
+    EXPECT_TRUE(SameRound(read, c.round)) << c.what;
+  }
+}
+
+// A minute of play keeps in a few KB; the largest part is the swing.
+TEST(RoundFileTest, AMinuteOfPlayKeepsSmall) {
+  const std::size_t bytes = ComposeRound(SampleRound()).size();
+  EXPECT_LT(bytes, 16u * 1024) << bytes;
+  EXPECT_LT(ComposeRound(Round{SmallRound().start, std::vector<FrameInput>(45 * 60), std::vector<double>(90 * 60, 100.0)})
+                .size(),
+            400u)
+      << "a minute at rest";
+}
+
+// A file of the first format, as the game wrote it before: three frames,
+// the aim set in the first, a call, then a shot, a key and Escape.
+TEST(RoundFileTest, ReadsTheFirstFormat) {
+  const std::string bytes = plat::testing::ReadFile(std::string(PEL_SOURCE_DIR) + "/play/fuzz/corpus/round_fuzz/three_frames");
   Round read;
-  ASSERT_EQ(ParseRound(ComposeRound(written), read), RoundStatus::kOk);
-  EXPECT_TRUE(SameRound(read, written));
+  ASSERT_EQ(ParseRound(bytes, read), RoundStatus::kOk);
+  ASSERT_EQ(read.frames.size(), 3u);
+  EXPECT_EQ(read.start.kind, RoundKind::kPractice);
+  EXPECT_EQ(read.start.shooter.TrimmedName(), "Annie");
+  EXPECT_EQ(read.frames[0].aimDX, 1.5f);
+  EXPECT_EQ(read.frames[0].aimDY, -0.25f);
+  EXPECT_EQ(read.frames[2].aimDX, 1.5f) << "the aim stays until it changes";
+  EXPECT_EQ(read.frames[1].count, 1);
+  EXPECT_EQ(read.frames[1].presses[0], kCallPress);
+  EXPECT_EQ(read.frames[2].count, 3);
+  EXPECT_EQ(read.frames[2].presses[2], kEscapePress);
+  ASSERT_EQ(read.times.size(), 6u);
+  EXPECT_EQ(read.times[5] - read.times[0], 2 * 46 * kRoundTick);
+  Round again;
+  ASSERT_EQ(ParseRound(ComposeRound(read), again), RoundStatus::kOk) << "written anew in the current format";
+  EXPECT_TRUE(SameRound(again, read));
+}
+
+std::uint32_t Fnv1a32(std::string_view bytes) {
+  std::uint32_t h = 2166136261u;
+  for (const char c : bytes) h = (h ^ static_cast<std::uint8_t>(c)) * 16777619u;
+  return h;
+}
+
+// Cut at every length, and cut with the check sum made right for what is
+// left (so the reader walks the cut body): refused, never read, never a crash.
+TEST(RoundFileTest, ARoundCutAtAnyLengthIsRefused) {
+  Round station = SampleRound(2);
+  station.start.kind = RoundKind::kTournament;
+  station.start.stationCount = 10;
+  for (std::size_t k = 1; k < station.start.tourneyList.size(); ++k) station.start.tourneyList[k].type = 2;
+  station.frames[3].aimDX = 0.123456f;  // a float among the grid's
+  const std::string good = ComposeRound(station);
+  for (std::size_t length = 0; length < good.size(); ++length) {
+    // (A resummed cut keeps the magic and both versions whole.)
+    std::string resummed(good.substr(0, std::max<std::size_t>(length, 16) - 4));
+    const std::uint32_t sum = Fnv1a32(resummed);
+    for (int i = 0; i < 4; ++i) resummed.push_back(static_cast<char>(sum >> (8 * i)));
+    for (const std::string& cut : {good.substr(0, length), resummed}) {
+      Round round;
+      const RoundStatus status = ParseRound(cut, round);
+      EXPECT_TRUE(status == RoundStatus::kDamaged || (length < 8 && status == RoundStatus::kNotARound))
+          << length << ": " << static_cast<int>(status);
+      EXPECT_TRUE(round.frames.empty()) << length;
+    }
+  }
 }
 
 TEST(RoundFileTest, RefusesWhatIsNotAKeptRoundOfThisVersion) {
@@ -82,7 +212,7 @@ TEST(RoundFileTest, RefusesWhatIsNotAKeptRoundOfThisVersion) {
       {"empty", "", RoundStatus::kNotARound},
       {"a picture", "BM\x36\x00\x00\x00 and so on", RoundStatus::kNotARound},
       {"magic alone", "PELROUND", RoundStatus::kDamaged},
-      {"another format", with(8, 2), RoundStatus::kOtherVersion},
+      {"another format", with(8, 3), RoundStatus::kOtherVersion},
       {"another engine", with(10, static_cast<char>(kEngineVersion + 1)), RoundStatus::kOtherVersion},
       {"cut short", good.substr(0, good.size() / 2), RoundStatus::kDamaged},
       {"a byte lost at the end", good.substr(0, good.size() - 1), RoundStatus::kDamaged},
@@ -99,7 +229,8 @@ TEST(RoundFileTest, RefusesWhatIsNotAKeptRoundOfThisVersion) {
 }
 
 // A practice kept on one engine and played back from its file on another
-// meets the same clays and ends with the same counters and world.
+// meets the same clays and ends with the same counters and world; three
+// minutes of it swinging all the time keep in a few tens of KB.
 TEST(RoundFileTest, KeptPracticePlaysBackToTheSameEnd) {
   const std::string folder = plat::testing::MakeTempFolder("roundtest");
   plat::SaveBmp(folder + "0f1.bmp", SyntheticField());
@@ -123,9 +254,10 @@ TEST(RoundFileTest, KeptPracticePlaysBackToTheSameEnd) {
       auto& p = rig.platform;
       const long y = p.Yields(), t = y % 200;
       if (t == 0 || t == 35) p.QueueClick(plat::kRightButton, left + 300, top + 170);  // call, mount
-      if (t > 40 && t < 90) p.QueueMouseMove(left + 300 + static_cast<int>(y % 50) - 25, top + 150 + static_cast<int>(y % 30));
+      // The swing most of the time: a new aim nearly every frame.
+      if (t > 20 && t < 180) p.QueueMouseMove(left + 300 + static_cast<int>(y % 50) - 25, top + 150 + static_cast<int>(y % 30));
       if (t == 60 || t == 75) p.QueueClick(plat::kLeftButton, p.GetCursorPos().x, p.GetCursorPos().y);
-      if (y == 2500) p.QueueKeyDown(plat::key::kEscape);
+      if (y == 8100) p.QueueKeyDown(plat::key::kEscape);  // three minutes at 45 frames a second
     });
     ASSERT_TRUE(rig.engine.PlayPractice(1));
     const PlayState& ps = rig.engine.State();
@@ -135,7 +267,7 @@ TEST(RoundFileTest, KeptPracticePlaysBackToTheSameEnd) {
     file = ComposeRound(Round{round.start, round.tape.frames, round.tape.times});
   }
   EXPECT_GT(kept.thrown, 4);
-  EXPECT_LT(file.size(), 64u * 1024) << "a short practice keeps small";
+  EXPECT_LT(file.size(), 40u * 1024) << "a practice of three minutes keeps small";
   Rig rig(folder);
   rig.platform.Rng().Seed(99);  // the kept state decides, not this
   Round round;

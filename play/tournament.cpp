@@ -62,7 +62,7 @@ void Tournament::ShootField(int field, const std::array<bool, kShooterCount>& ti
   FitListToField();
   engine_.CalibrateSpeed();
   for (int i = 0; i < kShooterCount; ++i) {
-    if (ticked[static_cast<std::size_t>(i)] && !ShootStationFor(i)) return;
+    if (ticked[static_cast<std::size_t>(i)] && !ShootStationFor(i, hooks)) return;
   }
 }
 
@@ -82,8 +82,9 @@ void Tournament::EnterField(int field, const TournamentHooks& hooks) {
   }
 }
 
-// One shooter's turn at the field; false when Escape ends the tournament.
-bool Tournament::ShootStationFor(int shooter) {
+// One shooter's turn at the field, kept as a round of its own; false when
+// Escape ends the tournament.
+bool Tournament::ShootStationFor(int shooter, const TournamentHooks& hooks) {
   ps_.currentShooter = static_cast<std::int16_t>(shooter);
   MoveWhosUp(engine_.Labels(), shooter);
   ps_.playActive = 0;
@@ -96,10 +97,43 @@ bool Tournament::ShootStationFor(int shooter) {
   ps_.Shooter().penalty = 0;
   ps_.presentationHits = 1;  // the first reload plays the plain sound
   ps_.lastHitSwing = 0;
-  ShootStation(ps_.roundSize == 50 ? 5 : 10);
+  engine_.StartKeepingRound(RoundKind::kTournament, StationCount());
+  ShootStation(StationCount());
+  engine_.EndRound();
+  if (hooks.stationEnded) hooks.stationEnded();
   engine_.picMask().ClearDrawing();  // this shooter's patterns and trails
   if (ps_.abortTournament != 0) return false;
   ps_.shellsLeft = 0;
+  return true;
+}
+
+bool Tournament::PlayBackStation(const TournamentHooks& hooks) {
+  KeptRound& kept = engine_.Round();
+  labels_.lblMode.SetCaption(kTournamentMode);
+  ps_.seasonNumber = kept.start.seasonNumber;
+  ps_.currentShooter = kept.start.currentShooter;
+  ps_.trapOverride = 0;
+  if (hooks.menuLayer != nullptr && hooks.menuLayer->visible) engine_.BlindsWipe(*hooks.menuLayer);
+  ps_.fieldNumber = kept.start.fieldNumber;
+  if (!engine_.LoadField()) return false;
+  ZeroCounters(labels_, ps_);
+  engine_.StartPlayingBack();
+  MoveWhosUp(labels_, ps_.currentShooter);
+  ShowCounters(labels_, ps_, ps_.currentShooter);
+  // As ShootStationFor leaves them for the station.
+  ps_.abortTournament = 0;
+  ps_.continueRequested = 0;
+  ps_.playActive = kTrue;
+  engine_.LoadSounds();  // this shooter's call
+  ps_.stopRequested = 0;
+  ps_.Shooter().penalty = 0;
+  ps_.presentationHits = 1;
+  ps_.lastHitSwing = 0;
+  ShootStation(kept.start.stationCount);
+  engine_.EndRound();
+  ps_.abortTournament = 0;
+  ps_.playActive = 0;
+  engine_.ReleaseMouse();
   return true;
 }
 

@@ -24,6 +24,14 @@ class Tournament {
   // happens, when no pair kind is allowed.
   bool Run(const TournamentHooks& hooks);
 
+  // Plays back the kept station the engine's Round() holds (playBack set):
+  // its field loaded into the play view, the station shot again from its
+  // start to its closing second, the mouse released. Returns true when it
+  // was played; the caller then leaves the play view and shows the sheet.
+  // False, with nothing played, when the field did not load (its message
+  // was shown).
+  bool PlayBackStation(const TournamentHooks& hooks);
+
   // One shooter's station: entries 1..count of tourneyList, the closing
   // second with the gun lowered, and the cheer for a station broken clean.
   // The caller has loaded the field, calibrated, loaded the shooter's sounds
@@ -45,7 +53,8 @@ class Tournament {
  private:
   void ShootField(int field, const std::array<bool, kShooterCount>& ticked, const TournamentHooks& hooks);
   void EnterField(int field, const TournamentHooks& hooks);
-  bool ShootStationFor(int shooter);
+  bool ShootStationFor(int shooter, const TournamentHooks& hooks);
+  int StationCount() const { return ps_.roundSize == 50 ? 5 : 10; }
   void NewStationPresentation(int& presentationIndex, int count);
   void CheerPerfectStation(int count);
   double Random() { return engine_.Platform().Rng().Next(); }  // [0, 1)

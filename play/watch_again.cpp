@@ -65,8 +65,14 @@ void Engine::WatchAgain() {
 
 void Engine::ReadClock() {
   if (replaying_) {
-    if (timeAt_ < source_->times.size()) now_ = source_->times[timeAt_++];
-    else replayStop_ = true;
+    if (timeAt_ < source_->times.size()) {
+      now_ = source_->times[timeAt_++];
+    } else {
+      replayStop_ = true;
+      // A kept round cut short ends as Escape ends it; its time goes on at
+      // half a frame a reading so the timed waits after the end still end.
+      if (playingRound_) now_ += 1.0 / 90;
+    }
     return;
   }
   now_ = platform_.Clock() - held_;

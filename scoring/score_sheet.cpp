@@ -134,6 +134,11 @@ void ScoreSheet::RatingFigure(int r, const std::string& rating) {
   AddLine("");
 }
 
+void ScoreSheet::StatsPlayedBack() {
+  StatsPractice();
+  playedBack_ = true;
+}
+
 void ScoreSheet::StatsPractice() {
   sheetKind_ = SheetKind::Practice;
   lblProgress_.visible = false;

@@ -81,6 +81,9 @@ class ScoreSheet {
 
   // The practice sheet of currentShooter's run counters.
   void StatsPractice();
+  // The same sheet for a kept round played back: its Done adds nothing to
+  // the lifetime totals (the round counted when it was played).
+  void StatsPlayedBack();
   // The stored lifetime totals of all four positions; rates each slot and
   // passes its "Class " caption to classCaptionChanged.
   void ShowLifetimeSheet();
@@ -141,6 +144,7 @@ class ScoreSheet {
   plat::Label lblStatsDone_;
   plat::Label lblProgress_;
   SheetKind sheetKind_ = SheetKind::Lifetime;
+  bool playedBack_ = false;  // the sheet shows a round played back, until its Done
   std::string txtStats_;
 };
 

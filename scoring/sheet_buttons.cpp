@@ -1,4 +1,6 @@
 // The reset, Print and Done buttons of the score sheet.
+#include <utility>
+
 #include "field/asset_names.h"
 #include "layout/screen_layout.h"
 #include "platform/audio.h"
@@ -98,6 +100,7 @@ void ScoreSheet::lblStatsDone_Click() {
   picStats_.Cls();
   picStats_.persistent = false;
   if (hooks_.backToMenu) hooks_.backToMenu();
+  if (std::exchange(playedBack_, false)) return;
   auto add = [this](int r) {
     play::ShooterSlot& slot = state_.shooters[static_cast<std::size_t>(r)];
     const std::string caption = AddToLifetimeTotals(slot, r, ini_);

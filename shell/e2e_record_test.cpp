@@ -5,8 +5,12 @@
 #include <cmath>
 #include <functional>
 
+#include <regex>
+
+#include "play/round_file.h"
 #include "scoring/history_line.h"
 #include "scoring/history_writer.h"
+#include "shell/kept_rounds.h"
 #include "shell/shell_fixture.h"
 
 namespace shell::testing {
@@ -149,6 +153,63 @@ TEST_F(RecordTest, ARecordThatCannotBeSavedIsToldOnceAndPlayGoesOn) {
                                                  plat::DisplayPath(HistoryPath()) + " is a folder."});
   EXPECT_EQ(Stored("Player0", "Thrown"), "2") << "both practices counted";
   EXPECT_TRUE(fs::is_directory(HistoryPath()));
+}
+
+// A practice's kept round played back (--replay) on a later run: the same
+// score as played, and the settings file and the record byte for byte as
+// they were, the round's own shooter used for the play back alone.
+TEST_F(RecordTest, APracticePlayedBackLeavesTheSettingsAndTheRecordAsTheyWere) {
+  WriteReadyPlayer();
+  Start();
+  script_.Add("menu", [this] { return AtMenu(); }, [this] { MenuClick(0); });
+  CentreAim();
+  for (int i = 0; i < 3; ++i) AddPresentation("presentation " + std::to_string(i + 1), i != 1);
+  script_.Add("escape", [this] { return ReadyForCall() && ps().Shooter().thrown == 3; }, [this] { Escape(); });
+  std::int32_t playedHit = -1;
+  script_.Add("sheet", [this] { return frm_->sheet.picStats().visible; }, [&] {
+    playedHit = ps().Shooter().hit;
+    ClickOn(frm_->sheet.picStats(), frm_->sheet.lblStatsDone());
+  });
+  script_.Add("exit", [this] { return AtMenu(); }, [this] { Exit(); });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  EXPECT_EQ(playedHit, 2);
+
+  std::vector<std::string> kept;
+  for (const auto& entry : fs::directory_iterator(UserFolder() + "rounds")) kept.push_back(entry.path().string());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_TRUE(std::regex_match(fs::path(kept[0]).filename().string(),
+                               std::regex("[0-9]{8}-[0-9]{6}-Annie-field1-practice\\.pelround")))
+      << kept[0];
+  play::Round round;
+  ASSERT_EQ(LoadRoundFile(kept[0], round), "");
+  // The shooter has changed the gun since: the round's own is the one played back.
+  std::string changed = Settings();
+  ASSERT_NE(changed.find("Gun=8"), std::string::npos) << changed;
+  changed.replace(changed.find("Gun=8"), 5, "Gun=20");
+  WriteFile(SettingsPath(), changed);
+  const std::string settings = Settings(), record = ReadFile(HistoryPath());
+  ASSERT_FALSE(record.empty());
+
+  script_ = Script{};
+  Start();
+  frm_->replayRequest = round;
+  std::int32_t replayHit = -1;
+  std::int16_t gunDuring = -1;
+  script_.Add("played back", [&] {
+    if (frm_->engine.PlayingBack()) {
+      replayHit = ps().Shooter().hit;
+      gunDuring = ps().Shooter().gunSens;
+    }
+    return frm_->sheet.picStats().visible;
+  }, [this] { ClickOn(frm_->sheet.picStats(), frm_->sheet.lblStatsDone()); });
+  script_.Add("exit", [this] { return AtMenu(); }, [this] { Exit(); });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  EXPECT_EQ(replayHit, playedHit);
+  EXPECT_EQ(gunDuring, 8);
+  EXPECT_EQ(ps().shooters[0].gunSens, 20) << "the player's own gun is back";
+  EXPECT_EQ(ps().Shooter().hit, 0) << "the live counters are back";
+  EXPECT_TRUE(Settings() == settings) << Settings();
+  EXPECT_TRUE(ReadFile(HistoryPath()) == record);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // A whole tournament from the menu: the setup screen, two shooters over the
 // season's five fields with the screens between them, the tournament sheet,
-// and its Done into the lifetime totals.
+// and its Done into the lifetime totals; each station kept and one played
+// back.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <regex>
 
 #include "scoring/ratings.h"
+#include "shell/kept_rounds.h"
 #include "shell/shell_fixture.h"
 
 namespace shell::testing {
@@ -143,6 +147,47 @@ TEST_F(TournamentGameTest, TwoShootersShootFiveFieldsAndDoneAddsTheirCountsToThe
   EXPECT_EQ(Stored("Settings", "Pairs4"), "1");
   EXPECT_FALSE(platform_->Cursor().confined);
   EXPECT_TRUE(BoxTexts().empty());
+
+
+  // Each station kept as a round, named by its time, shooter, field and kind.
+  std::map<std::string, std::string> kept;  // "Annie 5" -> path
+  const std::regex name("[0-9]{8}-[0-9]{6}-(Annie|Carla)-field([1-5])-tournament\\.pelround");
+  for (const auto& entry : fs::directory_iterator(UserFolder() + "rounds")) {
+    std::smatch m;
+    const std::string file = entry.path().filename().string();
+    ASSERT_TRUE(std::regex_match(file, m, name)) << file;
+    kept[m[1].str() + " " + m[2].str()] = entry.path().string();
+  }
+  EXPECT_EQ(kept.size(), 10u);
+
+  // Annie's last station played back on a later run: it ends at her total,
+  // and leaves the settings and the record as they were.
+  play::Round round;
+  ASSERT_EQ(LoadRoundFile(kept["Annie 5"], round), "");
+  EXPECT_EQ(round.start.kind, play::RoundKind::kTournament);
+  const std::string settings = Settings(), record = ReadFile(UserFolder() + std::string(scoring::kHistoryFileName));
+  script_ = plat::testing::Script{};
+  Start();
+  platform_->SetYieldHook([this] { script_.Run(); });
+  frm_->replayRequest = round;
+  std::int32_t replayHit = -1;
+  bool shot = false;
+  script_.Add("played back", [&] {
+    if (frm_->engine.PlayingBack()) {
+      replayHit = ps().Shooter().hit;
+      if (!shot && ps().clay[0].state == play::kInFlight && ps().clay[0].y < ps().scrollY + 150) {
+        shot = true;
+        Shot("tournament_played_back", picMain());
+      }
+    }
+    return frm_->sheet.picStats().visible;
+  }, [this] { ClickOn(frm_->sheet.picStats(), frm_->sheet.lblStatsDone()); });
+  script_.Add("menu after", [this] { return AtMenu(); }, [this] { Exit(); });
+  ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
+  EXPECT_EQ(replayHit, hit[0]);
+  EXPECT_EQ(labels().lblMode.Caption(), play::kTournamentMode);
+  EXPECT_TRUE(Settings() == settings) << Settings();
+  EXPECT_TRUE(ReadFile(UserFolder() + std::string(scoring::kHistoryFileName)) == record);
 }
 
 // Once started with the mouse, a whole tournament with the pad alone: A on

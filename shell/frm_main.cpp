@@ -6,6 +6,7 @@
 #include "field/asset_names.h"
 #include "platform/audio.h"
 #include "formats/utf8.h"
+#include "shell/kept_rounds.h"
 
 namespace shell {
 
@@ -67,6 +68,7 @@ play::TournamentHooks FrmMain::MakeTournamentHooks() {
   };
   hooks.menuShooter = [this] { return menu.nameGroup.SelectedIndex(); };
   hooks.menuLayer = &picSelect;
+  hooks.stationEnded = [this] { SaveKeptRound(engine.Round(), folders_.user); };
   hooks.showSheet = [this] {
     sheet.picStats().persistent = true;
     sheet.ShowTournamentSheet();
@@ -173,22 +175,48 @@ int FrmMain::Run() {
 // A start-up that ended before (the window closed) never starts it.
 void FrmMain::StartRequestedPractice() {
   if (replayRequest && picSelect.visible && screen.Modal() == nullptr) {
-    play::KeptRound& kept = engine.Round();
-    kept.start = replayRequest->start;
-    kept.tape.frames = std::move(replayRequest->frames);
-    kept.tape.times = std::move(replayRequest->times);
-    kept.playBack = true;
-    replayRequest.reset();
-    ps().seasonNumber = kept.start.seasonNumber;
-    ps().currentShooter = kept.start.currentShooter;
-    ps().allowedTypes = kept.start.allowedTypes;
-    PracticeOnField(kept.start.fieldNumber);
+    PlayBackRequestedRound();
     return;
   }
   if (!practiceRequest || !picSelect.visible || screen.Modal() != nullptr) return;
   const PracticeRequest request = *practiceRequest;
   practiceRequest.reset();
   PracticeOnRequest(request);
+}
+
+void FrmMain::PlayBackRequestedRound() {
+  play::KeptRound& kept = engine.Round();
+  kept.start = replayRequest->start;
+  kept.tape.frames = std::move(replayRequest->frames);
+  kept.tape.times = std::move(replayRequest->times);
+  kept.playBack = true;
+  replayRequest.reset();
+  const play::PlayState live = ps();
+  ps().seasonNumber = kept.start.seasonNumber;
+  ps().currentShooter = kept.start.currentShooter;
+  ps().allowedTypes = kept.start.allowedTypes;
+  play::PlayLabels& labels = engine.Labels();
+  for (std::size_t i = 0; i < labels.lblShooting.size(); ++i) labels.lblShooting[i].SetCaption(kNoShooter);
+  const auto current = static_cast<std::size_t>(kept.start.currentShooter & 3);
+  labels.lblShooting[current].SetCaption(kept.start.shooter.TrimmedName());
+  play::MoveWhosUp(labels, static_cast<int>(current));
+  bool played = false;
+  if (kept.start.kind == play::RoundKind::kTournament) {
+    played = tournament.PlayBackStation(MakeTournamentHooks());
+  } else {
+    labels.lblMode.SetCaption(play::kPracticeMode);
+    played = engine.PlayPractice(kept.start.fieldNumber);
+  }
+  kept.playBack = false;
+  engine.LeavePlayView();
+  if (played) {
+    sheet.picStats().persistent = true;
+    sheet.StatsPlayedBack();
+    sheet.picStats().visible = true;
+  }
+  ps() = live;
+  if (!played) ShowMenu();
+  platform.Repaint();
 }
 
 // Work the idle loop does between events: the held scroll bar arrows.

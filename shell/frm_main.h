@@ -323,6 +323,11 @@ class FrmMain {
   void PracticeOnField(int field);
   void PracticeOnRequest(const PracticeRequest& request);
   void StartRequestedPractice();
+  // The command line's kept round played back, a practice or a tournament
+  // station, then its sheet; the live play state is put aside meanwhile
+  // and back once the sheet shows, so the player's settings, counters and
+  // season stay as they were and nothing reaches the record or the totals.
+  void PlayBackRequestedRound();
   bool AnyPracticeKindAllowed() const;
   void DrawWordHighlight(int index);
   void LeaveMenu();

@@ -25,13 +25,29 @@ std::string Stamp() {
 
 }  // namespace
 
+std::string RoundFileStem(const play::RoundStart& start, const std::string& stamp) {
+  // The name is the player's own text: only what is safe in any file name.
+  constexpr std::size_t kMaxNameChars = 24;
+  std::string name;
+  for (const char c : start.shooter.TrimmedName()) {
+    if (name.size() >= kMaxNameChars) break;
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (plain) name += c;
+    else if (!name.empty() && name.back() != '_') name += '_';
+  }
+  while (!name.empty() && name.back() == '_') name.pop_back();
+  if (name.empty()) name = "player";
+  const bool station = start.kind == play::RoundKind::kTournament;
+  return stamp + "-" + name + "-field" + std::to_string(start.fieldNumber) + (station ? "-tournament" : "-practice");
+}
+
 std::string SaveKeptRound(const play::KeptRound& kept, const std::string& userFolder) {
   if (!kept.tape.complete || kept.tape.frames.empty() || userFolder.empty()) return {};
   const std::string folder = userFolder + "rounds/";
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) return {};
-  const std::string stem = folder + "round-" + Stamp();
+  const std::string stem = folder + RoundFileStem(kept.start, Stamp());
   std::string path = stem + ".pelround";
   for (int n = 2; std::filesystem::exists(path, error) && n < 100; ++n) path = stem + "-" + std::to_string(n) + ".pelround";
   const std::string bytes = play::ComposeRound(play::Round{kept.start, kept.tape.frames, kept.tape.times});
