@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "formats/image_io.h"
@@ -146,9 +147,18 @@ bool IndexedRow(const std::uint8_t* src, Pixel* dst, int w, int bpp, const std::
   return (seen & kNoColour) == 0;
 }
 
+// Blue, green, red in the low three of each pixel's bytes; all but the
+// last pixel read as one 32-bit word, which stays inside the row's bytes.
 template <int kBytes>
 void BgrRow(const std::uint8_t* src, Pixel* dst, int w) {
-  for (int x = 0; x < w; ++x, src += kBytes) dst[x] = src[0] | (src[1] << 8) | (static_cast<Pixel>(src[2]) << 16);
+  int x = 0;
+  for (; x < w - 1; ++x, src += kBytes) {
+    std::uint32_t p;
+    std::memcpy(&p, src, 4);
+    dst[x] = std::endian::native == std::endian::little ? p & 0x00FFFFFF
+                                                        : src[0] | (src[1] << 8) | (static_cast<Pixel>(src[2]) << 16);
+  }
+  dst[x] = src[0] | (src[1] << 8) | (static_cast<Pixel>(src[2]) << 16);
 }
 
 template <int kBytes>
@@ -243,6 +253,11 @@ bool LoadBmpFromMemory(const void* data, std::size_t size, Surface& out, int req
   if (b.bpp <= 8 ? !ReadPalette(d, size, infoSize, b) : !ReadChannels(d, size, infoSize, b)) return false;
   const bool rle = b.compression == kRle8 || b.compression == kRle4;
   if (!rle && b.offBits + RowBytes(b) * b.height > size) return false;  // every stored row is there
+  if (b.bpp > 8) {  // nothing left to fail: straight into `out`, in its storage when that is big enough
+    out.Reset(b.width, b.height);
+    DecodeRows(d, b, out);
+    return true;
+  }
   // Pixels no run sets take colour 0.
   Surface picture(b.width, b.height, rle ? b.palette[0] : kBlack);
   if (!(rle ? DecodeRle(d, size, b, picture) : DecodeRows(d, b, picture))) return false;

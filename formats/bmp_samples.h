@@ -161,4 +161,13 @@ inline std::vector<BmpSample> Samples() {
   return s;
 }
 
+// A picture whose every pixel differs from its neighbours, for bitmaps of
+// the programs' own size (1600 x 1100) written by EncodeBmp.
+inline Surface Gradient(int width, int height) {
+  Surface s(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) s.Row(y)[x] = Rgb(x, y, x * y);
+  return s;
+}
+
 }  // namespace plat::bmp_samples

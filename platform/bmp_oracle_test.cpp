@@ -71,9 +71,7 @@ TEST(BmpOracle, EveryKindDecodesAsSdlDecodesIt) {
     EXPECT_EQ(Difference(ours, sdl), "") << std::hex << masks[0];
   }
   // A big picture the way the programs write them.
-  Surface big(1600, 1100);
-  for (int y = 0; y < big.Height(); ++y)
-    for (int x = 0; x < big.Width(); ++x) big.Set(x, y, Rgb(x, y, x * y));
+  const Surface big = Gradient(1600, 1100);
   Surface ours, sdl;
   ASSERT_TRUE(OursDecode(EncodeBmp(big), ours));
   ASSERT_TRUE(SdlDecode(EncodeBmp(big), sdl));
