@@ -66,9 +66,9 @@ struct BmpSample {
   std::string file;
   int width, height;
   std::vector<Pixel> want;  // top row first
-  // SDL 2's loader decodes 4-bit run-length rows as 8-bit ones, so its
-  // picture of those is wrong, and it lets a run past an upper row's end
-  // spill onto the row below: there is nothing to compare with.
+  // SDL 2's loader lets a run past an upper row's end spill onto the row
+  // below; pixels outside their row are not the file's, so there is
+  // nothing to compare with.
   bool sdlAgrees = true;
 };
 
@@ -142,9 +142,9 @@ inline std::vector<BmpSample> Samples() {
        BmpParts{40, 4, 3, 8, 1, 4, {}, kFourColours,
                 Bytes({2, 1, 0, 3, 2, 3, 0, 0, 2, 3, 0, 0, 0, 2, 1, 1, 3, 2, 0, 1})}.File(),
        4, 3, {R, B, B, B, R, R, R, R, G, G, B, W}},
-      // SDL 2 spills the rest of the run onto the row below.
       {"RLE8 run past the edge of an upper row: the rest is dropped",
-       BmpParts{40, 2, 2, 8, 1, 4, {}, kFourColours, Bytes({0, 0, 3, 2, 0, 1})}.File(), 2, 2, {B, B, R, R}, false},
+       BmpParts{40, 4, 3, 8, 1, 4, {}, kFourColours, Bytes({2, 1, 0, 0, 0, 2, 1, 1, 5, 2, 0, 1})}.File(), 4, 3,
+       {R, B, B, B, R, R, R, R, G, G, R, R}, false},
       {"RLE8 with a negative height, still bottom-up",
        BmpParts{40, 2, -2, 8, 1, 4, {}, kFourColours, Bytes({2, 1, 0, 0, 1, 2, 1, 3, 0, 1})}.File(), 2, 2,
        {B, W, G, G}},
@@ -153,10 +153,13 @@ inline std::vector<BmpSample> Samples() {
       {"RLE4 runs and a padded absolute run",
        BmpParts{40, 5, 2, 4, 2, 4, {}, kFourColours,
                 Bytes({3, 0x12, 2, 0x30, 0, 0, 0, 5, 0x12, 0x30, 0x10, 0, 0, 1})}.File(),
-       5, 2, {G, B, W, R, G, G, B, G, W, R}, false},
+       5, 2, {G, B, W, R, G, G, B, G, W, R}},
       {"RLE4 delta and an unpadded absolute run",
-       BmpParts{40, 4, 2, 4, 2, 4, {}, kFourColours, Bytes({0, 2, 2, 1, 0, 3, 0x32, 0x10, 0, 1})}.File(), 4, 2,
-       {R, R, W, B, R, R, R, R}, false},
+       BmpParts{40, 4, 2, 4, 2, 4, {}, kFourColours, Bytes({0, 2, 1, 1, 0, 3, 0x32, 0x10, 0, 1})}.File(), 4, 2,
+       {R, W, B, G, R, R, R, R}},
+      {"RLE4 run past the edge of an upper row: the rest is dropped",
+       BmpParts{40, 3, 2, 4, 2, 4, {}, kFourColours, Bytes({0, 0, 5, 0x23, 0, 1})}.File(), 3, 2, {B, W, B, R, R, R},
+       false},
   };
   return s;
 }

@@ -80,8 +80,8 @@ TEST(BmpOracle, EveryKindDecodesAsSdlDecodesIt) {
 }
 
 // Damaged copies of the samples: whatever both decoders take, they take
-// alike. (Run-length files are left out: SDL's reading of a move past the
-// edge, and of any 4-bit one, is its own.)
+// alike. (Run-length files are left out: where a run or a move leaves the
+// picture SDL's reading is its own.)
 TEST(BmpOracle, DamagedFilesBothTakeDecodeAlike) {
   std::mt19937 rng(5);
   int both = 0;
