@@ -1,7 +1,9 @@
 // The Windows bitmap decoder behind LoadBmpFromMemory. Every count and
 // offset the file gives is checked against the file's length and our limits
-// before it is used; the picture is decoded into a surface of its own and
-// handed over only when the whole of it decoded.
+// before it is used. Palette and run-length pictures, where a pixel can
+// still be wrong, are decoded into a surface of their own and handed over
+// only when the whole of it decoded; 16- to 32-bit rows, which cannot fail
+// once they are all there, go straight into the caller's.
 #include <algorithm>
 #include <array>
 #include <bit>

@@ -33,6 +33,27 @@ TEST(BmpDecode, EveryKindGivesItsPixels) {
   }
 }
 
+// Bit fields of any widths: a channel of more than 8 bits gives its top 8,
+// a narrower one widens as v * 255 / (2^n - 1).
+TEST(BmpDecode, BitFieldsOfOtherWidths) {
+  struct Case {
+    const char* name;
+    int bpp;
+    std::vector<std::uint32_t> masks;
+    std::string pixel;
+    Pixel want;
+  } cases[] = {
+      {"10-10-10", 32, {0x3FF00000, 0x000FFC00, 0x000003FF}, Bytes({0xFF, 0x57, 0xA9, 0x3F}), 0xFE95FF},
+      {"4-4-4", 16, {0x0F00, 0x00F0, 0x000F}, Bytes({0x5A, 0x03, 0, 0}), 0x3355AA},
+      {"2-3-3 in the top bits of 24", 24, {0xC00000, 0x380000, 0x070000}, Bytes({0, 0, 0x8B, 0}), 0xAA246D},
+  };
+  for (const auto& c : cases) {
+    Surface s;
+    ASSERT_TRUE(Load(BmpParts{124, 1, 1, c.bpp, 3, 0, c.masks, {}, c.pixel}.File(), s)) << c.name;
+    EXPECT_EQ(s.Get(0, 0), c.want) << c.name;
+  }
+}
+
 // Each case breaks one rule of a file that otherwise loads.
 TEST(BmpDecode, DamagedFilesFailLeavingTheSurface) {
   const auto eightBits = [](int used, const std::string& pixels) {
