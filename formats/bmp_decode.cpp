@@ -132,7 +132,8 @@ bool ReadChannels(const std::uint8_t* d, std::size_t n, std::uint32_t infoSize, 
   // lower three bits widened apart: never more than one below the even
   // spread, and kept so those pictures look as they did.
   if (b.bpp == 16 && masks == std::array<std::uint32_t, 3>{0xF800, 0x07E0, 0x001F})
-    for (std::uint32_t v = 0; v < 64; ++v) b.channels[1].widen[v] = static_cast<std::uint8_t>((v & 0x38) * 255 / 63 + (v & 7) * 4);
+    for (std::uint32_t v = 0; v < 64; ++v)
+      b.channels[1].widen[v] = static_cast<std::uint8_t>((v & 0x38) * 255 / 63 + (v & 7) * 4);
   return true;
 }
 
@@ -206,7 +207,8 @@ bool DecodeRle(const std::uint8_t* d, std::size_t n, const Bitmap& b, Surface& p
   const bool four = b.bpp == 4;
   long long x = 0, y = 0;  // where the next pixel goes, y from the bottom row
   Pixel seen = 0;
-  // Pixels i0..i0+count-1 of a run at x, clipped to the picture.
+  // Puts `count` pixels from x on, the i-th of colour colourAt(i); those
+  // outside the picture are dropped.
   const auto put = [&](auto colourAt, int count) {
     if (y < b.height && x < b.width) {
       Pixel* row = pic.Row(b.height - 1 - static_cast<int>(y));

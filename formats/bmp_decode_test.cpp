@@ -122,7 +122,7 @@ TEST(BmpDecode, ClaimsPastTheFileAllocateNothing) {
   const std::string claims[] = {
       BmpParts{40, 8192, 2048, 32, 0, 0, {}, {}, std::string(64, '\0')}.File(),
       BmpParts{40, 8192, -2048, 16, 3, 0, {}, Masks({0, 0, 0}), std::string(64, '\0')}.File(),
-      BmpParts{40, 4096, 4096, 8, 0, 0, {}, kFourColours, std::string(64, '\0')}.File(),
+      BmpParts{40, 4096, 4096, 8, 0, 4, {}, kFourColours, std::string(64, '\0')}.File(),
   };
   for (const std::string& file : claims) {
     Surface s;
