@@ -13,7 +13,7 @@
 
 #include "art/generators.h"
 #include "art/paint.h"
-#include "platform/image_io.h"
+#include "formats/image_io.h"
 
 namespace art {
 

@@ -7,7 +7,7 @@
 #include "art/generators.h"
 #include "art/screen_parts.h"
 #include "field/asset_names.h"
-#include "platform/image_io.h"
+#include "formats/image_io.h"
 
 namespace art {
 

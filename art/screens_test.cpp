@@ -10,7 +10,7 @@
 #include "layout/sheet_layout.h"
 #include "field/asset_names.h"
 #include "raster/contrast.h"
-#include "platform/image_io.h"
+#include "formats/image_io.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "art/generators.h"
 #include "art/season_fields.h"
 #include "formats/field_file.h"
-#include "platform/image_io.h"
+#include "formats/image_io.h"
 
 namespace art {
 

@@ -13,7 +13,7 @@
 #include "art/season_flight.h"
 #include "formats/field_file.h"
 #include "field/season_list.h"
-#include "platform/image_io.h"
+#include "formats/image_io.h"
 
 namespace art::season {
 namespace {

@@ -12,7 +12,7 @@
 #include "layout/screen_layout.h"
 #include "layout/sheet_layout.h"
 #include "field/asset_names.h"
-#include "platform/image_io.h"
+#include "formats/image_io.h"
 #include "layout/picture_sizes.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "layout/sheet_layout.h"
 #include "art/sheet_parts.h"
 #include "field/asset_names.h"
-#include "platform/image_io.h"
+#include "formats/image_io.h"
 #include "layout/picture_sizes.h"
 
 namespace art {

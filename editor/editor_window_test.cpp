@@ -12,7 +12,7 @@
 
 #include "editor/real_window_rig.h"
 #include "editor/window_layout.h"
-#include "platform/image_io.h"
+#include "formats/image_io.h"
 #include "platform/imgui_host.h"
 #include "platform/sdl_access.h"
 #include "testing/failing_disk.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "field/asset_names.h"
-#include "platform/image_io.h"
+#include "formats/image_io.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "formats/utf8.h"

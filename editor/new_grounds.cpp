@@ -8,7 +8,7 @@
 #include "art/screen_menu.h"
 #include "layout/screen_layout.h"
 #include "field/season_list.h"
-#include "platform/image_io.h"
+#include "formats/image_io.h"
 #include "formats/ini_store.h"
 #include "platform/picture_decode.h"
 

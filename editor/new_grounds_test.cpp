@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "field/season_list.h"
-#include "platform/image_io.h"
+#include "formats/image_io.h"
 #include "platform/picture_decode.h"
 #include "testing/test_files.h"
 #include "play/test_fixture.h"

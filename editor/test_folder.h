@@ -9,7 +9,7 @@
 
 #include "editor/field_editor_test_access.h"
 #include "platform/headless.h"
-#include "platform/image_io.h"
+#include "formats/image_io.h"
 #include "testing/test_files.h"
 
 namespace editor::testing {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/headless.h"
-#include "platform/image_io.h"
+#include "formats/image_io.h"
 
 namespace plat {
 namespace {

@@ -10,7 +10,7 @@
 #include "formats/file_reader.h"
 #include "platform/headless.h"
 #include "formats/wave.h"
-#include "platform/image_io.h"
+#include "formats/image_io.h"
 #include "formats/ini_store.h"
 #include "testing/hostile_files.h"
 

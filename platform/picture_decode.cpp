@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "formats/file_reader.h"
-#include "platform/image_io.h"
+#include "formats/image_io.h"
 
 namespace plat {
 

@@ -13,7 +13,7 @@ namespace plat {
 // Limits on a picture brought in: a side of at most 20 000 px and 50 million
 // pixels (an 8000 x 6000 photograph), a file of at most 256 MiB; a BMP, read
 // by the programs' own bitmap reader, at most kMaxBmpSide and kMaxBmpPixels
-// (platform/image_io.h).
+// (formats/image_io.h).
 constexpr int kMaxPictureSide = 20000;
 constexpr long long kMaxPicturePixels = 50'000'000;
 constexpr std::size_t kMaxPictureFileBytes = std::size_t{256} << 20;

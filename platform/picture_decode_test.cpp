@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/image_io.h"
+#include "formats/image_io.h"
 #include "testing/hostile_files.h"
 #include "testing/test_files.h"
 

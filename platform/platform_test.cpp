@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "platform/headless.h"
-#include "platform/image_io.h"
+#include "formats/image_io.h"
 #include "platform/launch.h"
 #include "gui/ui.h"
 

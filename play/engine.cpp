@@ -5,7 +5,7 @@
 #include "field/asset_names.h"
 #include "layout/screen_layout.h"
 #include "layout/sheet_layout.h"
-#include "platform/image_io.h"
+#include "formats/image_io.h"
 #include "play/play_math.h"
 #include "layout/picture_sizes.h"
 

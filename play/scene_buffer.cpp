@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/image_io.h"
+#include "formats/image_io.h"
 
 namespace play {
 

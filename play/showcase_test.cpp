@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/headless.h"
-#include "platform/image_io.h"
+#include "formats/image_io.h"
 #include "formats/ini_store.h"
 #include "gui/ui.h"
 #include "play/engine_test_access.h"

@@ -16,7 +16,7 @@
 
 #include "formats/field_file.h"
 #include "platform/headless.h"
-#include "platform/image_io.h"
+#include "formats/image_io.h"
 #include "formats/ini_store.h"
 #include "testing/step_script.h"
 #include "testing/test_files.h"

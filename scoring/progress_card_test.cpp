@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "field/asset_names.h"
-#include "platform/image_io.h"
+#include "formats/image_io.h"
 #include "platform/paths.h"
 #include "scoring/sheet_fixture.h"
 #include "layout/picture_sizes.h"

@@ -2,7 +2,7 @@
 
 #include "field/asset_names.h"
 #include "layout/screen_layout.h"
-#include "platform/image_io.h"
+#include "formats/image_io.h"
 #include "formats/utf8.h"
 #include "gui/widgets.h"
 #include "play/play_math.h"

@@ -9,7 +9,7 @@
 
 #include "field/asset_names.h"
 #include "layout/screen_layout.h"
-#include "platform/image_io.h"
+#include "formats/image_io.h"
 #include "scoring/sheet_fixture.h"
 #include "layout/picture_sizes.h"
 

@@ -3,7 +3,7 @@
 // message and its screen is drawn plain, so the game stays usable.
 #include "field/asset_names.h"
 #include "formats/field_file.h"
-#include "platform/image_io.h"
+#include "formats/image_io.h"
 #include "shell/frm_main.h"
 #include "layout/picture_sizes.h"
 

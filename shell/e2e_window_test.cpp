@@ -32,7 +32,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/image_io.h"
+#include "formats/image_io.h"
 #include "platform/message_box_view.h"
 #include "formats/ini_store.h"
 #include "platform/picture_view.h"

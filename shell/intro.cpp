@@ -7,7 +7,7 @@
 #include "field/asset_names.h"
 #include "layout/sheet_layout.h"
 #include "platform/audio.h"
-#include "platform/image_io.h"
+#include "formats/image_io.h"
 #include "shell/frm_main.h"
 #include "layout/picture_sizes.h"
 

@@ -20,7 +20,7 @@
 #include "field/asset_names.h"
 #include "formats/field_file.h"
 #include "platform/headless.h"
-#include "platform/image_io.h"
+#include "formats/image_io.h"
 #include "testing/step_script.h"
 #include "testing/test_files.h"
 #include "shell/frm_main_test_access.h"

@@ -1,6 +1,4 @@
-#include "platform/image_io.h"
-
-#include <SDL.h>
+#include "formats/image_io.h"
 
 #include <algorithm>
 #include <array>
@@ -14,80 +12,9 @@ namespace plat {
 
 namespace {
 
-constexpr int kMaxSide = kMaxBmpSide;
-constexpr long long kMaxPixels = kMaxBmpPixels;
-constexpr std::size_t kMaxBmpFileBytes = std::size_t{14} + 124 + 1024 + (kMaxPixels * 4) + 4LL * kMaxSide;
-
-std::uint32_t Le16(const std::uint8_t* p) { return p[0] | (p[1] << 8); }
-std::uint32_t Le32(const std::uint8_t* p) {
-  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
-struct BmpHeader {
-  long long width = 0, height = 0;  // height without its sign
-};
-
-// Checks what the file says about itself against its length and our limits,
-// so that SDL only ever sees a picture of a sane size whose pixels are all
-// there.
-bool CheckHeader(const std::uint8_t* d, std::size_t n, BmpHeader& h) {
-  if (n < 26 || d[0] != 'B' || d[1] != 'M') return false;
-  const std::uint32_t offBits = Le32(d + 10), infoSize = Le32(d + 14);
-  long long bpp = 0, compression = 0;
-  if (infoSize == 12) {
-    h.width = Le16(d + 18);
-    h.height = Le16(d + 20);
-    bpp = Le16(d + 24);
-  } else if (infoSize >= 40 && infoSize <= 124 && n >= 14 + 40) {
-    h.width = static_cast<std::int32_t>(Le32(d + 18));
-    h.height = static_cast<std::int32_t>(Le32(d + 22));
-    bpp = Le16(d + 28);
-    compression = Le32(d + 30);
-  } else {
-    return false;
-  }
-  if (h.height < 0) h.height = -h.height;  // top-down rows
-  if (h.width <= 0 || h.height <= 0 || h.width > kMaxSide || h.height > kMaxSide ||
-      h.width * h.height > kMaxPixels)
-    return false;
-  if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return false;
-  if (offBits < 14 + infoSize || offBits >= n) return false;
-  if (bpp <= 8) {  // the palette: no more colours than the depth names, all inside the file
-    const long long used = infoSize == 12 ? 0 : Le32(d + 46);
-    const long long colours = used ? used : 1LL << bpp, entryBytes = infoSize == 12 ? 3 : 4;
-    if (colours > (1LL << bpp) || 14 + infoSize + colours * entryBytes > static_cast<long long>(n)) return false;
-  }
-  if (compression == 0 || compression == 3) {  // plain rows: all of them must be there
-    const long long rowBytes = (h.width * bpp + 31) / 32 * 4;
-    if (static_cast<long long>(offBits) + rowBytes * h.height > static_cast<long long>(n)) return false;
-  } else if (compression != 1 && compression != 2) {  // RLE8, RLE4
-    return false;
-  }
-  return true;
-}
-
-bool SizeFits(long long w, long long h, int requiredWidth, int requiredHeight) {
-  return (requiredWidth <= 0 || w == requiredWidth) && (requiredHeight <= 0 || h == requiredHeight);
-}
-
-// Our 0x00RRGGBB from whatever SDL decoded.
-bool ToSurface(SDL_Surface* decoded, Surface& out) {
-  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGB888, 0);
-  if (!rgb) return false;
-  out.Reset(rgb->w, rgb->h);
-  const bool locked = SDL_LockSurface(rgb) == 0;
-  if (locked) {
-    for (int y = 0; y < rgb->h; ++y) {
-      const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(rgb->pixels) +
-                                                               static_cast<std::size_t>(y) * rgb->pitch);
-      Pixel* dst = out.Row(y);
-      for (int x = 0; x < rgb->w; ++x) dst[x] = src[x] & 0x00FFFFFF;
-    }
-    SDL_UnlockSurface(rgb);
-  }
-  SDL_FreeSurface(rgb);
-  return locked;
-}
+// The largest file a bitmap within our limits can need: headers, masks and
+// palette, and 32-bit rows each padded by up to four bytes.
+constexpr std::size_t kMaxBmpFileBytes = std::size_t{14} + 124 + 1024 + (kMaxBmpPixels * 4) + 4LL * kMaxBmpSide;
 
 void Put16(std::string& s, std::uint32_t v) {
   s.push_back(static_cast<char>(v & 255));
@@ -149,30 +76,14 @@ std::string StoredZlib(std::string_view raw) {
 
 }  // namespace
 
-bool LoadBmpFromMemory(const void* data, std::size_t size, Surface& out, int requiredWidth,
-                       int requiredHeight) {
-  BmpHeader h;
-  if (!data || !CheckHeader(static_cast<const std::uint8_t*>(data), size, h)) return false;
-  if (!SizeFits(h.width, h.height, requiredWidth, requiredHeight)) return false;
-  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-  if (!rw) return false;
-  SDL_Surface* decoded = SDL_LoadBMP_RW(rw, 1);
-  if (!decoded) return false;
-  Surface picture;
-  const bool ok = SizeFits(decoded->w, decoded->h, requiredWidth, requiredHeight) && ToSurface(decoded, picture);
-  SDL_FreeSurface(decoded);
-  if (ok) out = std::move(picture);
-  return ok;
-}
-
 bool LoadBmp(const std::string& path, Surface& out, int requiredWidth, int requiredHeight) {
   std::string bytes;
   return ReadWholeFile(path, bytes, kMaxBmpFileBytes).Ok() &&
          LoadBmpFromMemory(bytes.data(), bytes.size(), out, requiredWidth, requiredHeight);
 }
 
-bool SaveBmp(const std::string& path, const Surface& s) {
-  if (s.Empty()) return false;
+std::string EncodeBmp(const Surface& s) {
+  if (s.Empty()) return {};
   const std::uint32_t w = static_cast<std::uint32_t>(s.Width()), h = static_cast<std::uint32_t>(s.Height());
   const std::uint32_t rowBytes = (w * 3 + 3) & ~3u, imageBytes = rowBytes * h;
   std::string bmp = "BM";
@@ -193,8 +104,10 @@ bool SaveBmp(const std::string& path, const Surface& s) {
     }
     bmp.append(rowBytes - w * 3, '\0');
   }
-  return AtomicWriteFile(path, bmp);
+  return bmp;
 }
+
+bool SaveBmp(const std::string& path, const Surface& s) { return !s.Empty() && AtomicWriteFile(path, EncodeBmp(s)); }
 
 bool SavePng(const std::string& path, const Surface& s, std::span<const std::uint8_t> alpha) {
   if (s.Empty()) return false;
