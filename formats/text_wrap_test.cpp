@@ -1,8 +1,10 @@
-// One table of texts, each wrapped as a label wraps its caption and as a
-// message box wraps its text, at a width in characters: the lines of each.
-// The texts are the game's own (the status label's words, messages with
-// their "\r\n" lines) and the edges: long words, numbers, runs of blanks,
-// the empty text, UTF-8 and stray Latin-1 bytes.
+// The one word wrap, at a width in characters. A table of texts, each
+// wrapped as a label wraps its caption and as a message box wraps its text:
+// the game's own texts (the status label's words, messages with their
+// "\r\n" lines) and the edges: long words, numbers, runs of blanks, the
+// empty text, UTF-8 and stray Latin-1 bytes.
+#include "formats/text_wrap.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,29 +12,17 @@
 #include <vector>
 
 #include "formats/utf8.h"
-#include "gui/ui.h"
-#include "platform/message_wrap.h"
 
 namespace plat {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-bool FitsChars(std::string_view s, std::size_t width) { return static_cast<std::size_t>(Utf8Length(s)) <= width; }
-
-Lines LabelLines(std::string_view text, std::size_t width) {
+Lines Wrapped(std::string_view text, std::size_t width, const WrapRule& rule) {
   Lines lines;
-  while (!text.empty()) {
-    const std::size_t cut = WrapCut(text, [width](std::string_view s) { return FitsChars(s, width); });
-    lines.emplace_back(text.substr(0, cut));
-    text = cut < text.size() ? text.substr(cut + 1) : std::string_view{};
-  }
-  return lines;
-}
-
-Lines MessageLines(std::string_view text, std::size_t width) {
-  Lines lines;
-  for (std::string_view l : WrapMessageLines(text, width)) lines.emplace_back(l);
+  WrapText(
+      text, rule, [width](std::string_view s) { return static_cast<std::size_t>(Utf8Length(s)) <= width; },
+      [&lines](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 
@@ -120,12 +110,53 @@ const WrapCase kCases[] = {
      {"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", "\xc3\xa9\xc3\xa9"}},
 };
 
+// The lines a label and a message box gave before they shared one rule.
 TEST(TextWrap, LabelsAndMessagesBreakAsTheTableSays) {
   for (const WrapCase& c : kCases) {
     SCOPED_TRACE(::testing::Message() << '"' << c.text << "\" at " << c.width);
-    EXPECT_EQ(LabelLines(c.text, c.width), c.label);
-    EXPECT_EQ(MessageLines(c.text, c.width), c.message);
+    EXPECT_EQ(Wrapped(c.text, c.width, kLabelWrap), c.label);
+    EXPECT_EQ(Wrapped(c.text, c.width, kMessageWrap), c.message);
   }
+}
+
+TEST(TextWrap, MessagesBreakAtBlanksAndKeepEverythingElse) {
+  struct Case {
+    const char* text;
+    std::size_t width;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"", 10, {""}},
+      {"short", 10, {"short"}},
+      {"exactly ten", 11, {"exactly ten"}},
+      {"one two three four", 9, {"one two", "three", "four"}},
+      // The text's own breaks stay and start the count again.
+      {"one two\r\nthree four five", 10, {"one two", "three four", "five"}},
+      {"a\r\n\r\nb", 10, {"a", "", "b"}},
+      {"a\r\n", 10, {"a", ""}},
+      // A lone line feed is a break of the text's own too.
+      {"one two\nthree four five", 10, {"one two", "three four", "five"}},
+      {"aaaa bbbb\ncc dd", 10, {"aaaa bbbb", "cc dd"}},
+      // A carriage return alone is no break.
+      {"a\rb c", 10, {"a\rb c"}},
+      // A word longer than the line keeps a line of its own, whole.
+      {"see /a/very/long/path/name.fld now", 10, {"see", "/a/very/long/path/name.fld", "now"}},
+      // Blanks at a break go; blanks inside a line stay as typed.
+      {"Field 1  The Field may", 8, {"Field 1", "The", "Field", "may"}},
+      {"Field 1  The", 20, {"Field 1  The"}},
+      {"  indented", 20, {"  indented"}},
+      {"trailing  ", 20, {"trailing  "}},
+      // Characters, not bytes: four two-byte letters and a blank fit in five.
+      {"\xc3\xa9\xc3\xa9 \xc3\xa9\xc3\xa9", 5, {"\xc3\xa9\xc3\xa9 \xc3\xa9\xc3\xa9"}},
+      {"\xc3\xa9\xc3\xa9 \xc3\xa9\xc3\xa9", 4, {"\xc3\xa9\xc3\xa9", "\xc3\xa9\xc3\xa9"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Wrapped(c.text, c.width, kMessageWrap), c.lines) << c.text;
+}
+
+// Lines for drawing are valid UTF-8: a stray Latin-1 byte becomes its letter.
+TEST(TextWrap, MessageBoxLinesAreValidUtf8) {
+  EXPECT_EQ(MessageBoxLines("caf\xe9 au lait\r\nnext", 8),
+            (std::vector<std::string>{"caf\xc3\xa9 au", "lait", "next"}));
 }
 
 }  // namespace
