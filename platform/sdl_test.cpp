@@ -641,11 +641,16 @@ TEST_F(SdlBox, ClosingTheWindowAnswersTheBoxAndReachesTheProgram) {
 
 // Without a maker the box is the desktop's own, which the dummy driver's
 // window cannot show: its default answer, and nothing of the input taken.
+// (No X display either, where SDL would try one for a desktop box.)
 TEST_F(SdlBox, WithoutAMakerTheBoxIsTheDesktopsOwn) {
+  const char* display = std::getenv("DISPLAY");
+  const std::string kept = display ? display : "";
+  unsetenv("DISPLAY");
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN);
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(platform->ShowMessageBox(kSaveBox), MsgAnswer::No);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "the box was taken for one nobody can see";
+  if (display) setenv("DISPLAY", kept.c_str(), 1);
   platform->DoEvents();
   EXPECT_TRUE(ClientHeard("keydown 13 0"));
 }
