@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/message_wrap.h"
+#include "formats/text_wrap.h"
 #include "formats/utf8.h"
 
 namespace editor {

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "editor/classic_ui.h"
-#include "platform/message_box_view.h"
 #include "platform/platform.h"
 
 namespace editor {

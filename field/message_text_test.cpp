@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "formats/field_file.h"
-#include "platform/message_wrap.h"
+#include "formats/text_wrap.h"
 
 namespace fld {
 namespace {
@@ -21,9 +21,9 @@ std::vector<std::string> Words(const std::string& text) {
 TEST(MessageText, LongestMessagesWrapIntoReadableLines) {
   for (const std::string& text : {GameFieldFailureMessage(10), EditorDamagedFileMessage(10)}) {
     SCOPED_TRACE(text);
-    const std::vector<std::string_view> lines = plat::WrapMessageLines(text);
+    const std::vector<std::string> lines = plat::MessageBoxLines(text);
     std::string shown;
-    for (std::string_view line : lines) {
+    for (const std::string& line : lines) {
       EXPECT_LE(line.size(), plat::kMessageLineChars) << line;
       EXPECT_FALSE(line.empty());
       shown.append(line).append(" ");

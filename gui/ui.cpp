@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "formats/text_wrap.h"
+
 namespace plat {
 
 // --- Control -------------------------------------------------------------
@@ -46,15 +48,13 @@ void Label::SetStyle(const TextStyle& style) {
 // width; a single word wider than the label gets a line of its own.
 void Label::RenderLines(TextRenderer& text) {
   lineCount_ = 0;
-  std::string_view rest = caption_;
-  while (!rest.empty()) {
-    std::size_t cut = rest.size();
-    if (wordWrap)
-      cut = WrapCut(rest, [&](std::string_view start) { return text.MeasureWidth(start, style_) <= rect.w - indent; });
-    if (lineCount_ == runs_.size()) runs_.emplace_back();
-    text.Render(rest.substr(0, cut), style_, runs_[lineCount_++]);
-    rest = cut < rest.size() ? rest.substr(cut + 1) : std::string_view{};
-  }
+  WrapText(
+      caption_, kLabelWrap,
+      [&](std::string_view start) { return !wordWrap || text.MeasureWidth(start, style_) <= rect.w - indent; },
+      [&](std::string_view line) {
+        if (lineCount_ == runs_.size()) runs_.emplace_back();
+        text.Render(line, style_, runs_[lineCount_++]);
+      });
   runValid_ = true;
 }
 

@@ -93,28 +93,6 @@ class Control {
 
 enum class Align { Left, Center, Right };
 
-// Where a wrapped line of `rest` ends: all of it when it `fits`, else at the
-// last blank before which it fits (at the first blank when none does). A
-// blank before a number is no place to break, so a number stays with the
-// word it counts ("low 22"), unless the line has no other blank.
-template <typename Fits>
-std::size_t WrapCut(std::string_view rest, Fits fits) {
-  if (fits(rest)) return rest.size();
-  const auto breakAt = [&](std::size_t i, bool anyBlank) {
-    return anyBlank || i + 1 >= rest.size() || rest[i + 1] < '0' || rest[i + 1] > '9';
-  };
-  for (const bool anyBlank : {false, true}) {
-    std::size_t cut = std::string_view::npos;
-    for (std::size_t i = rest.find(' '); i != std::string_view::npos; i = rest.find(' ', i + 1)) {
-      if (!breakAt(i, anyBlank)) continue;
-      if (cut != std::string_view::npos && !fits(rest.substr(0, i))) break;
-      cut = i;
-    }
-    if (cut != std::string_view::npos) return cut;
-  }
-  return rest.size();
-}
-
 // A label: text on a colour or on nothing (transparent). A transparent label
 // without caption is a click area.
 class Label : public Control {
@@ -127,9 +105,9 @@ class Label : public Control {
   Pixel backColor = kBlack;
   bool transparent = true;
   Align align = Align::Left;
-  // A caption wider than the label is broken at blanks into lines drawn one
-  // under the other (as many as the label's height shows); otherwise one
-  // line, cut at the label's edge.
+  // A caption wider than the label is broken into lines drawn one under
+  // the other (as many as the label's height shows) by kLabelWrap
+  // (formats/text_wrap.h); otherwise one line, cut at the label's edge.
   bool wordWrap = false;
   // Pixels kept blank inside the label on the side its text is aligned to
   // (left or right), so the text keeps clear of what lies beside the label.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/text_wrap.h"
 #include "platform/headless.h"
 
 namespace plat {
@@ -378,11 +379,8 @@ int LitRows(const Surface& s, int top, int bottom) {
 // Lines of at most `width` characters, as a label wraps them.
 std::vector<std::string> WrapLines(std::string_view text, std::size_t width) {
   std::vector<std::string> lines;
-  while (!text.empty()) {
-    const std::size_t cut = WrapCut(text, [width](std::string_view s) { return s.size() <= width; });
-    lines.emplace_back(text.substr(0, cut));
-    text = cut < text.size() ? text.substr(cut + 1) : std::string_view{};
-  }
+  for (std::string_view line : plat::WrapLines(text, kLabelWrap, [width](std::string_view s) { return s.size() <= width; }))
+    lines.emplace_back(line);
   return lines;
 }
 

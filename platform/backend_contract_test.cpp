@@ -450,6 +450,24 @@ TEST_P(BothBackends, ExposeShowsThePictureAgain) {
 std::unique_ptr<Backend> MakeHeadless() { return std::make_unique<Headless>(); }
 std::unique_ptr<Backend> MakeSdl() { return std::make_unique<Sdl>(); }
 
+// A box nobody answers (none scripted; nobody to see the window) gives its
+// default button at once, kept among the box's buttons, and no box of the
+// installed maker's is made for it.
+TEST_P(BothBackends, ABoxNobodyAnswersGivesItsDefault) {
+  Platform& p = backend->P();
+  int made = 0;
+  p.SetModalBoxMaker([&made](const MessageBox&, TextRenderer&, Size) -> std::unique_ptr<ModalBox> {
+    ++made;
+    return nullptr;
+  });
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(p.ShowMessageBox({"There is no season 9.", "Pellory", MsgButtons::YesNoCancel, MsgIcon::Warning, 1}),
+            MsgAnswer::No);
+  EXPECT_EQ(p.ShowMessageBox({"Saved.", "Pellory", MsgButtons::Ok, MsgIcon::None, 2}), MsgAnswer::Ok);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(made, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, BothBackends, ::testing::Values(&MakeHeadless, &MakeSdl),
                          [](const ::testing::TestParamInfo<MakeBackend>& info) {
                            return std::string(info.param == &MakeHeadless ? "Headless" : "Sdl");

@@ -6,7 +6,9 @@
 // SDL_ttf or CUPS; it sees this.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include <string_view>
@@ -131,6 +133,51 @@ struct Size {
   int height = 0;
 };
 
+// A box's buttons, left to right, with their captions and answers, and the
+// default among them (kept in range); the last is the one Escape and
+// closing the window take.
+struct MessageBoxButtons {
+  const char* captions[3] = {};
+  MsgAnswer answers[3] = {};
+  int count = 0;
+  int defaultButton = 0;
+};
+MessageBoxButtons ButtonsOf(const MessageBox& box);
+
+// The game's colours for message boxes, in the picture and where the desktop
+// draws the box itself: cream lettering on dark walnut, brass-edged buttons.
+struct MessageBoxColors {
+  Pixel background, text, border, buttonBackground, buttonSelected;
+  Pixel shadow;  // under the picture's box, below and to the right
+};
+inline constexpr MessageBoxColors kMessageBoxColors{Rgb(43, 31, 22),  Rgb(240, 226, 196), Rgb(190, 150, 80),
+                                                   Rgb(74, 54, 38),  Rgb(112, 82, 52),   Rgb(12, 8, 5)};
+
+// A message box drawn in the game's own picture, which the backend runs
+// while it is up: it paints the picture under it and then the box, gives it
+// every mouse, key and pad press and the close request, and waits until it
+// has an answer. Positions are the picture's pixels.
+class ModalBox {
+ public:
+  virtual ~ModalBox() = default;
+  // Draws the box over `frame`, which holds the picture under it.
+  virtual void Paint(Surface& frame) = 0;
+  virtual void MouseMove(Point p) = 0;
+  virtual void MouseDown(int button, Point p) = 0;
+  virtual void MouseUp(int button, Point p) = 0;
+  virtual void KeyDown(int keyCode) = 0;
+  virtual void PadButtonDown(PadButton button) = 0;
+  // The window was asked to close: from here on Answer() has one (the last
+  // button's), so a box can always be closed.
+  virtual void CloseRequested() = 0;
+  // The answer once given: one of the box's buttons' (see ButtonsOf).
+  virtual std::optional<MsgAnswer> Answer() const = 0;
+};
+
+// Makes the box that shows `box` centred in a picture of `picture` size,
+// its words drawn with `text` (which outlives the box).
+using ModalBoxMaker = std::function<std::unique_ptr<ModalBox>(const MessageBox& box, TextRenderer& text, Size picture)>;
+
 // The game window's picture: the one image the game composes, shown scaled
 // to the screen.
 constexpr Size kPictureSize{640, 480};
@@ -208,6 +255,13 @@ class Platform {
   // --- message boxes ------------------------------------------------------
   // Blocks until answered. An Ok box answers Ok.
   virtual MsgAnswer ShowMessageBox(const MessageBox& box) = 0;
+  // Who draws a box in the game window's picture: set by whoever creates
+  // the platform, before its first box (pellory installs gui's
+  // MessageBoxView). Without one the SDL backend shows such a box as the
+  // desktop's own, as it does the editor's and any box before the window
+  // opens: the words are read and every answer can be given all the same.
+  // The headless backend draws no box (its answers are scripted).
+  void SetModalBoxMaker(ModalBoxMaker maker) { boxMaker_ = std::move(maker); }
 
   // --- cursor --------------------------------------------------------------
   // A hide (show=false) or show request against the display counter; the
@@ -266,6 +320,7 @@ class Platform {
   virtual double OngoingHold() { return 0; }
 
   WindowClient* client_ = nullptr;
+  ModalBoxMaker boxMaker_;  // empty: none installed
   double heldSeconds_ = 0;  // seconds of finished holds
   Random random_;
   Scaling scaling_ = Scaling::Sharp;

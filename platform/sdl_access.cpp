@@ -82,4 +82,10 @@ bool SetSdlHooks(Platform& platform, SdlHooks hooks) {
   return true;
 }
 
+bool SdlShowBoxesAsSeen(Platform& platform) {
+  auto* sdl = dynamic_cast<SdlPlatform*>(&platform);
+  if (sdl) sdl->boxesSeen = true;
+  return sdl != nullptr;
+}
+
 }  // namespace plat

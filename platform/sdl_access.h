@@ -68,6 +68,12 @@ void SdlPushMouseMove(Platform& platform, int x, int y);
 // Queues a press (`down`) or release of the Backspace key as the system
 // would. For tests of what a press and release read in one pump do.
 void SdlPushBackspace(Platform& platform, bool down);
+// From now on message boxes are shown as where someone can see the window,
+// even on SDL's dummy driver: a box in the game window is drawn in its
+// picture by the installed maker and waits for the events the test queues;
+// any other is the desktop's own (which the dummy driver's window cannot
+// show: it answers its default). False when `platform` is not the SDL one.
+bool SdlShowBoxesAsSeen(Platform& platform);
 // Installs the hooks (replacing any earlier ones); false when `platform` is
 // not the SDL backend.
 bool SetSdlHooks(Platform& platform, SdlHooks hooks);

@@ -6,8 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/message_box_view.h"
-#include "platform/message_wrap.h"
+#include "formats/text_wrap.h"
 #include "platform/printer.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_wait.h"
@@ -395,7 +394,7 @@ namespace {
 // does the stick's last reading when the box goes.
 class BoxClient : public WindowClient {
  public:
-  BoxClient(MessageBoxView& box, WindowClient* under) : box_(box), under_(under) {}
+  BoxClient(ModalBox& box, WindowClient* under) : box_(box), under_(under) {}
   void OnMouseMove(int, int, int x, int y) override { box_.MouseMove({x, y}); }
   void OnMouseDown(int button, int, int x, int y) override { box_.MouseDown(button, {x, y}); }
   void OnMouseUp(int button, int, int x, int y) override { box_.MouseUp(button, {x, y}); }
@@ -434,7 +433,7 @@ class BoxClient : public WindowClient {
   bool closeRequested = false;
 
  private:
-  MessageBoxView& box_;
+  ModalBox& box_;
   WindowClient* under_;
   StickSteps stickSteps_;
   std::array<float, 2> stick_{};
@@ -462,9 +461,9 @@ MsgAnswer SdlPlatform::ShowMessageBox(const MessageBox& box) {
   // The wait for the answer is a hold (less what a minimised window
   // meanwhile counts already).
   const double start = Clock(), heldBefore = HeldSeconds();
-  const bool seen = SomeoneCanSee();
+  const bool seen = SomeoneCanSee() || boxesSeen;
   if (!seen) std::fprintf(stderr, "%s: %s\n", ToValidUtf8(box.title).c_str(), ToValidUtf8(box.text).c_str());
-  const MsgAnswer answer = IsGame() && renderer_ && seen ? PictureBox(box) : DesktopBox(box);
+  const MsgAnswer answer = IsGame() && renderer_ && seen && boxMaker_ ? PictureBox(box) : DesktopBox(box);
   if (cursorCounter_ < 0) SDL_ShowCursor(SDL_DISABLE);
   if (confined_) ConfineCursor(&confinement_);
   // Paint over where the box was now: the program may go straight on to
@@ -487,7 +486,9 @@ void SdlPlatform::WindowHidden(bool hidden) {
 
 // The game's box, in its picture: scaled with it, in the game's colours.
 MsgAnswer SdlPlatform::PictureBox(const MessageBox& box) {
-  MessageBoxView view(box, Text(), kPictureSize);
+  const std::unique_ptr<ModalBox> made = boxMaker_(box, Text(), kPictureSize);
+  if (!made) return DesktopBox(box);
+  ModalBox& view = *made;
   WindowClient* under = client_;
   BoxClient boxClient(view, under);
   client_ = &boxClient;

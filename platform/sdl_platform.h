@@ -70,6 +70,9 @@ class SdlPlatform : public Platform {
   SdlHooks hooks;
   // The longest PrintText waits for the printer before it gives up, seconds.
   double printTimeLimit = 15;
+  // Message boxes are shown as where someone can see the window, even on
+  // SDL's dummy and offscreen drivers (tests).
+  bool boxesSeen = false;
 
  private:
   // sdl_events.cpp

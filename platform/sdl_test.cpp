@@ -1,8 +1,8 @@
 // The SDL backend under SDL's dummy video and audio drivers: a game window
 // opens, keys are translated, the painted frame reaches the window, the
 // cursor, clock and display services answer. What both backends must do
-// alike is in backend_contract_test.cpp. No message box is shown:
-// the dummy driver has none.
+// alike is in backend_contract_test.cpp. A message box is shown in the
+// game's picture where the test says someone can see the window.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/testing/event_recorder.h"
 #include "testing/failing_disk.h"
 #include "testing/test_files.h"
+#include "gui/message_box_view.h"
 #include "gui/ui.h"
 
 namespace plat {
@@ -536,6 +538,133 @@ TEST_F(SdlBackend, ABoxNobodyCanSeeGivesItsDefaultAndIsWrittenOut) {
   const std::string written = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(answer, MsgAnswer::No);
   EXPECT_NE(written.find("Pellory: There is no season 9."), std::string::npos) << written;
+}
+
+// A stand-in for the game's box: it notes what the backend gives it,
+// answers Yes to Enter and its last button, No, to a close.
+struct BoxProbe {
+  std::string text;
+  Size picture;
+  int paints = 0;
+  Pixel under = 0;  // the picture's middle as the box was last painted over it
+  std::vector<std::string> calls;
+};
+
+class StandInBox : public ModalBox {
+ public:
+  explicit StandInBox(BoxProbe& probe) : probe_(probe) {}
+  void Paint(Surface& frame) override {
+    ++probe_.paints;
+    probe_.under = frame.Get(320, 240);
+  }
+  void MouseMove(Point) override {}
+  void MouseDown(int button, Point p) override { Note("down", button, p); }
+  void MouseUp(int button, Point p) override { Note("up", button, p); }
+  void KeyDown(int keyCode) override {
+    probe_.calls.push_back("key " + std::to_string(keyCode));
+    if (keyCode == key::kReturn) answer_ = MsgAnswer::Yes;
+  }
+  void PadButtonDown(PadButton) override {}
+  void CloseRequested() override {
+    probe_.calls.push_back("close");
+    answer_ = MsgAnswer::No;
+  }
+  std::optional<MsgAnswer> Answer() const override { return answer_; }
+
+ private:
+  void Note(const char* what, int button, Point p) {
+    probe_.calls.push_back(std::string(what) + " " + std::to_string(button) + " " + std::to_string(p.x) + " " +
+                           std::to_string(p.y));
+  }
+  BoxProbe& probe_;
+  std::optional<MsgAnswer> answer_;
+};
+
+const MessageBox kSaveBox{"Save changes to Meadow?", "Pellory", MsgButtons::YesNo, MsgIcon::Question, 1};
+
+class SdlBox : public SdlBackend {
+ protected:
+  void SetUp() override {
+    SdlBackend::SetUp();
+    ASSERT_TRUE(SdlShowBoxesAsSeen(*platform));
+    platform->SetScaling(Scaling::Actual);  // the picture at (kLeft, kTop)
+    client.background = Rgb(10, 200, 30);
+  }
+  void InstallStandIn() {
+    platform->SetModalBoxMaker([this](const MessageBox& box, TextRenderer&, Size picture) {
+      probe.text = box.text;
+      probe.picture = picture;
+      return std::make_unique<StandInBox>(probe);
+    });
+  }
+  bool ClientHeard(const std::string& line) const {
+    const std::vector<std::string> log = Log();
+    return std::find(log.begin(), log.end(), line) != log.end();
+  }
+  BoxProbe probe;
+};
+
+// The game window's box is the installed maker's: drawn over the client's
+// picture, it hears the mouse at picture pixels and the keys, the client
+// none of them, and its answer is the box's.
+TEST_F(SdlBox, TheGameWindowsBoxIsTheInstalledOnesOverThePicture) {
+  InstallStandIn();
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, kLeft + 100, kTop + 50);
+  PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, kLeft + 100, kTop + 50);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN);
+  EXPECT_EQ(platform->ShowMessageBox(kSaveBox), MsgAnswer::Yes);
+  EXPECT_EQ(probe.text, kSaveBox.text);
+  EXPECT_EQ(probe.picture.width, 640);
+  EXPECT_EQ(probe.picture.height, 480);
+  EXPECT_GE(probe.paints, 1);
+  EXPECT_EQ(probe.under, client.background);
+  EXPECT_EQ(probe.calls, (std::vector<std::string>{"down 1 100 50", "up 1 100 50", "key 13"}));
+  platform->DoEvents();
+  EXPECT_FALSE(ClientHeard("keydown 13 0"));
+  EXPECT_FALSE(ClientHeard("down 1 0 100 50"));
+}
+
+// Closing the window answers the box, and the program still hears the close
+// once the box has gone.
+TEST_F(SdlBox, ClosingTheWindowAnswersTheBoxAndReachesTheProgram) {
+  InstallStandIn();
+  SDL_Event close{};
+  close.type = SDL_WINDOWEVENT;
+  close.window.windowID = SDL_GetWindowID(window);
+  close.window.event = SDL_WINDOWEVENT_CLOSE;
+  Push(close);
+  EXPECT_EQ(platform->ShowMessageBox(kSaveBox), MsgAnswer::No);
+  EXPECT_EQ(probe.calls, std::vector<std::string>{"close"});
+  platform->DoEvents();
+  EXPECT_TRUE(ClientHeard("close"));
+}
+
+// Without a maker the box is the desktop's own, which the dummy driver's
+// window cannot show: its default answer, and nothing of the input taken.
+// (No X display either, where SDL would try one for a desktop box.)
+TEST_F(SdlBox, WithoutAMakerTheBoxIsTheDesktopsOwn) {
+  const char* display = std::getenv("DISPLAY");
+  const std::string kept = display ? display : "";
+  unsetenv("DISPLAY");
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(platform->ShowMessageBox(kSaveBox), MsgAnswer::No);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "the box was taken for one nobody can see";
+  if (display) setenv("DISPLAY", kept.c_str(), 1);
+  platform->DoEvents();
+  EXPECT_TRUE(ClientHeard("keydown 13 0"));
+}
+
+// The game's own box (gui's MessageBoxView) through the window: N answers
+// No, Enter the focused default.
+TEST_F(SdlBox, TheGamesOwnBoxAnswersThroughTheWindow) {
+  platform->SetModalBoxMaker(MakeMessageBoxView);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_N, SDLK_n);
+  EXPECT_EQ(platform->ShowMessageBox({"Quit the game?", "Pellory", MsgButtons::YesNo, MsgIcon::Question, 0}),
+            MsgAnswer::No);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN);
+  EXPECT_EQ(platform->ShowMessageBox({"Quit the game?", "Pellory", MsgButtons::YesNoCancel, MsgIcon::None, 2}),
+            MsgAnswer::Cancel);
 }
 
 TEST_F(SdlBackend, TextRendererDraws) {

@@ -33,7 +33,6 @@
 #include <vector>
 
 #include "formats/image_io.h"
-#include "platform/message_box_view.h"
 #include "formats/ini_store.h"
 #include "platform/picture_view.h"
 #include "platform/platform.h"

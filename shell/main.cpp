@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "gui/message_box_view.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
 #include "shell/arguments.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     }
   }
   std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform();
+  platform->SetModalBoxMaker(plat::MakeMessageBoxView);
   if (const std::string why = platform->NoDisplayReason(); !why.empty()) {
     std::fprintf(stderr, "pellory: %s\n", why.c_str());
     return 1;

@@ -1,6 +1,6 @@
 // The game's message box in its picture: its layout in the 640 x 480
 // picture and every way of answering it.
-#include "platform/message_box_view.h"
+#include "gui/message_box_view.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "raster/bitmap_face.h"
-#include "platform/message_box_view.h"
+#include "gui/message_box_view.h"
 #include "testing/failing_disk.h"
 #include "testing/test_files.h"
 #include "platform/text.h"

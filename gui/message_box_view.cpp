@@ -1,9 +1,9 @@
-#include "platform/message_box_view.h"
+#include "gui/message_box_view.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/message_wrap.h"
+#include "formats/text_wrap.h"
 #include "formats/utf8.h"
 
 namespace plat {
@@ -31,23 +31,6 @@ const char* IconGlyph(MsgIcon icon) {
 }
 
 }  // namespace
-
-MessageBoxButtons ButtonsOf(const MessageBox& box) {
-  MessageBoxButtons b;
-  auto add = [&b](MsgAnswer a, const char* caption) {
-    b.answers[b.count] = a;
-    b.captions[b.count++] = caption;
-  };
-  if (box.buttons == MsgButtons::Ok) {
-    add(MsgAnswer::Ok, "OK");
-  } else {
-    add(MsgAnswer::Yes, "Yes");
-    add(MsgAnswer::No, "No");
-    if (box.buttons == MsgButtons::YesNoCancel) add(MsgAnswer::Cancel, "Cancel");
-  }
-  b.defaultButton = std::clamp(box.defaultButton, 0, b.count - 1);
-  return b;
-}
 
 MessageBoxView::MessageBoxView(const MessageBox& box, TextRenderer& text, Size picture)
     : text_(text),
@@ -168,5 +151,9 @@ void MessageBoxView::PadButtonDown(PadButton button) {
 }
 
 void MessageBoxView::CloseRequested() { Choose(buttonSet_.count - 1); }
+
+std::unique_ptr<ModalBox> MakeMessageBoxView(const MessageBox& box, TextRenderer& text, Size picture) {
+  return std::make_unique<MessageBoxView>(box, text, picture);
+}
 
 }  // namespace plat

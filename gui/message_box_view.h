@@ -1,4 +1,4 @@
-// A message box drawn in the game's own picture, so it is scaled with the
+// The game's message box, drawn in its own picture, so it is scaled with the
 // picture like everything else (a desktop's box keeps its own small size on
 // a large screen). It lays the box out once, paints it over whatever the
 // picture shows, and turns mouse, keys and pad buttons into the answer:
@@ -11,52 +11,34 @@
 // All positions are the picture's pixels.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/platform.h"
-#include "raster/surface.h"
 #include "platform/text.h"
+#include "raster/surface.h"
 
 namespace plat {
 
-// The game's colours for message boxes, in the picture and where the desktop
-// draws the box itself: cream lettering on dark walnut, brass-edged buttons.
-struct MessageBoxColors {
-  Pixel background, text, border, buttonBackground, buttonSelected;
-  Pixel shadow;  // under the picture's box, below and to the right
-};
-inline constexpr MessageBoxColors kMessageBoxColors{Rgb(43, 31, 22),  Rgb(240, 226, 196), Rgb(190, 150, 80),
-                                                   Rgb(74, 54, 38),  Rgb(112, 82, 52),   Rgb(12, 8, 5)};
-
-// A box's buttons, left to right, with their captions and answers, and the
-// default among them (kept in range); the last is the one Escape takes.
-struct MessageBoxButtons {
-  const char* captions[3] = {};
-  MsgAnswer answers[3] = {};
-  int count = 0;
-  int defaultButton = 0;
-};
-MessageBoxButtons ButtonsOf(const MessageBox& box);
-
-class MessageBoxView {
+class MessageBoxView : public ModalBox {
  public:
   // Lays `box` out centred in a picture of `picture` size.
   MessageBoxView(const MessageBox& box, TextRenderer& text, Size picture);
 
-  void Paint(Surface& frame);
+  void Paint(Surface& frame) override;
 
-  void MouseMove(Point p);
-  void MouseDown(int button, Point p);
-  void MouseUp(int button, Point p);
-  void KeyDown(int keyCode);
-  void PadButtonDown(PadButton button);
+  void MouseMove(Point p) override;
+  void MouseDown(int button, Point p) override;
+  void MouseUp(int button, Point p) override;
+  void KeyDown(int keyCode) override;
+  void PadButtonDown(PadButton button) override;
   // The window was asked to close: the last button's answer.
-  void CloseRequested();
+  void CloseRequested() override;
 
   // The answer, once the box has one.
-  std::optional<MsgAnswer> Answer() const { return answer_; }
+  std::optional<MsgAnswer> Answer() const override { return answer_; }
 
   Rect Box() const { return box_; }  // its edge is two pixels of `border`
   Rect TitleBar() const { return title_bar_; }  // `buttonBackground`, inside the edge
@@ -82,5 +64,9 @@ class MessageBoxView {
   int lineHeight_ = 0;
   std::optional<MsgAnswer> answer_;
 };
+
+// The game window's box maker (Platform::SetModalBoxMaker): a
+// MessageBoxView.
+std::unique_ptr<ModalBox> MakeMessageBoxView(const MessageBox& box, TextRenderer& text, Size picture);
 
 }  // namespace plat
