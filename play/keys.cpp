@@ -73,6 +73,7 @@ void ApplyPlayKey(Engine& engine, plat::IniStore* ini, Action action) {
       if (ini != nullptr) WriteShooterSetting(*ini, ps, &ShooterSlot::invertY);
       break;
     }
+    case Action::WatchAgain: break;  // the reload's (Engine::WatchAgainAsked); never in a frame's input
   }
 }
 
@@ -84,11 +85,9 @@ void Engine::Form_KeyPress(int keyAscii) {
     if (!playingRound_) replayStop_ = true;  // a kept round's keys act on their key-down
     return;
   }
-  if ((keyAscii == 'R' || keyAscii == 'r') && ps_.playActive == 0 && watchable_) {
-    watchRequested_ = true;
-    return;
-  }
-  if (const auto action = bindings_.ActionOfKey(KeyOfCharacter(keyAscii))) TakeAction(*action, false);
+  const auto action = bindings_.ActionOfKey(KeyOfCharacter(keyAscii));
+  if (WatchAgainAsked(action)) return;
+  if (action) TakeAction(*action, false);
 }
 
 void Engine::Form_KeyDown(int keyCode, int) {
@@ -109,16 +108,28 @@ void Engine::Form_KeyDown(int keyCode, int) {
     if (keyCode == plat::key::kEscape) pendingEscape_ = true;
     return;
   }
+  const auto action = bindings_.ActionOfKey(KeyOfKeyCode(keyCode));
+  if (WatchAgainAsked(action)) return;
   // Enter answers the reload and the banners on the play view, as a click
   // or the pad's A does.
   if (keyCode == plat::key::kReturn && picMain_.visible && picMain_.enabled && ps_.playActive == 0) {
     picMain_MouseDown(plat::kLeftButton, 0, 0, 0);
     return;
   }
-  if (const auto action = bindings_.ActionOfKey(KeyOfKeyCode(keyCode))) TakeAction(*action, false);
+  if (action) TakeAction(*action, false);
+}
+
+bool Engine::WatchAgainAsked(std::optional<Action> action) {
+  if (action != Action::WatchAgain || ps_.playActive != 0 || !watchable_) return false;
+  watchRequested_ = true;
+  return true;
 }
 
 void Engine::TakeAction(Action action, bool fromPad) {
+  if (action == Action::WatchAgain) {
+    WatchAgainAsked(action);  // the reload's own; nothing in play
+    return;
+  }
   if (action == Action::Call || action == Action::Fire) {
     // The menus stay the mouse's; out of play a press only goes on, and
     // that only by a click or the pad's A.

@@ -129,7 +129,8 @@ TEST_F(KeysTest, ReboundInputsRunTheirNewActions) {
   Bindings& b = engine_.Controls();
   ASSERT_EQ(b.Set(Action::Freeze, Column::Key, 'X').kind, Bindings::Change::Kind::Set);
   ASSERT_EQ(b.Set(Action::InvertY, Column::Key, kNamedKey + plat::key::kF5).kind, Bindings::Change::Kind::Set);
-  ASSERT_EQ(b.Set(Action::SensUp, Column::Pad, PadCode(plat::PadButton::Y)).kind, Bindings::Change::Kind::Set);
+  // Y was Watch Again's; it takes SensUp's empty slot in exchange.
+  ASSERT_EQ(b.Set(Action::SensUp, Column::Pad, PadCode(plat::PadButton::Y)).kind, Bindings::Change::Kind::Swapped);
   ASSERT_EQ(b.Set(Action::Call, Column::Mouse, plat::kLeftButton).kind, Bindings::Change::Kind::Swapped);
   ASSERT_EQ(b.Set(Action::ClearDrawing, Column::Mouse, plat::kMiddleButton).kind, Bindings::Change::Kind::Set);
   ps().clay[0].vx = 5;

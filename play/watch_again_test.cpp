@@ -193,5 +193,81 @@ TEST_F(WatchAgainTest, NothingToWatchAfterABreakOfEveryTarget) {
   EXPECT_EQ(replayed_.thrown, -1);  // no replay
 }
 
+// Watch Again is an action like the others: the reload names the input it
+// is bound to, that input asks for the replay, and the classic R and Y ask
+// for nothing once it has moved.
+class WatchAgainBound;
+struct WatchBinding {
+  const char* what;
+  std::function<void(Bindings&)> bind;
+  std::function<void(WatchAgainBound&)> press;  // in the reload
+  const char* hint;
+  bool replays;
+};
+void PrintTo(const WatchBinding& c, std::ostream* os) { *os << c.what; }
+
+class WatchAgainBound : public WatchAgainTest, public ::testing::WithParamInterface<WatchBinding> {
+ public:
+  void Type(char c) { Key(c); }
+  void KeyDown(int keyCode) { platform_.QueueKeyDown(keyCode); }
+  void Button(int button) { Click(button); }
+  void PressPad(plat::PadButton button) {
+    platform_.QueuePadConnect();
+    platform_.QueuePadPress(button);
+  }
+};
+
+TEST_P(WatchAgainBound, TheReloadNamesTheBoundInputAndItAlone) {
+  const WatchBinding& c = GetParam();
+  c.bind(engine_.Controls());
+  onReload_ = [this, &c] {
+    if (c.replays) {
+      inReplay_ = true;
+      askedAt_ = platform_.Clock();
+    }
+    c.press(*this);
+  };
+  ASSERT_TRUE(engine_.PlayPractice(1));
+  ASSERT_TRUE(done_);
+  EXPECT_EQ(hint_, c.hint);
+  if (c.replays) {
+    EXPECT_EQ(replayed_, live_);
+  } else {
+    EXPECT_EQ(replayed_.thrown, -1) << "no replay";
+  }
+  EXPECT_EQ(afterReload_, live_);
+}
+
+using P = plat::PadButton;
+const WatchBinding kWatchBindings[] = {
+    {"the classic R", [](Bindings&) {}, [](WatchAgainBound& t) { t.Type('r'); }, "... R: watch it again", true},
+    {"the classic Y", [](Bindings&) {}, [](WatchAgainBound& t) { t.PressPad(P::Y); },
+     "... R: watch it again", true},
+    {"moved to W: W asks", [](Bindings& b) { b.Set(Action::WatchAgain, Column::Key, 'W'); },
+     [](WatchAgainBound& t) { t.Type('w'); }, "... W: watch it again", true},
+    {"moved to W: R asks nothing", [](Bindings& b) { b.Set(Action::WatchAgain, Column::Key, 'W'); },
+     [](WatchAgainBound& t) { t.Type('r'); }, "... W: watch it again", false},
+    {"on the comma", [](Bindings& b) { b.Set(Action::WatchAgain, Column::Key, ','); },  // swapped with SensUp
+     [](WatchAgainBound& t) { t.Type(','); }, "... Comma: watch it again", true},
+    {"on Enter, which otherwise answers the reload",
+     [](Bindings& b) { b.Set(Action::WatchAgain, Column::Key, kNamedKey + plat::key::kReturn); },
+     [](WatchAgainBound& t) { t.KeyDown(plat::key::kReturn); }, "... Enter: watch it again", true},
+    {"the pad's Y moved to D-pad Up: Y asks nothing",
+     [](Bindings& b) { b.Set(Action::WatchAgain, Column::Pad, PadCode(P::DpadUp)); },
+     [](WatchAgainBound& t) { t.PressPad(P::Y); }, "... R: watch it again", false},
+    {"the pad's Y moved to D-pad Up: D-pad Up asks",
+     [](Bindings& b) { b.Set(Action::WatchAgain, Column::Pad, PadCode(P::DpadUp)); },
+     [](WatchAgainBound& t) { t.PressPad(P::DpadUp); }, "... R: watch it again", true},
+    {"no key: the middle button",
+     [](Bindings& b) {
+       b.Set(Action::WatchAgain, Column::Key, kUnbound);
+       b.Set(Action::WatchAgain, Column::Mouse, plat::kMiddleButton);
+     },
+     [](WatchAgainBound& t) { t.Button(plat::kMiddleButton); }, "... Middle Button: watch it again", true},
+    {"the pad alone", [](Bindings& b) { b.Set(Action::WatchAgain, Column::Key, kUnbound); },
+     [](WatchAgainBound& t) { t.Type('r'); }, "... Pad Y: watch it again", false},
+};
+INSTANTIATE_TEST_SUITE_P(Inputs, WatchAgainBound, ::testing::ValuesIn(kWatchBindings));
+
 }  // namespace
 }  // namespace play::testing
