@@ -39,6 +39,11 @@ enum class Action {
 inline constexpr int kActionCount = 15;
 static_assert(kActionCount == layout::screen::kControlRowCount, "a row of the controls card for every action");
 
+// Whether a key held down sets the action off again at each of the
+// keyboard's repeats: the sensitivity steps on, as a slider does; every
+// other action acts once a press (a held Fire key fires one barrel).
+constexpr bool RepeatsWhenHeld(Action action) { return action == Action::SensUp || action == Action::SensDown; }
+
 // An action as an entry of a frame's input: Call and Fire the gun's
 // presses, Escape kEscapePress, the others kActionPress plus their place;
 // and back, nullopt for an entry that is no action (kFromPad is ignored).

@@ -42,6 +42,7 @@ class WatchAgainTest : public EngineTest {
       const CaptionBand& band = engine_.Captions().Band();
       if (band.Showing()) replayCaptions_.insert(band.Label().Caption());
       if (stopAfter_ > 0 && --stopAfter_ == 0) Click(plat::kLeftButton);
+      if (holdR_) platform_.QueueKeyRepeat('R', 'r');  // the keyboard repeats the R still held
       return;
     }
     if (done_) return;
@@ -124,6 +125,7 @@ class WatchAgainTest : public EngineTest {
   long yields_ = 0;
   int stopAfter_ = 0;  // > 0: a click that many yields into the replay
   bool inReplay_ = false, done_ = false;
+  bool holdR_ = false;  // R stays down through the replay
   double callAt_ = 0, askedAt_ = 0;
   std::string hint_;
   std::set<std::string> replayCaptions_;  // shown on the caption band during the replay
@@ -166,6 +168,17 @@ TEST_F(WatchAgainTest, AClickEndsTheReplayAndTheReloadGoesOn) {
   EXPECT_LT(replayed_.clock - askedAt_, 1.0);  // stopped early
   EXPECT_EQ(afterReload_, live_);
   EXPECT_EQ(labels().lblMode.Caption(), "Practice");
+}
+
+// R held down after asking: its repeats neither stop the replay nor ask
+// again.
+TEST_F(WatchAgainTest, TheRepeatsOfAHeldRLetTheReplayRun) {
+  holdR_ = true;
+  ASSERT_TRUE(engine_.PlayPractice(1));
+  ASSERT_TRUE(done_);
+  EXPECT_EQ(replayed_, live_) << "replayed " << replayed_.thrown << "/" << replayed_.hit;
+  EXPECT_GT(replayed_.clock - askedAt_, 3.5 * (live_.clock - callAt_));
+  EXPECT_EQ(afterReload_, live_);
 }
 
 TEST_F(WatchAgainTest, AReboundKeyActsAtTheSameFrameWhenWatchedAgain) {
