@@ -118,11 +118,11 @@ constexpr Rect kControlsButton{36, 444, 110, 37};
 // ---------------------------------------------------------------- controls card
 
 // The card lies where the options card does, with its title where the
-// options title is. Row r (0..13, one play action each) has its caption
+// options title is. Row r (0..14, one play action each) has its caption
 // and an entry per slot: key, mouse button, pad button, second pad button.
 constexpr Rect kControlsTitle{200, 30, 240, 24};
 constexpr int kControlHeadingY = 56;
-constexpr int kControlRowTop = 74, kControlRowHeight = 19, kControlRowCount = 14;
+constexpr int kControlRowTop = 74, kControlRowHeight = 18, kControlRowCount = 15;
 constexpr int kControlCaptionX = 40, kControlCaptionW = 206;
 struct ControlColumn {
   int x, w;

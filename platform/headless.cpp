@@ -24,6 +24,7 @@ struct Event {
   int y = 0;
   float value = 0;  // pad axis reading; PadConnect: the left trigger's
   float value2 = 0; // PadConnect: the right trigger's reading
+  bool repeat = false;  // KeyDown, KeyPress: the machine's repeat of a held key
 };
 
 constexpr long kYieldLimitRepeat = 45;
@@ -209,6 +210,11 @@ void HeadlessPlatform::QueueKeyUp(int keyCode, int shift) {
   impl_->queue.push_back({Event::Kind::KeyUp, keyCode, shift, 0, 0});
 }
 
+void HeadlessPlatform::QueueKeyRepeat(int keyCode, int character) {
+  impl_->queue.push_back({Event::Kind::KeyDown, keyCode, 0, 0, 0, 0, 0, true});
+  if (character != 0) impl_->queue.push_back({Event::Kind::KeyPress, character, 0, 0, 0, 0, 0, true});
+}
+
 void HeadlessPlatform::QueueKeyPress(int character) {
   impl_->queue.push_back({Event::Kind::KeyPress, character, 0, 0, 0});
 }
@@ -342,6 +348,8 @@ void HeadlessPlatform::Yield() {
   while (!m.queue.empty()) {
     const Event e = m.queue.front();
     m.queue.pop_front();
+    if (e.kind == Event::Kind::KeyDown || e.kind == Event::Kind::KeyPress || e.kind == Event::Kind::KeyUp)
+      keyRepeat_ = e.repeat;
     m.Dispatch(client_, e);
   }
   if (m.clock - m.lastPaint >= m.options.frameTime * 0.999) Paint();

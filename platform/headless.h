@@ -90,6 +90,10 @@ class HeadlessPlatform : public Platform {
   void QueueKeyDown(int keyCode, int shift = 0);
   void QueueKeyUp(int keyCode, int shift = 0);
   void QueueKeyPress(int character);
+  // The machine's repeat of a key held down, as a real keyboard sends it:
+  // a key-down of `keyCode` and, when not 0, the `character` it types, both
+  // marked as repeats (Platform::KeyRepeat), with no key-up between.
+  void QueueKeyRepeat(int keyCode, int character = 0);
   // One KeyPress per character (UTF-8; a stray byte counts as Latin-1);
   // "\n", "\r" and "\r\n" give one 13, the Enter key's character.
   void QueueText(std::string_view text);

@@ -221,6 +221,11 @@ class Platform {
   virtual void SetScaling(Scaling mode) { scaling_ = mode; }
   Scaling CurrentScaling() const { return scaling_; }
   virtual void SetWindowTitle(std::string_view title) = 0;
+  // While a key-down or the characters it types are being delivered:
+  // whether it is the machine's repeat of a key held down rather than a
+  // press. Screens let it act again (a held arrow moves on); play acts on
+  // the press.
+  bool KeyRepeat() const { return keyRepeat_; }
   // Runs every queued mouse, key and pad event through the client, right here,
   // and repaints the window when a display refresh (at most 1/60 s) has
   // passed since the last repaint. Never blocks.
@@ -324,6 +329,7 @@ class Platform {
   double heldSeconds_ = 0;  // seconds of finished holds
   Random random_;
   Scaling scaling_ = Scaling::Sharp;
+  bool keyRepeat_ = false;  // KeyRepeat(); the backends set it per key event
 };
 
 // The real backend (SDL2, SDL_mixer, SDL_ttf, CUPS). Runs headless too with

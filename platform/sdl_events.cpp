@@ -140,6 +140,8 @@ void SdlPlatform::Translate(const SDL_Event& e) {
         if (!e.key.repeat) ToggleWindowed();
         break;
       }
+      // The text a key types follows its key-down, and is a repeat with it.
+      keyRepeat_ = e.key.repeat != 0;
       const int code = KeyCodeOf(e.key.keysym);
       if (code == 0 || !client) break;
       client->OnKeyDown(code, ShiftState(e.key.keysym.mod));
@@ -147,6 +149,7 @@ void SdlPlatform::Translate(const SDL_Event& e) {
       break;
     }
     case SDL_KEYUP: {
+      keyRepeat_ = false;
       const int code = KeyCodeOf(e.key.keysym);
       if (code != 0 && client) client->OnKeyUp(code, ShiftState(e.key.keysym.mod));
       break;

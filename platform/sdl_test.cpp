@@ -255,6 +255,48 @@ TEST_F(SdlBackend, KeysBecomeClassicCodesAndTypedCharacters) {
   EXPECT_EQ(Log(), expected);
 }
 
+// A key held down: SDL's repeated key-downs, and the text each types, read
+// as repeats while they are delivered; a new press after the key-up does
+// not.
+TEST_F(SdlBackend, TheKeyboardsRepeatsAreToldFromPresses) {
+  struct RepeatLog : WindowClient {
+    Platform* platform = nullptr;
+    std::vector<std::string> log;
+    void OnKeyDown(int code, int) override { log.push_back("down " + std::to_string(code) + Flag()); }
+    void OnKeyUp(int code, int) override { log.push_back("up " + std::to_string(code) + Flag()); }
+    void OnKeyPress(int c) override { log.push_back("press " + std::to_string(c) + Flag()); }
+    std::string Flag() const { return platform->KeyRepeat() ? " repeat" : ""; }
+  } keys;
+  keys.platform = platform.get();
+  platform->SetClient(&keys);
+  const auto keyDown = [&](Uint8 repeat) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = SDL_GetWindowID(window);
+    e.key.state = SDL_PRESSED;
+    e.key.repeat = repeat;
+    e.key.keysym = SDL_Keysym{SDL_SCANCODE_F, SDLK_f, 0, 0};
+    Push(e);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    text.text.windowID = SDL_GetWindowID(window);
+    std::strcpy(text.text.text, "f");
+    Push(text);
+  };
+  keyDown(0);
+  keyDown(1);
+  keyDown(1);
+  PushKey(SDL_KEYUP, SDL_SCANCODE_F, SDLK_f);
+  keyDown(0);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_UP, SDLK_UP);
+  platform->DoEvents();
+  const std::vector<std::string> expected = {
+      "down 70",        "press 102",        "down 70 repeat", "press 102 repeat", "down 70 repeat",
+      "press 102 repeat", "up 70",          "down 70",        "press 102",        "down 38"};
+  EXPECT_EQ(keys.log, expected);
+  platform->SetClient(&client);
+}
+
 TEST_F(SdlBackend, MouseButtonsCloseBoxAndTheRawEventHook) {
   platform->SetScaling(Scaling::Actual);
   PushMotion(kLeft + 100, kTop + 50, SDL_BUTTON_RMASK);

@@ -26,6 +26,16 @@ std::string_view ThrowCaption(ThrowKind kind, float trapX, float viewCentreX) {
   return kThrowCaptions[static_cast<int>(kind)][trapX < viewCentreX ? 0 : 1];
 }
 
+double CaptionSeconds(std::string_view words, double soundSeconds) {
+  if (!(soundSeconds > 0) || words.empty()) return 0;
+  // Characters, not bytes: a UTF-8 continuation byte adds nothing.
+  const auto characters = std::count_if(words.begin(), words.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  });
+  const double reading = std::max(kCaptionReadingFloor, static_cast<double>(characters) / kCaptionReadingRate);
+  return std::max(soundSeconds, reading);
+}
+
 plat::Rect CaptionBandAt(int width, int height, bool top) {
   width = std::min(width, kViewWidth - 2 * kCaptionMargin);
   const int x = kViewLeft + (kViewWidth - width) / 2;
@@ -45,8 +55,9 @@ void CaptionBand::Attach(plat::Layer& picMain) {
   picMain.Add(lblCaption_);
 }
 
-void CaptionBand::Show(std::string_view words, int textWidth, int lineHeight, double now, double seconds) {
-  if (!(seconds > 0) || words.empty()) return;
+void CaptionBand::Show(std::string_view words, int textWidth, int lineHeight, double now, double soundSeconds) {
+  const double seconds = CaptionSeconds(words, soundSeconds);
+  if (!(seconds > 0)) return;
   lblCaption_.SetCaption(words);
   width_ = textWidth + 2 * kCaptionPadX;
   height_ = lineHeight + 2 * kCaptionPadY;

@@ -1,6 +1,7 @@
 // Captions of the play view: what the sounds of play tell the player,
-// written in a band over the view for as long as the sound plays, for a
-// player who cannot hear them. The band sits at the view's bottom edge and
+// written in a band over the view for as long as the sound plays, and at
+// least as long as the words take to read, for a player who cannot hear
+// them. A new caption takes the band's place at once. The band sits at the view's bottom edge and
 // moves to its top edge while the aim point is near the bottom, so it never
 // covers where the shooter aims.
 #pragma once
@@ -28,6 +29,15 @@ inline constexpr int kCaptionClearance = 24;
 inline constexpr std::string_view kLandCaption = "Clay landed";
 inline constexpr std::string_view kEmptyGunCaption = "Click - gun empty";
 
+// How long a caption shows: its sound's length, but never less than the
+// time its words take to read: kCaptionReadingFloor, or longer words at
+// kCaptionReadingRate characters a second.
+inline constexpr double kCaptionReadingFloor = 1.5;  // s
+inline constexpr double kCaptionReadingRate = 15;    // characters a second
+// Seconds of a caption of `words` for a sound `soundSeconds` long; 0 for a
+// sound without length (no caption) or no words.
+double CaptionSeconds(std::string_view words, double soundSeconds);
+
 // What a target leaving its trap is.
 enum class ThrowKind { Clay, Pair, Rabbit };
 // The throw's caption: the target and the side of the view it comes from,
@@ -50,9 +60,10 @@ class CaptionBand {
   // adding them). Hidden until a caption is shown.
   void Attach(plat::Layer& picMain);
   // Shows `words` (measured `textWidth` px wide in kCaptionStyle) from clock
-  // `now` for `seconds`, in place of any caption showing. Nothing shows for
-  // a sound without length (`seconds` <= 0).
-  void Show(std::string_view words, int textWidth, int lineHeight, double now, double seconds);
+  // `now`, in place of any caption showing, for CaptionSeconds(words,
+  // soundSeconds). Nothing shows for a sound without length
+  // (`soundSeconds` <= 0).
+  void Show(std::string_view words, int textWidth, int lineHeight, double now, double soundSeconds);
   // Each frame before it is presented: hides the caption once its time is
   // up, and keeps it off the aim point (picMain pixels). No allocation.
   void Follow(double now, plat::Point aim);

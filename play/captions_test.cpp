@@ -3,6 +3,7 @@
 #include "play/captions.h"
 
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "field/spoken_lines.h"
@@ -22,8 +23,8 @@ class CaptionsTest : public EngineTest {
   CaptionsTest() {
     for (const fld::SpokenLine* table : {fld::kSwingRemarks, fld::kLostRemarks})
       for (int i = 0; i < 4; ++i) plat::testing::WriteFile(folder_ + table[i].file, plat::testing::WaveBytes(1.25));
-    for (const char* name : {"tr001.wav", "tr003.wav"})
-      plat::testing::WriteFile(folder_ + name, plat::testing::WaveBytes(1.25));
+    plat::testing::WriteFile(folder_ + "tr001.wav", plat::testing::WaveBytes(2.5));  // longer than its reading
+    plat::testing::WriteFile(folder_ + "tr003.wav", plat::testing::WaveBytes(1.25));
     EXPECT_TRUE(engine_.LoadField());
     ps().showCaptions = kTrue;
     engine_.LoadSounds();
@@ -56,7 +57,7 @@ struct SoundCase {
   const char* what;
   std::function<void(CaptionsTest&, TestEngine&, PlayState&)> play;
   const char* words;  // "" : no caption
-  double seconds;     // the sound's length
+  double shown;       // s: the sound's length, or the words' reading time when longer
 };
 
 // The view's centre is at world x 800 (scrollX 500): trap 1 (x 300) lies to
@@ -66,39 +67,39 @@ const SoundCase kSounds[] = {
     {"call Pull!", [](CaptionsTest&, TestEngine& e, PlayState& ps) {
        ps.playActive = kTrue;
        e.Press(kCallPress);
-     }, "Pull!", 0.4},
+     }, "Pull!", 1.5},
     {"call Hup! in the other voice", [](CaptionsTest&, TestEngine& e, PlayState& ps) {
        ps.Shooter().voiceGender = 1;
        ps.Shooter().voiceCommand = 2;
        e.LoadSounds();
        ps.playActive = kTrue;
        e.Press(kCallPress);
-     }, "Hup!", 0.4},
+     }, "Hup!", 1.5},
     {"throw from the left", [](CaptionsTest& t, TestEngine&, PlayState& ps) {
        ps.presentationType = kSingle;
        ps.firstTrap = 1;
        LoadFirstTarget(ps, 1, false, t.Rng());
        t.Release();
-     }, "Clay - from the left", 0.3},
+     }, "Clay - from the left", 1.5},
     {"throw from the right", [](CaptionsTest& t, TestEngine&, PlayState& ps) {
        ps.presentationType = kSingle;
        ps.firstTrap = 3;
        LoadFirstTarget(ps, 3, false, t.Rng());
        t.Release();
-     }, "Clay - from the right", 0.3},
+     }, "Clay - from the right", 1.5},
     {"a simultaneous pair", [](CaptionsTest& t, TestEngine&, PlayState& ps) {
        ps.presentationType = kSimultaneous;
        ps.firstTrap = ps.secondTrap = 3;
        LoadFirstTarget(ps, 3, false, t.Rng());
        LoadSecondTarget(ps, 3, kSimultaneous, t.Rng());
        t.Release();
-     }, "Two clays - from the right", 0.3},
+     }, "Two clays - from the right", 26 / 15.0},
     {"the rabbit", [](CaptionsTest& t, TestEngine&, PlayState& ps) {
        ps.presentationType = kReport;
        ps.firstTrap = 2;
        LoadRabbit(ps, 2, t.Rng());
        t.Release();
-     }, "Rabbit - from the right", 0.3},
+     }, "Rabbit - from the right", 23 / 15.0},
     {"a trailing pair's second clay", [](CaptionsTest&, TestEngine& e, PlayState& ps) {
        ps.presentationType = kTrailing;
        ps.firstTrap = ps.secondTrap = 1;
@@ -106,8 +107,8 @@ const SoundCase kSounds[] = {
        e.Loop().trailingDelay = 0.5f;
        ps.releaseTime = e.Now() - 10;
        e.ThrowStep();
-     }, "Clay - from the left", 0.3},
-    {"a clay landing", [](CaptionsTest& t, TestEngine&, PlayState&) { t.FlyOneFrame(680, -20); }, "Clay landed", 0.2},
+     }, "Clay - from the left", 1.5},
+    {"a clay landing", [](CaptionsTest& t, TestEngine&, PlayState&) { t.FlyOneFrame(680, -20); }, "Clay landed", 1.5},
     {"a clay lost over the top makes no sound", [](CaptionsTest& t, TestEngine&, PlayState&) { t.FlyOneFrame(5, 20); },
      "", 0},
     {"the empty gun", [](CaptionsTest&, TestEngine& e, PlayState& ps) {
@@ -115,16 +116,16 @@ const SoundCase kSounds[] = {
        ps.gunDown = 0;
        ps.shellsLeft = 0;
        e.Press(kFirePress);
-     }, "Click - gun empty", 0.05},
+     }, "Click - gun empty", 1.5},
     {"the referee on a lost presentation", [](CaptionsTest&, TestEngine& e, PlayState&) {
        e.PlayFileSound("br002.wav", plat::IfPlaying::Interrupt, true, plat::SoundGroup::Voices);
-     }, "Behind it.", 1.25},
+     }, "Behind it.", 1.5},
     {"the referee on a wild swing", [](CaptionsTest&, TestEngine& e, PlayState&) {
        e.PlayFileSound("r003.wav", plat::IfPlaying::Interrupt, true, plat::SoundGroup::Voices);
-     }, "Smooth swing, please.", 1.25},
+     }, "Smooth swing, please.", 1.5},
     {"the cheer", [](CaptionsTest&, TestEngine& e, PlayState&) {
        e.PlayFileSound("tr001.wav", plat::IfPlaying::Interrupt, true, plat::SoundGroup::Voices);
-     }, "Perfect station!", 1.25},
+     }, "Perfect station!", 2.5},
     {"the plain reload says nothing", [](CaptionsTest&, TestEngine& e, PlayState&) {
        e.PlayFileSound("r000.wav", plat::IfPlaying::Interrupt, true, plat::SoundGroup::Voices);
      }, "", 0},
@@ -133,7 +134,8 @@ const SoundCase kSounds[] = {
      }, "", 0},
 };
 
-TEST_F(CaptionsTest, EachSoundShowsItsWordsForItsLength) {
+// Each caption stays long enough to read, and as long as a longer sound.
+TEST_F(CaptionsTest, EachSoundShowsItsWordsLongEnoughToRead) {
   for (const SoundCase& c : kSounds) {
     SCOPED_TRACE(c.what);
     engine_.Captions().Band().Clear();
@@ -148,10 +150,10 @@ TEST_F(CaptionsTest, EachSoundShowsItsWordsForItsLength) {
     }
     ASSERT_TRUE(Band().Showing());
     EXPECT_EQ(Band().Label().Caption(), c.words);
-    engine_.Captions().Band().Follow(start + c.seconds - 0.02, {320, 100});
-    EXPECT_TRUE(Band().Showing()) << "gone before its sound ends";
-    engine_.Captions().Band().Follow(platform_.Clock() + c.seconds + 0.02, {320, 100});
-    EXPECT_FALSE(Band().Showing()) << "still there after its sound";
+    engine_.Captions().Band().Follow(start + c.shown - 0.02, {320, 100});
+    EXPECT_TRUE(Band().Showing()) << "gone before it could be read";
+    engine_.Captions().Band().Follow(platform_.Clock() + c.shown + 0.02, {320, 100});
+    EXPECT_FALSE(Band().Showing()) << "still there after its time";
   }
 }
 
@@ -168,7 +170,7 @@ TEST_F(CaptionsTest, NothingShowsWithTheOptionOff) {
 }
 
 // The reload's referee, by the mode and the presentation just shot: the
-// words show while the gun is down, and are gone by the time it is up.
+// words show while the gun is down, and are gone a reading time after.
 TEST_F(CaptionsTest, TheRefereeInTheReloadIsCaptioned) {
   struct Case {
     const char* what;
@@ -190,8 +192,12 @@ TEST_F(CaptionsTest, TheRefereeInTheReloadIsCaptioned) {
     ps().lastHitSwing = c.swing;
     shooter().gunSens = 10;
     std::string seen;
+    double seenAt = 0;
     platform_.SetYieldHook([&] {
-      if (Band().Showing() && seen.empty()) seen = Band().Label().Caption();
+      if (Band().Showing() && seen.empty()) {
+        seen = Band().Label().Caption();
+        seenAt = platform_.Clock();
+      }
     });
     engine_.SetTraps();
     bool known = false;
@@ -201,7 +207,8 @@ TEST_F(CaptionsTest, TheRefereeInTheReloadIsCaptioned) {
     } else {
       EXPECT_EQ(seen, "");
     }
-    EXPECT_FALSE(Band().Showing()) << "still there with the gun up";
+    engine_.Captions().Band().Follow(seenAt + CaptionSeconds(seen, 1.25) + 0.05, {320, 100});
+    EXPECT_FALSE(Band().Showing()) << "still there after its time";
   }
 }
 
@@ -247,7 +254,7 @@ TEST_F(CaptionsTest, ThePresentedViewShowsTheCaptionOnItsPlate) {
     }
   EXPECT_GT(ink, 20) << "no words on the plate";
   EXPECT_GT(plate, band.w * band.h / 2) << "no plate under the words";
-  platform_.SetClock(platform_.Clock() + 1.0);
+  platform_.SetClock(platform_.Clock() + kCaptionReadingFloor + 0.1);
   engine_.PresentWork();
   EXPECT_FALSE(Band().Showing());
   EXPECT_NE(frame.Get(ox + band.x + 1, oy + band.y + 1), kCaptionPlate);
@@ -271,6 +278,45 @@ TEST_F(CaptionsTest, TheBandKeepsOffTheBeadInPlay) {
   ps().gunHeight = 340;
   engine_.Captions().Follow();
   EXPECT_FALSE(Band().AtTop());
+}
+
+TEST(CaptionTime, TheSoundOrTheReadingWhicheverIsLonger) {
+  struct Case {
+    std::string_view words;
+    double sound, shown;  // s
+  } cases[] = {
+      {"Click - gun empty", 0.05, 1.5},          // a click: the floor
+      {"Pull!", 0.4, 1.5},
+      {"Two clays - from the right", 0.3, 26 / 15.0},  // long words read longer
+      {"Behind it.", 3.0, 3.0},                  // a long sound keeps its length
+      {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+       "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+       "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
+       0.1, 2.0},  // thirty characters in sixty bytes
+      {"Pull!", 0, 0},                           // a sound without length: no caption
+      {"Pull!", -1, 0},
+      {"Pull!", std::numeric_limits<double>::quiet_NaN(), 0},
+      {"", 1.0, 0},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(CaptionSeconds(c.words, c.sound), c.shown) << c.words << " " << c.sound;
+}
+
+// A caption that comes while another shows takes its place at once and runs
+// its own time from there.
+TEST(CaptionTime, TheNextCaptionEndsTheOneShowing) {
+  CaptionBand band;
+  plat::Layer layer("picMain", layout::kScreenWidth, layout::kScreenHeight);
+  band.Attach(layer);
+  band.Show("Click - gun empty", 120, 15, 10.0, 0.05);
+  band.Follow(10.5, {320, 100});
+  ASSERT_TRUE(band.Showing());
+  band.Show("Pull!", 40, 15, 10.6, 0.4);
+  band.Follow(10.7, {320, 100});
+  EXPECT_EQ(band.Label().Caption(), "Pull!");
+  band.Follow(12.05, {320, 100});
+  EXPECT_TRUE(band.Showing()) << "the second caption keeps its own reading time";
+  band.Follow(12.11, {320, 100});
+  EXPECT_FALSE(band.Showing());
 }
 
 TEST(CaptionType, CapitalsStandAtLeastSixPixelsTall) {

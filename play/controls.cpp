@@ -32,6 +32,7 @@ const std::array<ActionInfo, kActionCount> kActions = {{
     {Action::FrameRate, "FrameRate", "Show Frame Rate", {'F', 0, 0, 0}},
     {Action::Freeze, "Freeze", "Freeze Targets", {'S', 0, 0, 0}},
     {Action::InvertY, "InvertY", "Invert Y-Axis of Mouse", {'Y', 0, 0, 0}},
+    {Action::WatchAgain, "WatchAgain", "Watch It Again After a Miss", {'R', 0, PadCode(PadButton::Y), 0}},
 }};
 
 const ActionInfo& InfoOf(Action action) { return kActions[static_cast<std::size_t>(action)]; }
@@ -281,6 +282,18 @@ std::string InputCaption(Column column, SlotCode code) {
       return {};
     default: return kPadNames[code - 1].caption;
   }
+}
+
+std::string InputName(Column column, SlotCode code) {
+  if (code == kUnbound || !FitsColumn(column, code)) return {};
+  if (column == Column::Key) {
+    // A mark alone is hard to read in a sentence: its word instead.
+    for (const WordKey& w : kWordKeys)
+      if (w.character == code) return w.setting;
+    return InputCaption(column, code);
+  }
+  if (column == Column::Mouse) return InputCaption(column, code);
+  return "Pad " + InputCaption(column, code);
 }
 
 std::string ControlKey(Action action, Column column) {

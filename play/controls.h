@@ -16,6 +16,7 @@
 
 #include "platform/audio.h"
 #include "formats/ini_store.h"
+#include "layout/screen_layout.h"
 #include "platform/platform.h"
 #include "play/frame_input.h"
 
@@ -33,8 +34,15 @@ enum class Action {
   FrameRate,     // show the stored frames-per-second figure
   Freeze,        // stop both targets where they are
   InvertY,       // flip the vertical aim
+  WatchAgain,    // in the reload after a miss: the presentation again, slowly
 };
-inline constexpr int kActionCount = 14;
+inline constexpr int kActionCount = 15;
+static_assert(kActionCount == layout::screen::kControlRowCount, "a row of the controls card for every action");
+
+// Whether a key held down sets the action off again at each of the
+// keyboard's repeats: the sensitivity steps on, as a slider does; every
+// other action acts once a press (a held Fire key fires one barrel).
+constexpr bool RepeatsWhenHeld(Action action) { return action == Action::SensUp || action == Action::SensDown; }
 
 // An action as an entry of a frame's input: Call and Fire the gun's
 // presses, Escape kEscapePress, the others kActionPress plus their place;
@@ -132,6 +140,10 @@ std::optional<SlotCode> ParseInputSetting(Column column, std::string_view text);
 // The input as the card shows it ("C", ", Comma", "Space", "Right Button",
 // "Left Trigger"); an empty slot shows a dash.
 std::string InputCaption(Column column, SlotCode code);
+
+// The input as running text names it ("R", "Comma", "Page Up", "Middle
+// Button", "Pad Y"); empty for an empty slot.
+std::string InputName(Column column, SlotCode code);
 
 // The settings key of one slot ("FirePad2").
 std::string ControlKey(Action action, Column column);

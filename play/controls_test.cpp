@@ -31,14 +31,15 @@ TEST(Bindings, ClassicDefaultsAndEveryInputOnOneSlot) {
   EXPECT_EQ(b.ActionOfPad(PadButton::X), Action::Call);
   EXPECT_EQ(b.ActionOfPad(PadButton::Start), Action::Escape);
   EXPECT_EQ(b.ActionOfPad(PadButton::B), Action::Escape);
-  EXPECT_EQ(b.ActionOfPad(PadButton::Y), std::nullopt);
+  EXPECT_EQ(b.ActionOfPad(PadButton::Y), Action::WatchAgain);
+  EXPECT_EQ(b.ActionOfPad(PadButton::Back), std::nullopt);
   EXPECT_EQ(b.ActionOfKey(kEscapeKey), Action::Escape);
   const struct {
     char key;
     Action action;
   } keys[] = {{',', Action::SensUp}, {'.', Action::SensDown}, {'1', Action::Trap1}, {'4', Action::Trap4},
               {'`', Action::RandomTraps}, {'C', Action::ClearDrawing}, {'F', Action::FrameRate},
-              {'S', Action::Freeze}, {'Y', Action::InvertY}};
+              {'S', Action::Freeze}, {'Y', Action::InvertY}, {'R', Action::WatchAgain}};
   for (const auto& k : keys) EXPECT_EQ(b.ActionOfKey(k.key), k.action) << k.key;
   // No input is on two slots of the classic table.
   std::set<std::pair<int, SlotCode>> seen;
@@ -74,6 +75,11 @@ TEST(Bindings, SetAndSwapTable) {
       {"pad within one action", Action::Fire, Column::Pad, PadCode(PadButton::A), Kind::Swapped, Action::Fire,
        Column::Pad2, PadCode(PadButton::RightTrigger)},
       {"cleared", Action::Fire, Column::Pad2, kUnbound, Kind::Set, {}, {}, kUnbound},
+      {"Watch Again's R", Action::Fire, Column::Key, 'R', Kind::Swapped, Action::WatchAgain, Column::Key, kUnbound},
+      {"Watch Again takes a key", Action::WatchAgain, Column::Key, 'C', Kind::Swapped, Action::ClearDrawing,
+       Column::Key, 'R'},
+      {"Watch Again's pad Y", Action::Call, Column::Pad2, PadCode(PadButton::Y), Kind::Swapped, Action::WatchAgain,
+       Column::Pad, PadCode(PadButton::X)},
       {"Escape's key is fixed", Action::Escape, Column::Key, 'Q', Kind::Refused, {}, {}, kUnbound},
       {"the Escape key stays Escape's", Action::Fire, Column::Key, kEscapeKey, Kind::Refused, {}, {}, kUnbound},
       {"a pad button in the key column", Action::Fire, Column::Key, 300, Kind::Refused, {}, {}, kUnbound},
@@ -178,6 +184,28 @@ TEST(Bindings, EveryInputRoundTripsAsText) {
   EXPECT_EQ(InputCaption(Column::Pad, PadCode(PadButton::LeftTrigger)), "Left Trigger");
   EXPECT_EQ(InputCaption(Column::Pad2, kUnbound), "\xE2\x80\x94");
   EXPECT_EQ(ControlKey(Action::Fire, Column::Pad2), "FirePad2");
+  EXPECT_EQ(ControlKey(Action::WatchAgain, Column::Key), "WatchAgainKey");
+}
+
+// How a sentence names an input (the reload's prompt): a mark by its word.
+TEST(Bindings, InputNamesForRunningText) {
+  const struct {
+    Column column;
+    SlotCode code;
+    const char* name;
+  } cases[] = {
+      {Column::Key, 'R', "R"},
+      {Column::Key, ',', "Comma"},
+      {Column::Key, ' ', "Space"},
+      {Column::Key, kNamedKey + plat::key::kPageDown, "Page Down"},
+      {Column::Key, kF5, "F5"},
+      {Column::Mouse, kMiddle, "Middle Button"},
+      {Column::Pad, PadCode(PadButton::Y), "Pad Y"},
+      {Column::Pad2, PadCode(PadButton::LeftTrigger), "Pad Left Trigger"},
+      {Column::Key, kUnbound, ""},
+      {Column::Mouse, 7, ""},  // no such button
+  };
+  for (const auto& c : cases) EXPECT_EQ(InputName(c.column, c.code), c.name) << c.name;
 }
 
 class StoredBindings : public ::testing::Test {
@@ -215,6 +243,36 @@ TEST_F(StoredBindings, WrittenTableReadsBackAndLeavesTheRestOfTheFile) {
   EXPECT_EQ(ini.ReadString(kControlsSection, "FireMouse", ""), "Right");
   EXPECT_EQ(ini.ReadString(kControlsSection, "SensitivityUpKey", ""), "Space");
   EXPECT_FALSE(ini.HasKey(kControlsSection, "EscapeKey"));
+}
+
+// A section written before Watch Again was an action: every slot of the
+// other actions, none of its. Watch Again keeps R and Y unless the file gave
+// one away, and then takes what the swap leaves it, as the card would.
+TEST_F(StoredBindings, AnOlderSectionWithoutWatchAgain) {
+  const auto olderSection = [](const std::string& invertKey) {
+    std::string text = "[Controls]\r\n";
+    const Bindings classic;
+    for (const ActionInfo& a : kActions)
+      for (int c = 0; c < kColumnCount; ++c) {
+        const auto column = static_cast<Column>(c);
+        if (a.action == Action::WatchAgain || SlotFixed(a.action, column)) continue;
+        std::string value = InputSettingText(column, classic.Get(a.action, column));
+        if (a.action == Action::InvertY && column == Column::Key) value = invertKey;
+        text += ControlKey(a.action, column) + "=" + value + "\r\n";
+      }
+    return text;
+  };
+  Write(olderSection("Y"));
+  {
+    plat::IniStore ini(path_);
+    EXPECT_EQ(ReadBindings(ini), Bindings());
+  }
+  Write(olderSection("R"));  // Invert on R: Watch Again takes Invert's Y
+  plat::IniStore ini(path_);
+  const Bindings b = ReadBindings(ini);
+  EXPECT_EQ(b.ActionOfKey('R'), Action::InvertY);
+  EXPECT_EQ(b.ActionOfKey('Y'), Action::WatchAgain);
+  EXPECT_EQ(b.ActionOfPad(PadButton::Y), Action::WatchAgain);
 }
 
 // Whatever the section holds, each entry either names an input of its kind

@@ -274,6 +274,10 @@ class Engine {
   // noted for after the pump, the others acted on at once through
   // ApplyPlayKey; either way noted in the frame's input.
   void TakeAction(Action action, bool fromPad);
+  // `action` is Watch Again and the reload after a miss awaits it: asks for
+  // the replay. False for any other action or moment, where the input goes
+  // on as its other uses would have it.
+  bool WatchAgainAsked(std::optional<Action> action);
   // Two seconds with the banner over the view; the view follows the mouse and
   // shots still resolve, clays neither move nor show.
   void Hold(const plat::Rect& banner);
@@ -307,7 +311,7 @@ class Engine {
   double held_ = 0;     // s the clock ran while a presentation was watched again
   PresentationTape tape_;
   bool watchable_ = false;       // the reload follows a kept presentation with a miss
-  bool watchRequested_ = false;  // R or Y asked for it
+  bool watchRequested_ = false;  // the Watch Again action asked for it
   bool replaying_ = false;       // the frames come from *source_; live input only steers the replay
   bool playingRound_ = false;    // the replay is a kept round (else a presentation watched again)
   bool paused_ = false, stepping_ = false;  // a kept round's replay held, or let on by a frame

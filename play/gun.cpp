@@ -22,12 +22,14 @@ void Engine::picMain_MouseMove(int, int, float x, float y) {
 
 // In play a button runs the action it is bound to: the gun's are noted for
 // the frame and acted on when the pump is over. Between presentations and
-// on the banners any button only asks to go on, at once.
+// on the banners any button only asks to go on, at once (but the one bound
+// to Watch Again, in a reload that has something to watch).
 void Engine::picMain_MouseDown(int button, int, float, float) {
   if (replaying_) {
     if (!playingRound_) replayStop_ = true;
     return;
   }
+  if (WatchAgainAsked(bindings_.ActionOfMouse(button))) return;
   if (ps_.playActive == 0) {
     platform_.Sound().PlayMemory(sounds_.sndClick, plat::IfPlaying::Interrupt);
     ps_.continueRequested = kTrue;

@@ -73,30 +73,36 @@ void ApplyPlayKey(Engine& engine, plat::IniStore* ini, Action action) {
       if (ini != nullptr) WriteShooterSetting(*ini, ps, &ShooterSlot::invertY);
       break;
     }
+    case Action::WatchAgain: break;  // the reload's (Engine::WatchAgainAsked); never in a frame's input
   }
 }
 
 // Characters come from the keys that type; the keys that type nothing
 // (Escape, Enter, the arrows ...) come as key codes. Each key is one of the
-// two, so no key acts twice.
+// two, so no key acts twice. A key held down acts on its press: the
+// keyboard's repeats set off only the actions that repeat (RepeatsWhenHeld)
+// and a kept round's frame steps, and stop no replay.
 void Engine::Form_KeyPress(int keyAscii) {
+  const bool repeat = platform_.KeyRepeat();
   if (replaying_) {
-    if (!playingRound_) replayStop_ = true;  // a kept round's keys act on their key-down
+    if (!playingRound_ && !repeat) replayStop_ = true;  // a kept round's keys act on their key-down
     return;
   }
-  if ((keyAscii == 'R' || keyAscii == 'r') && ps_.playActive == 0 && watchable_) {
-    watchRequested_ = true;
-    return;
-  }
-  if (const auto action = bindings_.ActionOfKey(KeyOfCharacter(keyAscii))) TakeAction(*action, false);
+  const auto action = bindings_.ActionOfKey(KeyOfCharacter(keyAscii));
+  if (repeat && !(action && RepeatsWhenHeld(*action))) return;
+  if (WatchAgainAsked(action)) return;
+  if (action) TakeAction(*action, false);
 }
 
 void Engine::Form_KeyDown(int keyCode, int) {
+  const bool repeat = platform_.KeyRepeat();
   if (replaying_ && playingRound_) {
     // A kept round: Space holds it or lets it go on, an arrow steps a held
-    // one by a frame, Escape ends it and its practice.
-    if (keyCode == plat::key::kSpace) paused_ = !paused_;
+    // one by a frame (on and on while held), Escape ends it and its
+    // practice.
     if (keyCode >= plat::key::kLeft && keyCode <= plat::key::kDown) stepping_ = true;
+    if (repeat) return;
+    if (keyCode == plat::key::kSpace) paused_ = !paused_;
     if (keyCode == plat::key::kEscape) {
       replayStop_ = true;
       ApplyPlayKey(*this, nullptr, Action::Escape);
@@ -105,20 +111,34 @@ void Engine::Form_KeyDown(int keyCode, int) {
   }
   if (replaying_) {
     // Escape ends the replay and, as ever, the play it is in.
+    if (repeat) return;
     replayStop_ = true;
     if (keyCode == plat::key::kEscape) pendingEscape_ = true;
     return;
   }
+  const auto action = bindings_.ActionOfKey(KeyOfKeyCode(keyCode));
+  if (repeat && !(action && RepeatsWhenHeld(*action))) return;
+  if (WatchAgainAsked(action)) return;
   // Enter answers the reload and the banners on the play view, as a click
   // or the pad's A does.
-  if (keyCode == plat::key::kReturn && picMain_.visible && picMain_.enabled && ps_.playActive == 0) {
+  if (!repeat && keyCode == plat::key::kReturn && picMain_.visible && picMain_.enabled && ps_.playActive == 0) {
     picMain_MouseDown(plat::kLeftButton, 0, 0, 0);
     return;
   }
-  if (const auto action = bindings_.ActionOfKey(KeyOfKeyCode(keyCode))) TakeAction(*action, false);
+  if (action) TakeAction(*action, false);
+}
+
+bool Engine::WatchAgainAsked(std::optional<Action> action) {
+  if (action != Action::WatchAgain || ps_.playActive != 0 || !watchable_) return false;
+  watchRequested_ = true;
+  return true;
 }
 
 void Engine::TakeAction(Action action, bool fromPad) {
+  if (action == Action::WatchAgain) {
+    WatchAgainAsked(action);  // the reload's own; nothing in play
+    return;
+  }
   if (action == Action::Call || action == Action::Fire) {
     // The menus stay the mouse's; out of play a press only goes on, and
     // that only by a click or the pad's A.

@@ -1,4 +1,6 @@
 // The play keys through the window's key preview, and the cursor capture.
+#include <functional>
+
 #include "play/test_fixture.h"
 
 namespace play::testing {
@@ -129,7 +131,8 @@ TEST_F(KeysTest, ReboundInputsRunTheirNewActions) {
   Bindings& b = engine_.Controls();
   ASSERT_EQ(b.Set(Action::Freeze, Column::Key, 'X').kind, Bindings::Change::Kind::Set);
   ASSERT_EQ(b.Set(Action::InvertY, Column::Key, kNamedKey + plat::key::kF5).kind, Bindings::Change::Kind::Set);
-  ASSERT_EQ(b.Set(Action::SensUp, Column::Pad, PadCode(plat::PadButton::Y)).kind, Bindings::Change::Kind::Set);
+  // Y was Watch Again's; it takes SensUp's empty slot in exchange.
+  ASSERT_EQ(b.Set(Action::SensUp, Column::Pad, PadCode(plat::PadButton::Y)).kind, Bindings::Change::Kind::Swapped);
   ASSERT_EQ(b.Set(Action::Call, Column::Mouse, plat::kLeftButton).kind, Bindings::Change::Kind::Swapped);
   ASSERT_EQ(b.Set(Action::ClearDrawing, Column::Mouse, plat::kMiddleButton).kind, Bindings::Change::Kind::Set);
   ps().clay[0].vx = 5;
@@ -167,6 +170,79 @@ TEST_F(KeysTest, ReboundInputsRunTheirNewActions) {
   Click(plat::kMiddleButton);
   engine_.Yield();
   EXPECT_EQ(engine_.picMask().Canvas().Get(5, 5), bare);
+}
+
+// A key held down: one press, then the keyboard's repeats, as the window
+// delivers them. Each action acts once, but the sensitivity, which steps on
+// while held; an action on a key that types nothing likewise.
+TEST_F(KeysTest, AHeldKeyActsOnItsPressAndOnlyTheSensitivityRepeats) {
+  constexpr int kRepeats = 3;
+  struct Case {
+    const char* what;
+    Action action;
+    int keyCode;  // 'K', which types "k"; the Up arrow, which types nothing; Escape's own key
+    std::function<void()> before, afterPress;  // the scene; undoes the press's effect
+    std::function<void()> check;               // after the repeats
+  };
+  const plat::Point spot{5, 5};
+  const auto setPixel = [&] { engine_.picMask().Canvas().Set(spot.x, spot.y, plat::Rgb(9, 9, 9)); };
+  const auto inPlay = [&] {
+    engine_.picMain().visible = true;
+    menu_.visible = false;
+    ps().playActive = kTrue;
+    ps().presentationStage = 1;
+    ps().gunDown = 0;
+    ps().shellsLeft = 2;
+  };
+  const auto practiceWaiting = [&] {
+    labels().lblMode.SetCaption(kPracticeMode);
+    ps().presentationStage = 0;
+    ps().trapOverride = 9;
+  };
+  const Case cases[] = {
+      {"Fire", Action::Fire, 'K', inPlay, [] {}, [&] { EXPECT_EQ(ps().shellsLeft, 1) << "one barrel"; }},
+      {"Fire on an arrow", Action::Fire, plat::key::kUp, inPlay, [] {}, [&] { EXPECT_EQ(ps().shellsLeft, 1); }},
+      {"Escape", Action::Escape, plat::key::kEscape, [] {}, [&] { ps().stopRequested = 0; },
+       [&] { EXPECT_EQ(ps().stopRequested, 0); }},
+      {"Sensitivity Up", Action::SensUp, 'K', [&] { shooter().gunSens = 20; }, [] {},
+       [&] { EXPECT_EQ(shooter().gunSens, 20 + 1 + kRepeats); }},
+      {"Sensitivity Down on an arrow", Action::SensDown, plat::key::kUp, [&] { shooter().gunSens = 20; }, [] {},
+       [&] { EXPECT_EQ(shooter().gunSens, 20 - 1 - kRepeats); }},
+      {"Practice Trap 2", Action::Trap2, 'K', practiceWaiting, practiceWaiting,
+       [&] { EXPECT_EQ(ps().trapOverride, 9); }},
+      {"Random Traps", Action::RandomTraps, 'K', practiceWaiting, practiceWaiting,
+       [&] { EXPECT_EQ(ps().trapOverride, 9); }},
+      {"Clear", Action::ClearDrawing, 'K', setPixel, setPixel,
+       [&] { EXPECT_EQ(engine_.picMask().Canvas().Get(spot.x, spot.y), plat::Rgb(9, 9, 9)); }},
+      {"Frame Rate", Action::FrameRate, 'K', [] {}, [] {},
+       [&] { EXPECT_EQ(platform_.MessageBoxes().size(), 1u) << "one box"; }},
+      {"Freeze", Action::Freeze, 'K', [&] { ps().clay[0].vx = 5; }, [&] { ps().clay[0].vx = 5; },
+       [&] { EXPECT_EQ(ps().clay[0].vx, 5); }},
+      {"Invert", Action::InvertY, 'K', [&] { shooter().invertY = 1; }, [] {},
+       [&] { EXPECT_EQ(shooter().invertY, -1) << "flipped once"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine_.Controls().ResetToDefaults();
+    const int keyCode = c.keyCode;
+    const int character = keyCode == 'K' ? 'k' : 0;
+    if (c.action != Action::Escape) {
+      const SlotCode key = character != 0 ? 'K' : kNamedKey + keyCode;
+      ASSERT_NE(engine_.Controls().Set(c.action, Column::Key, key).kind, Bindings::Change::Kind::Refused);
+    }
+    c.before();
+    platform_.QueueKeyDown(keyCode);
+    if (character != 0) platform_.QueueKeyPress(character);
+    platform_.DoEvents();
+    engine_.Yield();  // the gun's presses act after the pump
+    c.afterPress();
+    for (int i = 0; i < kRepeats; ++i) platform_.QueueKeyRepeat(keyCode, character);
+    platform_.DoEvents();
+    engine_.Yield();
+    c.check();
+    platform_.QueueKeyUp(keyCode);
+    platform_.DoEvents();
+  }
 }
 
 TEST_F(KeysTest, CaptureHidesAndConfinesToTheViewReleaseShows) {

@@ -82,11 +82,8 @@ void Engine::Pad_Button(plat::PadButton button, bool down) {
     else if (button == PadButton::Start || button == PadButton::B) Form_KeyDown(plat::key::kEscape, 0);
     return;
   }
-  if (button == PadButton::Y && ps_.playActive == 0 && watchable_) {
-    watchRequested_ = true;
-    return;
-  }
   const auto action = bindings_.ActionOfPad(button);
+  if (WatchAgainAsked(action)) return;
   if (action == Action::Escape) {  // anywhere
     TakeAction(Action::Escape, true);
     return;

@@ -43,6 +43,16 @@ void RefereeSound(Engine& engine) {
   ps.lastHitSwing = 0;
 }
 
+// The reload's prompt, naming the input Watch Again is bound to: its key,
+// else its mouse button, else its pad buttons; "..." when it has none.
+std::string WatchAgainPrompt(const Bindings& bindings) {
+  for (const Column column : {Column::Key, Column::Mouse, Column::Pad, Column::Pad2}) {
+    const std::string name = InputName(column, bindings.Get(Action::WatchAgain, column));
+    if (!name.empty()) return "... " + name + ": watch it again";
+  }
+  return "...";
+}
+
 }  // namespace
 
 void Engine::ReloadPass(int gunChange, int limit) {
@@ -67,7 +77,7 @@ void Engine::SetTraps() {
   watchRequested_ = false;
   if (!CoachAfterMiss(ps_, labels_)) labels_.lblStatus.SetCaption("Reloading...");
   labels_.lblFieldInfo[0].SetCaption("Setting Traps...");
-  labels_.lblFieldInfo[1].SetCaption(watchable_ ? "... R: watch it again" : "...");
+  labels_.lblFieldInfo[1].SetCaption(watchable_ ? WatchAgainPrompt(bindings_) : "...");
   // One pass of the reload; a replay asked for meanwhile plays first (its
   // time does not count: the reload goes on where it was).
   auto pass = [this](int gunChange, int limit) {

@@ -2,7 +2,8 @@
 // captions: the call, the throw and its side, a clay landing, the empty gun,
 // the referee's remarks and the cheer. With "Show Captions" on
 // (PlayState::showCaptions) each shows on the play view's caption band for
-// as long as its sound plays, timed by the platform's clock: a presentation
+// as long as its sound plays or its words take to read (CaptionSeconds),
+// timed by the platform's clock: a presentation
 // watched again slowly still plays its sounds at their own speed.
 #pragma once
 
@@ -30,13 +31,14 @@ class SoundCaptions {
   // them).
   void Attach(plat::Layer& picMain) { band_.Attach(picMain); }
   // Plays `sound` as PlayMemory does; with captions on, `words` show for the
-  // sound's length (none for an empty or damaged sound).
+  // sound's length or their reading time (none for an empty or damaged
+  // sound).
   void Play(const plat::SoundBuffer& sound, plat::IfPlaying rule, std::string_view words);
   // The throw `sndThrow` of a `kind` of target from `trap` (0..3), captioned
   // with the side of the view the trap lies on.
   void PlayThrow(const plat::SoundBuffer& sndThrow, int trap, ThrowKind kind);
   // The wave file at `path` has just been asked to play: with captions on,
-  // `words` show for the file's length; nothing for no words or a file that
+  // `words` show for the file's length or their reading time; nothing for no words or a file that
   // is missing or no wave (the default sound played instead).
   void CaptionFile(const std::string& path, std::string_view words);
   // Each presented frame, before the present: the caption's time, and its

@@ -42,6 +42,7 @@ class WatchAgainTest : public EngineTest {
       const CaptionBand& band = engine_.Captions().Band();
       if (band.Showing()) replayCaptions_.insert(band.Label().Caption());
       if (stopAfter_ > 0 && --stopAfter_ == 0) Click(plat::kLeftButton);
+      if (holdR_) platform_.QueueKeyRepeat('R', 'r');  // the keyboard repeats the R still held
       return;
     }
     if (done_) return;
@@ -124,6 +125,7 @@ class WatchAgainTest : public EngineTest {
   long yields_ = 0;
   int stopAfter_ = 0;  // > 0: a click that many yields into the replay
   bool inReplay_ = false, done_ = false;
+  bool holdR_ = false;  // R stays down through the replay
   double callAt_ = 0, askedAt_ = 0;
   std::string hint_;
   std::set<std::string> replayCaptions_;  // shown on the caption band during the replay
@@ -168,6 +170,17 @@ TEST_F(WatchAgainTest, AClickEndsTheReplayAndTheReloadGoesOn) {
   EXPECT_EQ(labels().lblMode.Caption(), "Practice");
 }
 
+// R held down after asking: its repeats neither stop the replay nor ask
+// again.
+TEST_F(WatchAgainTest, TheRepeatsOfAHeldRLetTheReplayRun) {
+  holdR_ = true;
+  ASSERT_TRUE(engine_.PlayPractice(1));
+  ASSERT_TRUE(done_);
+  EXPECT_EQ(replayed_, live_) << "replayed " << replayed_.thrown << "/" << replayed_.hit;
+  EXPECT_GT(replayed_.clock - askedAt_, 3.5 * (live_.clock - callAt_));
+  EXPECT_EQ(afterReload_, live_);
+}
+
 TEST_F(WatchAgainTest, AReboundKeyActsAtTheSameFrameWhenWatchedAgain) {
   ClearBetweenShots([this] { Key('s'); });
 }
@@ -192,6 +205,82 @@ TEST_F(WatchAgainTest, NothingToWatchAfterABreakOfEveryTarget) {
   EXPECT_EQ(hint_, "...");
   EXPECT_EQ(replayed_.thrown, -1);  // no replay
 }
+
+// Watch Again is an action like the others: the reload names the input it
+// is bound to, that input asks for the replay, and the classic R and Y ask
+// for nothing once it has moved.
+class WatchAgainBound;
+struct WatchBinding {
+  const char* what;
+  std::function<void(Bindings&)> bind;
+  std::function<void(WatchAgainBound&)> press;  // in the reload
+  const char* hint;
+  bool replays;
+};
+void PrintTo(const WatchBinding& c, std::ostream* os) { *os << c.what; }
+
+class WatchAgainBound : public WatchAgainTest, public ::testing::WithParamInterface<WatchBinding> {
+ public:
+  void Type(char c) { Key(c); }
+  void KeyDown(int keyCode) { platform_.QueueKeyDown(keyCode); }
+  void Button(int button) { Click(button); }
+  void PressPad(plat::PadButton button) {
+    platform_.QueuePadConnect();
+    platform_.QueuePadPress(button);
+  }
+};
+
+TEST_P(WatchAgainBound, TheReloadNamesTheBoundInputAndItAlone) {
+  const WatchBinding& c = GetParam();
+  c.bind(engine_.Controls());
+  onReload_ = [this, &c] {
+    if (c.replays) {
+      inReplay_ = true;
+      askedAt_ = platform_.Clock();
+    }
+    c.press(*this);
+  };
+  ASSERT_TRUE(engine_.PlayPractice(1));
+  ASSERT_TRUE(done_);
+  EXPECT_EQ(hint_, c.hint);
+  if (c.replays) {
+    EXPECT_EQ(replayed_, live_);
+  } else {
+    EXPECT_EQ(replayed_.thrown, -1) << "no replay";
+  }
+  EXPECT_EQ(afterReload_, live_);
+}
+
+using P = plat::PadButton;
+const WatchBinding kWatchBindings[] = {
+    {"the classic R", [](Bindings&) {}, [](WatchAgainBound& t) { t.Type('r'); }, "... R: watch it again", true},
+    {"the classic Y", [](Bindings&) {}, [](WatchAgainBound& t) { t.PressPad(P::Y); },
+     "... R: watch it again", true},
+    {"moved to W: W asks", [](Bindings& b) { b.Set(Action::WatchAgain, Column::Key, 'W'); },
+     [](WatchAgainBound& t) { t.Type('w'); }, "... W: watch it again", true},
+    {"moved to W: R asks nothing", [](Bindings& b) { b.Set(Action::WatchAgain, Column::Key, 'W'); },
+     [](WatchAgainBound& t) { t.Type('r'); }, "... W: watch it again", false},
+    {"on the comma", [](Bindings& b) { b.Set(Action::WatchAgain, Column::Key, ','); },  // swapped with SensUp
+     [](WatchAgainBound& t) { t.Type(','); }, "... Comma: watch it again", true},
+    {"on Enter, which otherwise answers the reload",
+     [](Bindings& b) { b.Set(Action::WatchAgain, Column::Key, kNamedKey + plat::key::kReturn); },
+     [](WatchAgainBound& t) { t.KeyDown(plat::key::kReturn); }, "... Enter: watch it again", true},
+    {"the pad's Y moved to D-pad Up: Y asks nothing",
+     [](Bindings& b) { b.Set(Action::WatchAgain, Column::Pad, PadCode(P::DpadUp)); },
+     [](WatchAgainBound& t) { t.PressPad(P::Y); }, "... R: watch it again", false},
+    {"the pad's Y moved to D-pad Up: D-pad Up asks",
+     [](Bindings& b) { b.Set(Action::WatchAgain, Column::Pad, PadCode(P::DpadUp)); },
+     [](WatchAgainBound& t) { t.PressPad(P::DpadUp); }, "... R: watch it again", true},
+    {"no key: the middle button",
+     [](Bindings& b) {
+       b.Set(Action::WatchAgain, Column::Key, kUnbound);
+       b.Set(Action::WatchAgain, Column::Mouse, plat::kMiddleButton);
+     },
+     [](WatchAgainBound& t) { t.Button(plat::kMiddleButton); }, "... Middle Button: watch it again", true},
+    {"the pad alone", [](Bindings& b) { b.Set(Action::WatchAgain, Column::Key, kUnbound); },
+     [](WatchAgainBound& t) { t.Type('r'); }, "... Pad Y: watch it again", false},
+};
+INSTANTIATE_TEST_SUITE_P(Inputs, WatchAgainBound, ::testing::ValuesIn(kWatchBindings));
 
 }  // namespace
 }  // namespace play::testing
