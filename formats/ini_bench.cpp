@@ -18,7 +18,7 @@ constexpr int kLookups = 1000;
 
 // The file, made once for the whole run and removed at its end.
 const std::string& BigSettingsFile() {
-  static const plat::testing::BenchFile file("pellory_ini_bench_", ".ini", [] {  // NOLINT: one file for the run
+  static const plat::testing::BenchFile file("pellory.ini", [] {  // NOLINT: one file for the run
     std::string text = "[Settings]\r\nSeason=1\r\n[Player0]\r\nName=Annie\r\nThrown=40\r\nHit=30\r\n";
     for (int i = 0; i < kSections; ++i) text += "[Round" + std::to_string(100000 + i) + "]\r\nScore=" + std::to_string(i) + "\r\n";
     return text;

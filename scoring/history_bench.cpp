@@ -21,7 +21,7 @@ constexpr int kLines = 1000000;
 // player's own rounds of ten presentations of every kind, all of them, the
 // most the card can have to read.
 const std::string& BigHistoryFile() {
-  static const plat::testing::BenchFile file("pellory_history_bench_", ".csv", [] {  // NOLINT: one file for the run
+  static const plat::testing::BenchFile file("history.csv", [] {  // NOLINT: one file for the run
     std::string text(scoring::kHistoryHeader);
     text += '\n';
     std::tm when{};

@@ -4,37 +4,28 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
 #include "formats/file_reader.h"
+#include "testing/test_files.h"
 
 namespace plat::testing {
 
-// A file written once with `bytes` and removed when the object goes; its
-// name is `stem`, the process id and `extension`. Kept in a function
-// static, so one file serves the run.
+// A file named `name` holding `bytes`, in a folder of its own that goes
+// with the object. Kept in a function static, so one file serves the run.
 class BenchFile {
  public:
-  BenchFile(const std::string& stem, const std::string& extension, std::string_view bytes)
-      : path_((std::filesystem::temp_directory_path() / (stem + std::to_string(::getpid()) + extension)).string()) {
-    std::ofstream(path_, std::ios::binary) << bytes;
+  BenchFile(const std::string& name, std::string_view bytes) : folder_("pellory_bench_"), path_(folder_.Path(name)) {
+    WriteFile(path_, bytes);
   }
-  ~BenchFile() {
-    std::error_code ec;
-    std::filesystem::remove(path_, ec);
-  }
-  BenchFile(const BenchFile&) = delete;
-  BenchFile& operator=(const BenchFile&) = delete;
 
   const std::string& Path() const { return path_; }
 
  private:
+  TestFolder folder_;
   std::string path_;
 };
 
