@@ -7,24 +7,14 @@
 #include <filesystem>
 
 #include "editor/test_folder.h"
+#include "formats/testing/sample_fields.h"
 
 namespace editor {
 namespace {
 
 using plat::MsgAnswer;
+using fld::testing::OakHollow;
 using testing::EditorRig;
-
-// A field whose traps all differ from the default field and each other.
-fld::FieldData CustomField(int n) {
-  fld::FieldData d;
-  d.caption = "Field " + std::to_string(n) + " - Oak Hollow";
-  d.trapCount = 4;
-  d.traps[0] = {250, 400, 3.125f, 6.5f, 700, 1, 1};
-  d.traps[1] = {800, 500, -4.25f, 5.0f, 720, 2, 0};
-  d.traps[2] = {1200, 450, -2.0f, 7.75f, 650, 0, 1};
-  d.traps[3] = {60, 600, 9.5f, 2.25f, 760, 1, 0};
-  return d;
-}
 
 const char kDefaultField2[] =
     "Field 2 - New Field\r\n 4 \r\n"
@@ -58,11 +48,11 @@ TEST(FieldEditorOpen, MissingFileCreatesTheDefaultFieldByteForByte) {
 
 TEST(FieldEditorOpen, ShowsEveryTrapWithItsOwnStylesAndTrapOneActive) {
   EditorRig rig;
-  rig.Open(1, testing::FieldText(CustomField(1)));
+  rig.Open(1, testing::FieldText(OakHollow(1)));
 
   EXPECT_TRUE(rig.platform.MessageBoxes().empty());
   EXPECT_EQ(rig.editor.caption, "Field 1 - Oak Hollow");
-  EXPECT_EQ(rig.editor.field.traps, CustomField(1).traps);
+  EXPECT_EQ(rig.editor.field.traps, OakHollow(1).traps);
   EXPECT_TRUE(rig.editor.display.HasPicture());
   // Trap 1 is active with its velocities and styles on the buttons.
   EXPECT_EQ(rig.editor.activeTrap, 0);
@@ -86,16 +76,16 @@ TEST(FieldEditorOpen, ShowsEveryTrapWithItsOwnStylesAndTrapOneActive) {
   EXPECT_EQ(rig.editor.optFFValue, 1);
   EXPECT_EQ(rig.editor.marks.area.color, kTrapColors[2]);
   EXPECT_FALSE(rig.editor.dirty);
-  EXPECT_EQ(rig.editor.field.traps, CustomField(1).traps);
+  EXPECT_EQ(rig.editor.field.traps, OakHollow(1).traps);
 }
 
 TEST(FieldEditorOpen, DamagedFilesShowTheDefaultFieldAndStayOnDisk) {
-  fld::FieldData styleThree = CustomField(3);
+  fld::FieldData styleThree = OakHollow(3);
   styleThree.traps[1].flightStyle = 3;
-  fld::FieldData fiveTraps = CustomField(3);
+  fld::FieldData fiveTraps = OakHollow(3);
   std::string five = testing::FieldText(fiveTraps);
   five.replace(five.find("\r\n 4 \r\n"), 7, "\r\n 5 \r\n");
-  const std::string cut = testing::FieldText(CustomField(3)).substr(0, 120);
+  const std::string cut = testing::FieldText(OakHollow(3)).substr(0, 120);
   for (const std::string& text : {testing::FieldText(styleThree), five, cut}) {
     EditorRig rig;
     rig.Open(3, text);
@@ -110,7 +100,7 @@ TEST(FieldEditorOpen, DamagedFilesShowTheDefaultFieldAndStayOnDisk) {
 
 TEST(FieldEditorOpen, EmptyFileKeepsThePreviousFieldUnderTheNewNumber) {
   EditorRig rig;
-  rig.Open(1, testing::FieldText(CustomField(1)));
+  rig.Open(1, testing::FieldText(OakHollow(1)));
   const plat::Surface pictureBefore = rig.editor.display.Picture();
   rig.folder.Write("0f3.fld", "");
   rig.editor.mnuField_Click(3);
@@ -118,7 +108,7 @@ TEST(FieldEditorOpen, EmptyFileKeepsThePreviousFieldUnderTheNewNumber) {
   ASSERT_EQ(rig.platform.MessageBoxes().size(), 1u);
   EXPECT_EQ(rig.platform.MessageBoxes()[0].box.text, "Error loading Field Data File");
   EXPECT_EQ(rig.editor.caption, "Field 1 - Oak Hollow");
-  EXPECT_EQ(rig.editor.field.traps, CustomField(1).traps);
+  EXPECT_EQ(rig.editor.field.traps, OakHollow(1).traps);
   EXPECT_TRUE(rig.editor.display.Picture() == pictureBefore);
   EXPECT_EQ(rig.editor.fieldNumber, 3);
   EXPECT_TRUE(rig.editor.saveEnabled);
@@ -127,7 +117,7 @@ TEST(FieldEditorOpen, EmptyFileKeepsThePreviousFieldUnderTheNewNumber) {
   // Saving writes the kept field under the new field's name.
   rig.creditsAnswer = "Kept";
   ASSERT_TRUE(rig.editor.SaveField());
-  fld::FieldData expected = CustomField(1);
+  fld::FieldData expected = OakHollow(1);
   expected.caption = "Field 3 - Kept";
   EXPECT_EQ(rig.folder.Read("0f3.fld"), testing::FieldText(expected));
 }
@@ -146,12 +136,12 @@ TEST(FieldEditorOpen, EmptyFileWithNothingOpenLeavesNoFieldOpen) {
 
 TEST(FieldEditorOpen, MissingPictureShowsTheTrapsAndKeepsTheFile) {
   EditorRig rig;
-  const std::string text = testing::FieldText(CustomField(4));
+  const std::string text = testing::FieldText(OakHollow(4));
   rig.Open(4, text, /*withPicture=*/false);
   EXPECT_TRUE(rig.platform.MessageBoxes().empty());
   EXPECT_EQ(rig.folder.Read("0f4.fld"), text);
   EXPECT_FALSE(rig.editor.display.HasPicture());
-  EXPECT_EQ(rig.editor.field.traps, CustomField(4).traps);
+  EXPECT_EQ(rig.editor.field.traps, OakHollow(4).traps);
   EXPECT_TRUE(rig.editor.editingEnabled);
   // The stand-in is a dark grid, not black.
   EXPECT_NE(rig.editor.display.Picture().Get(5, 5), plat::kBlack);
@@ -167,7 +157,7 @@ TEST(FieldEditorOpen, MissingPictureShowsTheTrapsAndKeepsTheFile) {
 
 TEST(FieldEditorOpen, PictureIsShrunkByDroppingRowsAndColumns) {
   EditorRig rig;
-  rig.Open(1, testing::FieldText(CustomField(1)));
+  rig.Open(1, testing::FieldText(OakHollow(1)));
   const plat::Surface& p = rig.editor.display.Picture();
   EXPECT_EQ(p.Width(), 640);
   EXPECT_EQ(p.Height(), 320);
@@ -194,7 +184,7 @@ TEST(FieldEditorSave, WritesTheCaptionWithTheCreditsAndShowsIt) {
 
 TEST(FieldEditorSave, ShortCaptionOffersEmptyCredits) {
   EditorRig rig;
-  fld::FieldData d = CustomField(1);
+  fld::FieldData d = OakHollow(1);
   d.caption = "Field 1";
   rig.Open(1, testing::FieldText(d));
   rig.creditsAnswer = "";
@@ -205,7 +195,7 @@ TEST(FieldEditorSave, ShortCaptionOffersEmptyCredits) {
 
 TEST(FieldEditorSave, EditedFieldReadsBackInTheGameWithTheSameValues) {
   EditorRig rig;
-  rig.Open(5, testing::FieldText(CustomField(5)));
+  rig.Open(5, testing::FieldText(OakHollow(5)));
   rig.editor.optTrap_Click(1);
   rig.platform.SetCursorPos(61, 101);
   rig.editor.picDisplay_MouseDown(plat::kLeftButton, 61, 81);
@@ -267,8 +257,8 @@ class SaveQuestion : public ::testing::TestWithParam<QuestionCase> {};
 TEST_P(SaveQuestion, OpeningAnotherFieldAsksAboutTheChangedOne) {
   const QuestionCase c = GetParam();
   EditorRig rig;
-  rig.folder.Write("0f3.fld", testing::FieldText(CustomField(3)));
-  const std::string field2 = testing::FieldText(CustomField(2));
+  rig.folder.Write("0f3.fld", testing::FieldText(OakHollow(3)));
+  const std::string field2 = testing::FieldText(OakHollow(2));
   rig.Open(2, field2);
   rig.editor.optFlight_Click(2);
   ASSERT_TRUE(rig.editor.dirty);
@@ -302,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, SaveQuestion,
 
 TEST(FieldEditorSave, ExitAsksOnlyWhenChanged) {
   EditorRig rig;
-  rig.Open(1, testing::FieldText(CustomField(1)));
+  rig.Open(1, testing::FieldText(OakHollow(1)));
   EXPECT_TRUE(rig.editor.mnuExit_Click());
   EXPECT_TRUE(rig.platform.MessageBoxes().empty());
   rig.editor.optFF_Click(0);
@@ -316,10 +306,10 @@ TEST(FieldEditorSave, ExitAsksOnlyWhenChanged) {
 TEST(FieldEditorSeasons, AnotherSeasonReopensTheSameFieldNumber) {
   EditorRig rig;
   rig.folder.Write("1s.txt", "Winter\r\nignored\r\n");
-  fld::FieldData winter = CustomField(2);
+  fld::FieldData winter = OakHollow(2);
   winter.caption = "Field 2 - Frost";
   rig.folder.Write("1f2.fld", testing::FieldText(winter));
-  rig.Open(2, testing::FieldText(CustomField(2)));
+  rig.Open(2, testing::FieldText(OakHollow(2)));
   ASSERT_EQ(rig.editor.seasons.names, (std::vector<std::string>{"Summer", "Winter"}));
   EXPECT_EQ(rig.editor.seasons.selected, 0);
 

@@ -34,10 +34,7 @@ TEST(EditorSaveSafety, FullDiskKeepsTheOldFileAndTheChanges) {
         // No picture: the editor shows the traps over its missing-picture grid.
         rig.folder.Write("0s.txt", "Summer\r\n");
         rig.folder.Write("0f3.fld", text);
-        std::ofstream filler(rig.folder.Path("filler"), std::ios::binary);
-        const std::string block(4096, 'f');
-        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
-        }
+        FillDisk(rig.folder.Path("filler"));
         return rig.folder.Read("0f3.fld") == text ? std::string() : "could not lay out the field file";
       },
       [&] {

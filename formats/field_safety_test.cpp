@@ -8,6 +8,7 @@
 #include <string>
 
 #include "formats/field_file.h"
+#include "formats/testing/sample_fields.h"
 #include "testing/failing_disk.h"
 
 namespace fld {
@@ -15,16 +16,7 @@ namespace {
 
 using namespace plat::safety;
 
-FieldData Hollow() {
-  FieldData d;
-  d.caption = "Field 3 - Oak Hollow";
-  d.trapCount = 4;
-  d.traps[0] = {250, 400, 3.125f, 6.5f, 700, 1, 1};
-  d.traps[1] = {800, 500, -4.25f, 5.0f, 720, 2, 0};
-  d.traps[2] = {1200, 450, -2.0f, 7.75f, 650, 0, 1};
-  d.traps[3] = {60, 600, 9.5f, 2.25f, 760, 1, 0};
-  return d;
-}
+FieldData Hollow() { return testing::OakHollow(3); }
 
 // A field whose file is larger than the old one: a long caption.
 FieldData Renamed() {
@@ -67,10 +59,7 @@ TEST(FieldFileSafety, FullDiskKeepsThePreviousFile) {
       dir, 64 * 1024,
       [&] {
         if (!WriteFieldFile(dir + "/0f3.fld", Hollow())) return std::string("could not lay out the old file");
-        std::ofstream filler(dir + "/filler", std::ios::binary);
-        const std::string block(4096, 'f');
-        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
-        }
+        FillDisk(dir + "/filler");
         return std::string();
       },
       [&] { return WriteFailsAndKeepsTheFile(dir); });

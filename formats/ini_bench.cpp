@@ -4,13 +4,11 @@
 // within a small factor of each other; a store that read the file per key
 // would be some 1 000 times the baseline.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
+#include <vector>
 
-#include "formats/file_reader.h"
+#include "formats/testing/bench_file.h"
 #include "formats/ini_store.h"
 
 namespace {
@@ -20,21 +18,12 @@ constexpr int kLookups = 1000;
 
 // The file, made once for the whole run and removed at its end.
 const std::string& BigSettingsFile() {
-  struct File {
-    std::string path;
-    File() {
-      path = (std::filesystem::temp_directory_path() / ("pellory_ini_bench_" + std::to_string(::getpid()) + ".ini")).string();
-      std::string text = "[Settings]\r\nSeason=1\r\n[Player0]\r\nName=Annie\r\nThrown=40\r\nHit=30\r\n";
-      for (int i = 0; i < kSections; ++i) text += "[Round" + std::to_string(100000 + i) + "]\r\nScore=" + std::to_string(i) + "\r\n";
-      std::ofstream(path, std::ios::binary) << text;
-    }
-    ~File() {
-      std::error_code ec;
-      std::filesystem::remove(path, ec);
-    }
-  };
-  static const File file;  // NOLINT: one file for the benchmark run
-  return file.path;
+  static const plat::testing::BenchFile file("pellory.ini", [] {  // NOLINT: one file for the run
+    std::string text = "[Settings]\r\nSeason=1\r\n[Player0]\r\nName=Annie\r\nThrown=40\r\nHit=30\r\n";
+    for (int i = 0; i < kSections; ++i) text += "[Round" + std::to_string(100000 + i) + "]\r\nScore=" + std::to_string(i) + "\r\n";
+    return text;
+  }());
+  return file.Path();
 }
 
 void BM_IniLookups200kSections(benchmark::State& state) {
@@ -51,15 +40,7 @@ void BM_IniLookups200kSections(benchmark::State& state) {
 BENCHMARK(BM_IniLookups200kSections)->Unit(benchmark::kMillisecond);
 
 // The baseline: the same file's bytes read once.
-void BM_IniFileBytes200kSections(benchmark::State& state) {
-  const std::string& path = BigSettingsFile();
-  std::string bytes;
-  for (auto _ : state) {
-    plat::ReadWholeFile(path, bytes);
-    benchmark::DoNotOptimize(bytes.data());
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
-}
+void BM_IniFileBytes200kSections(benchmark::State& state) { plat::testing::FileBytesBaseline(state, BigSettingsFile()); }
 BENCHMARK(BM_IniFileBytes200kSections)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -113,10 +113,7 @@ std::vector<Case> Cases() {
       {"a full disk",
        [](const Scratch& d) {
          WriteAll(d.Path("pellory.ini"), kPlayers);
-         std::ofstream filler(d.Path("filler"), std::ios::binary);
-         const std::string block(4096, 'f');
-         while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
-         }
+         FillDisk(d.Path("filler"));
          return d.Path("pellory.ini");
        },
        false, true, std::string("could not be saved to"), false, "Annie",

@@ -60,11 +60,7 @@ TEST(SettingsSafety, FullDiskKeepsThePreviousFile) {
       dir, 64 * 1024,
       [&] {
         WriteAll(dir + "/pellory.ini", kOld);
-        // Fill what is left of the disk.
-        std::ofstream filler(dir + "/filler", std::ios::binary);
-        const std::string block(4096, 'f');
-        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
-        }
+        FillDisk(dir + "/filler");
         return ReadAll(dir + "/pellory.ini") == kOld ? std::string() : "could not lay out the old file";
       },
       [&] { return WriteFailsAndKeepsTheFile(dir); });

@@ -29,20 +29,22 @@ void Control::Press() {
   MouseUp(kLeftButton, 0, x, y, true);
 }
 
-// --- Label ---------------------------------------------------------------
+// --- CaptionedControl ----------------------------------------------------
 
-void Label::SetCaption(std::string_view caption) {
+void CaptionedControl::SetCaption(std::string_view caption) {
   if (caption == caption_) return;
   caption_.assign(caption);
   runValid_ = false;
   ++revision_;
 }
 
-void Label::SetStyle(const TextStyle& style) {
+void CaptionedControl::SetStyle(const TextStyle& style) {
   style_ = style;
   runValid_ = false;
   ++revision_;
 }
+
+// --- Label ---------------------------------------------------------------
 
 // Greedy breaking at blanks: each line takes as many words as fit the
 // width; a single word wider than the label gets a line of its own.

@@ -93,9 +93,9 @@ class Control {
 
 enum class Align { Left, Center, Right };
 
-// A label: text on a colour or on nothing (transparent). A transparent label
-// without caption is a click area.
-class Label : public Control {
+// A control that draws a caption in a style, on its back colour or on
+// nothing (transparent): the label and the check box.
+class CaptionedControl : public Control {
  public:
   void SetCaption(std::string_view caption);
   const std::string& Caption() const { return caption_; }
@@ -104,6 +104,18 @@ class Label : public Control {
   Pixel foreColor = kBlack;
   Pixel backColor = kBlack;
   bool transparent = true;
+
+ protected:
+  std::string caption_;
+  TextStyle style_;
+  bool runValid_ = false;  // the caption's rendering is up to date
+  unsigned revision_ = 0;  // a new caption or style
+};
+
+// A label: text on a colour or on nothing (transparent). A transparent label
+// without caption is a click area.
+class Label : public CaptionedControl {
+ public:
   Align align = Align::Left;
   // A caption wider than the label is broken into lines drawn one under
   // the other (as many as the label's height shows) by kLabelWrap
@@ -135,14 +147,10 @@ class Label : public Control {
   };
   Look Now() const { return {revision_, foreColor, backColor, transparent, wordWrap, visible, align, rect, indent}; }
 
-  unsigned revision_ = 0;  // a new caption or style
   Look recorded_;
 
-  std::string caption_;
-  TextStyle style_;
   std::vector<TextRun> runs_;  // lines 0 .. lineCount_ - 1; storage kept for the next caption
   std::size_t lineCount_ = 0;
-  bool runValid_ = false;
 };
 
 // A picture box used as a screen. Its canvas is what shows: the picture plus

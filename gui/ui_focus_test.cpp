@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/testing/screen_test.h"
 #include "gui/ui.h"
 #include "gui/widgets.h"
 #include "platform/headless.h"
@@ -17,7 +18,7 @@
 namespace plat {
 namespace {
 
-using Log = std::vector<std::string>;
+using testing::Log;
 
 // A card like the game's: buttons in rows and columns, a caption between
 // them that is no stop, a Done button at the bottom right.
@@ -26,11 +27,9 @@ using Log = std::vector<std::string>;
 //   d(40,120)     caption(200,120)       e(380,130)
 //                 f(180,220)
 //                                        done(450,400)
-class Navigation : public ::testing::Test {
+class Navigation : public testing::ScreenTest {
  protected:
-  Navigation() : screen(platform) {
-    platform.OpenWindow({WindowKind::Game, "Pellory", 0, 0});
-    platform.SetClient(&screen);
+  Navigation() {
     card.visible = true;
     card.Canvas().Fill(Rgb(232, 222, 196));
     const struct {
@@ -71,18 +70,9 @@ class Navigation : public ::testing::Test {
     platform.QueuePadPress(b);
     platform.DoEvents();
   }
-  Log Take() {
-    Log out;
-    out.swap(log);
-    return out;
-  }
-
-  HeadlessPlatform platform;
-  Screen screen;
   Layer card{"card", 640, 480};
   std::array<Label, 7> buttons;
   Label caption;  // no handler: not a stop
-  Log log;
 };
 
 TEST_F(Navigation, TheFirstKeyShowsTheFocusThenArrowsGoToTheNearestThatWay) {

@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "formats/text_wrap.h"
+#include "gui/testing/screen_test.h"
 #include "platform/headless.h"
 
 namespace plat {
 namespace {
 
-using Log = std::vector<std::string>;
+using testing::Log;
 
 std::string Entry(const std::string& who, const char* what, int button, float x, float y) {
   return who + " " + what + " " + std::to_string(button) + " " + std::to_string(static_cast<int>(x)) + "," +
@@ -52,11 +53,9 @@ void LogLayer(Layer& layer, Log& log) {
   layer.onMouseUp = [&log, n](int b, int, float x, float y) { log.push_back(Entry(n, "up", b, x, y)); };
 }
 
-class ScreenRouting : public ::testing::Test {
+class ScreenRouting : public testing::ScreenTest {
  protected:
-  ScreenRouting() : screen(platform), back("back", 640, 480), front("front", 200, 100) {
-    platform.OpenWindow({WindowKind::Game, "Pellory", 0, 0});
-    platform.SetClient(&screen);
+  ScreenRouting() : back("back", 640, 480), front("front", 200, 100) {
     back.left = 100, back.top = 50, back.visible = true;
     front.left = 300, front.top = 200, front.visible = true;
     LogLayer(back, log);
@@ -70,15 +69,6 @@ class ScreenRouting : public ::testing::Test {
     screen.onKeyPress = [this](int c) { log.push_back("form press " + std::to_string(c)); };
   }
 
-  Log Take() {
-    Log out;
-    out.swap(log);
-    return out;
-  }
-
-  HeadlessPlatform platform;
-  Screen screen;
-  Log log;
   Layer back;
   Layer front;
   Probe low{"low", {10, 10, 100, 100}, log};
@@ -238,11 +228,9 @@ TEST_F(ScreenRouting, KeyPreviewComesFirstAndFocusOnAHiddenScreenHearsNothing) {
   EXPECT_EQ(Take(), (Log{"form press 120"}));
 }
 
-class ToolTips : public ::testing::Test {
+class ToolTips : public testing::ScreenTest {
  protected:
-  ToolTips() : screen(platform), layer("picOptions", 640, 480) {
-    platform.OpenWindow({WindowKind::Game, "Pellory", 0, 0});
-    platform.SetClient(&screen);
+  ToolTips() : layer("picOptions", 640, 480) {
     layer.visible = true;
     layer.Canvas().Fill(Rgb(90, 90, 90));
     tipped.rect = {100, 100, 80, 20};
@@ -258,8 +246,6 @@ class ToolTips : public ::testing::Test {
     while (platform.Clock() < until) platform.DoEvents();
   }
 
-  HeadlessPlatform platform;
-  Screen screen;
   Layer layer;
   Label tipped;
   Label plain;

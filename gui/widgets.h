@@ -38,7 +38,7 @@ class ToggleGroup;
 // pressed picture (dimmed when disabled); without, a drawn box or circle.
 // An optional caption is drawn to the right of the mark (or alone, when
 // `showMark` is off).
-class Toggle : public Control {
+class Toggle : public CaptionedControl {
  public:
   enum class Kind { Check, Option };
   explicit Toggle(Kind kind = Kind::Check) : kind_(kind) {}
@@ -53,12 +53,6 @@ class Toggle : public Control {
   const Surface* plainPicture = nullptr;
   const Surface* pressedPicture = nullptr;
 
-  void SetCaption(std::string_view caption);
-  const std::string& Caption() const { return caption_; }
-  void SetStyle(const TextStyle& style);
-  Pixel foreColor = kBlack;
-  Pixel backColor = kBlack;
-  bool transparent = true;
   bool showMark = true;
   WidgetPalette palette;
 
@@ -75,10 +69,7 @@ class Toggle : public Control {
   Kind kind_;
   int value_ = 0;
   ToggleGroup* group_ = nullptr;
-  std::string caption_;
-  TextStyle style_;
   TextRun run_;
-  bool runValid_ = false;
 };
 
 // Exclusive option buttons: selecting one clears the others.

@@ -8,51 +8,47 @@
 #include <string>
 #include <vector>
 
+#include "gui/testing/screen_test.h"
 #include "platform/headless.h"
 #include "formats/image_io.h"
 
 namespace plat {
 namespace {
 
-class WidgetTest : public ::testing::Test {
+class WidgetTest : public testing::ScreenTest {
  protected:
-  WidgetTest() : screen_(platform_) {
-    platform_.OpenWindow({WindowKind::Game, "widgets", 0, 0});
-    platform_.SetClient(&screen_);
+  WidgetTest() : ScreenTest("widgets") {
     layer_.visible = true;
     layer_.Canvas().Fill(Rgb(200, 190, 160));
-    screen_.AddLayer(layer_);
+    screen.AddLayer(layer_);
   }
 
   void Click(int x, int y, int button = kLeftButton) {
-    platform_.QueueClick(button, x, y);
-    platform_.DoEvents();
+    platform.QueueClick(button, x, y);
+    platform.DoEvents();
   }
   void Press(int x, int y) {
-    platform_.QueueMouseDown(kLeftButton, x, y);
-    platform_.DoEvents();
+    platform.QueueMouseDown(kLeftButton, x, y);
+    platform.DoEvents();
   }
   void Release(int x, int y) {
-    platform_.QueueMouseUp(kLeftButton, x, y);
-    platform_.DoEvents();
+    platform.QueueMouseUp(kLeftButton, x, y);
+    platform.DoEvents();
   }
   void Move(int x, int y) {
-    platform_.QueueMouseMove(x, y, kLeftButton);
-    platform_.DoEvents();
+    platform.QueueMouseMove(x, y, kLeftButton);
+    platform.DoEvents();
   }
   void KeyDown(int code) {
-    platform_.QueueKeyDown(code);
-    platform_.DoEvents();
+    platform.QueueKeyDown(code);
+    platform.DoEvents();
   }
   void Type(std::string_view text) {
-    platform_.QueueText(text);
-    platform_.DoEvents();
+    platform.QueueText(text);
+    platform.DoEvents();
   }
 
-  HeadlessPlatform platform_;
-  Screen screen_;
   Layer layer_{"layer", 640, 480};
-  std::vector<std::string> log_;
 };
 
 // --- toggles -----------------------------------------------------------------
@@ -60,8 +56,8 @@ class WidgetTest : public ::testing::Test {
 TEST_F(WidgetTest, CheckBoxFlipsOnLeftReleaseThenRunsMouseUpThenClick) {
   Toggle box(Toggle::Kind::Check);
   box.rect = {50, 60, 22, 22};
-  box.onMouseUp = [&](int b, int, float, float) { log_.push_back("up " + std::to_string(b) + " " + std::to_string(box.Value())); };
-  box.onClick = [&] { log_.push_back("click " + std::to_string(box.Value())); };
+  box.onMouseUp = [&](int b, int, float, float) { log.push_back("up " + std::to_string(b) + " " + std::to_string(box.Value())); };
+  box.onClick = [&] { log.push_back("click " + std::to_string(box.Value())); };
   layer_.Add(box);
 
   Click(55, 65);
@@ -70,21 +66,21 @@ TEST_F(WidgetTest, CheckBoxFlipsOnLeftReleaseThenRunsMouseUpThenClick) {
   EXPECT_EQ(box.Value(), 1);
   Click(55, 65);
   EXPECT_EQ(box.Value(), 0);
-  EXPECT_EQ(log_, (std::vector<std::string>{"up 1 1", "click 1", "up 2 1", "up 1 0", "click 0"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"up 1 1", "click 1", "up 2 1", "up 1 0", "click 0"}));
 
   // A press on the box released elsewhere changes nothing and is not heard.
-  log_.clear();
+  log.clear();
   Press(55, 65);
   Release(300, 300);
   EXPECT_EQ(box.Value(), 0);
-  EXPECT_TRUE(log_.empty());
+  EXPECT_TRUE(log.empty());
 
   // The program's setting runs no handler; a disabled box takes nothing.
   box.SetValue(1);
   box.enabled = false;
   Click(55, 65);
   EXPECT_EQ(box.Value(), 1);
-  EXPECT_TRUE(log_.empty());
+  EXPECT_TRUE(log.empty());
 }
 
 TEST_F(WidgetTest, OptionButtonsAreExclusiveAndEachLeftClickIsHeard) {
@@ -92,7 +88,7 @@ TEST_F(WidgetTest, OptionButtonsAreExclusiveAndEachLeftClickIsHeard) {
   ToggleGroup group;
   for (int i = 0; i < 3; ++i) {
     opt[i].rect = {230, 82 + 22 * i, 22, 22};
-    opt[i].onClick = [this, i] { log_.push_back("click " + std::to_string(i)); };
+    opt[i].onClick = [this, i] { log.push_back("click " + std::to_string(i)); };
     group.Add(opt[i]);
     layer_.Add(opt[i]);
   }
@@ -104,15 +100,15 @@ TEST_F(WidgetTest, OptionButtonsAreExclusiveAndEachLeftClickIsHeard) {
   EXPECT_EQ(opt[2].Value(), 0);
   Click(240, 90);  // already chosen: still a click, still selected
   EXPECT_EQ(group.SelectedIndex(), 0);
-  EXPECT_EQ(log_, (std::vector<std::string>{"click 2", "click 0", "click 0"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"click 2", "click 0", "click 0"}));
 
-  log_.clear();
+  log.clear();
   opt[1].SetValue(1);  // the program's choice clears the others silently
   EXPECT_EQ(group.SelectedIndex(), 1);
   EXPECT_EQ(opt[0].Value(), 0);
   group.Select(-1);
   EXPECT_EQ(group.SelectedIndex(), -1);
-  EXPECT_TRUE(log_.empty());
+  EXPECT_TRUE(log.empty());
 }
 
 TEST_F(WidgetTest, TogglePicturesShowTheStateAndDimWhenDisabled) {
@@ -122,11 +118,11 @@ TEST_F(WidgetTest, TogglePicturesShowTheStateAndDimWhenDisabled) {
   box.plainPicture = &plain;
   box.pressedPicture = &pressed;
   layer_.Add(box);
-  EXPECT_EQ(platform_.Compose().Get(20, 20), Rgb(0, 0, 200));
+  EXPECT_EQ(platform.Compose().Get(20, 20), Rgb(0, 0, 200));
   box.SetValue(1);
-  EXPECT_EQ(platform_.Compose().Get(20, 20), Rgb(200, 0, 0));
+  EXPECT_EQ(platform.Compose().Get(20, 20), Rgb(200, 0, 0));
   box.enabled = false;
-  const Pixel dim = platform_.Compose().Get(20, 20);
+  const Pixel dim = platform.Compose().Get(20, 20);
   EXPECT_NE(dim, Rgb(200, 0, 0));
   EXPECT_GT(GreenOf(dim), 50);  // blended toward the paper face
 }
@@ -200,7 +196,7 @@ TEST_F(WidgetTest, ComboOpensChoosesAndClosesOnAClickElsewhere) {
   combo.rect = {42, 368, 159, 21};
   combo.toolTip = "Change Game Artwork";
   for (const char* s : {"Summer", "Winter", "Autumn"}) combo.AddItem(s);
-  combo.onClick = [&] { log_.push_back("click " + std::to_string(combo.ListIndex())); };
+  combo.onClick = [&] { log.push_back("click " + std::to_string(combo.ListIndex())); };
   layer_.Add(combo);
 
   Click(100, 378);
@@ -218,11 +214,11 @@ TEST_F(WidgetTest, ComboOpensChoosesAndClosesOnAClickElsewhere) {
   EXPECT_FALSE(combo.IsOpen());
   Click(100, 378);
   Click(60, 368 + 21 + 1 + 5);  // the first entry
-  EXPECT_EQ(log_, (std::vector<std::string>{"click 1", "click 0"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"click 1", "click 0"}));
   Click(100, 378);
   Click(100, 378);  // the box again: closes without a change
   EXPECT_FALSE(combo.IsOpen());
-  EXPECT_EQ(log_.size(), 2u);
+  EXPECT_EQ(log.size(), 2u);
 }
 
 TEST_F(WidgetTest, ComboSelectionByTheProgramRunsClickAndMayRefillInside) {
@@ -257,7 +253,7 @@ TEST_F(WidgetTest, ComboKeysStepTheSelectionAndTheListOpensUpwardNearTheBottom) 
   combo.rect = {42, 440, 159, 21};
   combo.listLimit = 480;
   for (const char* s : {"A", "B", "C", "D"}) combo.AddItem(s);
-  combo.onClick = [&] { log_.push_back(combo.Text()); };
+  combo.onClick = [&] { log.push_back(combo.Text()); };
   layer_.Add(combo);
   Click(100, 450);  // opens; takes the keyboard
   ASSERT_TRUE(combo.IsOpen());
@@ -267,7 +263,7 @@ TEST_F(WidgetTest, ComboKeysStepTheSelectionAndTheListOpensUpwardNearTheBottom) 
   KeyDown(key::kDown);
   KeyDown(key::kDown);  // stops at the last
   KeyDown(key::kUp);
-  EXPECT_EQ(log_, (std::vector<std::string>{"B", "C", "D", "C"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"B", "C", "D", "C"}));
 }
 
 // --- text box ------------------------------------------------------------------
@@ -279,16 +275,16 @@ TEST_F(WidgetTest, TextBoxEditsWholeCharactersAndLeavesEnterToTheWindow) {
   box.onChange = [&] { ++changes; };
   layer_.Add(box);
   std::vector<int> windowKeys;
-  screen_.onKeyPress = [&](int c) { windowKeys.push_back(c); };
+  screen.onKeyPress = [&](int c) { windowKeys.push_back(c); };
   Click(20, 30);  // takes the keyboard
-  ASSERT_EQ(screen_.Focus(), &box);
+  ASSERT_EQ(screen.Focus(), &box);
 
   Type("Zoë 名前\n");
   EXPECT_EQ(box.Text(), "Zoë 名前");
   EXPECT_EQ(box.CaretIndex(), 6);
   EXPECT_EQ(windowKeys.back(), key::kReturn);
-  platform_.QueueKeyPress(key::kBack);  // removes the whole of 前
-  platform_.DoEvents();
+  platform.QueueKeyPress(key::kBack);  // removes the whole of 前
+  platform.DoEvents();
   EXPECT_EQ(box.Text(), "Zoë 名");
   KeyDown(key::kHome);
   KeyDown(key::kRight);
@@ -317,7 +313,7 @@ TEST_F(WidgetTest, LongTextScrollsToKeepTheCaretInTheBox) {
   layer_.Add(box);
   Click(20, 30);
   Type(std::string(60, 'W'));
-  const Surface& f = platform_.Compose();
+  const Surface& f = platform.Compose();
   // The caret (a white column) is inside the box near its right edge.
   int caretColumn = -1;
   for (int x = 130 - 1; x >= 10 && caretColumn < 0; --x) {
@@ -362,7 +358,7 @@ TEST_F(WidgetTest, SamplerPicture) {
   for (Control* c : std::initializer_list<Control*>{&check, &option, &named, &v, &h, &wide, &text, &circle, &combo})
     layer_.Add(*c);
   Click(100, 378);
-  const Surface& f = platform_.Compose();
+  const Surface& f = platform.Compose();
   Surface crop(640, 480);
   BlitCopy(crop, 0, 0, f, {0, 0, 640, 480});
   const std::filesystem::path dir = std::filesystem::path(PEL_BIN_DIR).parent_path() / "tests" / "shots";

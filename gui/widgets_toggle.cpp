@@ -17,17 +17,6 @@ void Toggle::SetValue(int value) {
   if (value_ == 1 && kind_ == Kind::Option && group_ != nullptr) group_->Chose(*this);
 }
 
-void Toggle::SetCaption(std::string_view caption) {
-  if (caption == caption_) return;
-  caption_.assign(caption);
-  runValid_ = false;
-}
-
-void Toggle::SetStyle(const TextStyle& style) {
-  style_ = style;
-  runValid_ = false;
-}
-
 void Toggle::MouseUp(int button, int shift, float x, float y, bool inside) {
   bool acted = false;
   if (inside && button == kLeftButton) {

@@ -19,20 +19,11 @@
 #include <vector>
 
 #include "platform/frame_pacer.h"
-#include "formats/ini_store.h"
 #include "platform/sdl_access.h"
-#include "gui/ui.h"
-#include "play/engine_test_access.h"
 #include "layout/picture_sizes.h"
+#include "play/testing/resting_practice.h"
 
 namespace {
-
-plat::Surface Patterned(int w, int h) {
-  plat::Surface s(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) s.Set(x, y, plat::Rgb(x, y, x ^ y));
-  return s;
-}
 
 // Pushes mouse moves into SDL's queue every 20 to 50 ms, swinging across
 // the view, until stopped.
@@ -75,20 +66,8 @@ void BM_SwingLatency(benchmark::State& state) {
     state.SkipWithError("no window");
     return;
   }
-  plat::IniStore ini("/nonexistent/pellory.ini");
-  plat::Screen screen(*platform);
-  play::TestEngine engine(*platform, screen, ini, std::string("/nonexistent/"));
-  platform->SetClient(&screen);
-  engine.SetArt(Patterned(layout::kSheetWidth, layout::kSheetHeight), Patterned(layout::kScreenWidth, layout::kScreenHeight));
-  engine.picMask().SetPicture(Patterned(1600, 800));
-  play::PlayState& ps = engine.State();
-  ps.scrollX = 500;
-  ps.scrollY = 300;
-  engine.StartLoop();
-  ps.presentationStage = 0;  // at rest: nothing called, the gun low
-  ps.gunDown = 1;
-  engine.picMain().visible = true;
-  engine.Labels().lblStatus.SetCaption("Gun Low...");
+  play::testing::RestingPractice practice(*platform);
+  play::TestEngine& engine = practice.engine;
 
   std::vector<double> latencies;  // ms
   latencies.reserve(4096);

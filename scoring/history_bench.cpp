@@ -4,13 +4,11 @@
 // the file once, keeping one player's rounds, so the two should stay within
 // a small factor of each other.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
+#include <ctime>
 #include <string>
 
-#include "formats/file_reader.h"
+#include "formats/testing/bench_file.h"
 #include "play/play_state.h"
 #include "scoring/history_line.h"
 #include "scoring/progress.h"
@@ -23,38 +21,28 @@ constexpr int kLines = 1000000;
 // player's own rounds of ten presentations of every kind, all of them, the
 // most the card can have to read.
 const std::string& BigHistoryFile() {
-  struct File {
-    std::string path;
-    File() {
-      path = (std::filesystem::temp_directory_path() / ("pellory_history_bench_" + std::to_string(::getpid()) + ".csv"))
-                 .string();
-      std::string text(scoring::kHistoryHeader);
-      text += '\n';
-      std::tm when{};
-      when.tm_year = 126;
-      when.tm_mday = 1;
-      play::PresentationRecord r;
-      for (int i = 0; i < kLines; ++i) {
-        const int round = i / 10;
-        r.player = "Annie Oakley";
-        r.field = round % 5 + 1;
-        r.number = i % 10 + 1;
-        r.kind = i % 5 + 1;
-        r.targetCount = r.kind == play::kSingle ? 1 : 2;
-        r.traps = {i % 4 + 1, (i / 3) % 4 + 1};
-        r.targets[0] = {true, r.kind == play::kFurAndFeather, true, i % 3 == 0, (i % 7) - 3.25f, (i % 5) - 2.5f};
-        r.targets[1] = {r.targetCount == 2, false, i % 2 == 0, i % 4 == 0, (i % 9) - 4.5f, (i % 3) - 1.0f};
-        scoring::AppendHistoryLine(r, when, round + 1, text);
-      }
-      std::ofstream(path, std::ios::binary) << text;
+  static const plat::testing::BenchFile file("history.csv", [] {  // NOLINT: one file for the run
+    std::string text(scoring::kHistoryHeader);
+    text += '\n';
+    std::tm when{};
+    when.tm_year = 126;
+    when.tm_mday = 1;
+    play::PresentationRecord r;
+    for (int i = 0; i < kLines; ++i) {
+      const int round = i / 10;
+      r.player = "Annie Oakley";
+      r.field = round % 5 + 1;
+      r.number = i % 10 + 1;
+      r.kind = i % 5 + 1;
+      r.targetCount = r.kind == play::kSingle ? 1 : 2;
+      r.traps = {i % 4 + 1, (i / 3) % 4 + 1};
+      r.targets[0] = {true, r.kind == play::kFurAndFeather, true, i % 3 == 0, (i % 7) - 3.25f, (i % 5) - 2.5f};
+      r.targets[1] = {r.targetCount == 2, false, i % 2 == 0, i % 4 == 0, (i % 9) - 4.5f, (i % 3) - 1.0f};
+      scoring::AppendHistoryLine(r, when, round + 1, text);
     }
-    ~File() {
-      std::error_code ec;
-      std::filesystem::remove(path, ec);
-    }
-  };
-  static const File file;  // NOLINT: one file for the benchmark run
-  return file.path;
+    return text;
+  }());
+  return file.Path();
 }
 
 void BM_ProgressOfAMillionLines(benchmark::State& state) {
@@ -74,13 +62,7 @@ BENCHMARK(BM_ProgressOfAMillionLines)->Unit(benchmark::kMillisecond);
 
 // The baseline: the same file's bytes read once.
 void BM_HistoryFileBytesOfAMillionLines(benchmark::State& state) {
-  const std::string& path = BigHistoryFile();
-  std::string bytes;
-  for (auto _ : state) {
-    plat::ReadWholeFile(path, bytes);
-    benchmark::DoNotOptimize(bytes.data());
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+  plat::testing::FileBytesBaseline(state, BigHistoryFile());
 }
 BENCHMARK(BM_HistoryFileBytesOfAMillionLines)->Unit(benchmark::kMillisecond);
 

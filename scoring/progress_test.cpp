@@ -79,27 +79,24 @@ struct FigureCase {
 
 TEST(Progress, FiguresUnderEachFilter) {
   const PlayerHistory h = Read(Fixture(), "Ann", 1 << 20);
+  const FigureCase all = {"all rounds",
+                          {0, 0},
+                          {1 / 3.f, 0.75f, 0.5f, 1, 1, 1, 1, 1},
+                          {1 / 3.f, (1 / 3.f + 0.75f) / 2, (1 / 3.f + 1.25f) / 3, (1 / 3.f + 2.25f) / 4,
+                           (1 / 3.f + 3.25f) / 5, 4.25f / 5, 4.5f / 5, 1},
+                          {14, 10},
+                          {Rate{}, {2, 2}, {2, 1}, {2, 1}, {2, 1}, {6, 5}},
+                          {Rate{}, {5, 2}, {9, 8}, {}, {}, {}},
+                          {-2 / 3.f, -2 / 3.f},
+                          "Mostly behind, a little low"};
+  // The same figures as all rounds: a filter asking for more rounds than
+  // there are.
+  FigureCase lastTen = all;
+  lastTen.what = "the last 10 of 8 rounds are all of them";
+  lastTen.filter = {10, 0};
   const std::vector<FigureCase> cases = {
-      {"all rounds",
-       {0, 0},
-       {1 / 3.f, 0.75f, 0.5f, 1, 1, 1, 1, 1},
-       {1 / 3.f, (1 / 3.f + 0.75f) / 2, (1 / 3.f + 1.25f) / 3, (1 / 3.f + 2.25f) / 4, (1 / 3.f + 3.25f) / 5, 4.25f / 5,
-        4.5f / 5, 1},
-       {14, 10},
-       {Rate{}, {2, 2}, {2, 1}, {2, 1}, {2, 1}, {6, 5}},
-       {Rate{}, {5, 2}, {9, 8}, {}, {}, {}},
-       {-2 / 3.f, -2 / 3.f},
-       "Mostly behind, a little low"},
-      {"the last 10 of 8 rounds are all of them",
-       {10, 0},
-       {1 / 3.f, 0.75f, 0.5f, 1, 1, 1, 1, 1},
-       {1 / 3.f, (1 / 3.f + 0.75f) / 2, (1 / 3.f + 1.25f) / 3, (1 / 3.f + 2.25f) / 4, (1 / 3.f + 3.25f) / 5, 4.25f / 5,
-        4.5f / 5, 1},
-       {14, 10},
-       {Rate{}, {2, 2}, {2, 1}, {2, 1}, {2, 1}, {6, 5}},
-       {Rate{}, {5, 2}, {9, 8}, {}, {}, {}},
-       {-2 / 3.f, -2 / 3.f},
-       "Mostly behind, a little low"},
+      all,
+      lastTen,
       {"the last 3 rounds: no misses; the field bars keep each field's last 3",
        {3, 0},
        {1, 1, 1},

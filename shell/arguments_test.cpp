@@ -79,7 +79,6 @@ TEST(BuiltPrograms, AnswerHelpVersionAndUnknownArgumentsWithoutAWindow) {
 
 class PracticeRequestTest : public ShellTest {
  protected:
-  play::PlayState& ps() { return frm_->ps(); }
   bool AtField(int season, int field) {
     return frm_->engine.picMain().visible && ps().playActive == play::kTrue && ps().seasonNumber == season &&
            ps().fieldNumber == field && ps().presentationStage == 0;

@@ -1,8 +1,6 @@
 // The whole game without the mouse: from the first start to a tournament
 // sheet and the close with the keyboard alone, and with the game pad alone,
 // every screen worked by moving the focus and pressing what it is on.
-#include <cmath>
-
 #include "shell/shell_fixture.h"
 
 namespace shell::testing {
@@ -10,11 +8,6 @@ namespace {
 
 class FocusJourneyTest : public ShellTest {
  protected:
-  play::PlayState& ps() { return frm_->ps(); }
-  plat::Layer& picMain() { return frm_->engine.picMain(); }
-  play::PlayLabels& labels() { return frm_->engine.Labels(); }
-  bool AtTourney() const { return frm_->picTourney.visible && frm_->screen.Modal() == nullptr; }
-  bool AtSheet() const { return frm_->sheet.picStats().visible && frm_->screen.Modal() == nullptr; }
   bool Playing() const { return frm_->engine.State().playActive == play::kTrue; }
   bool BoardShowing(std::string_view status) {
     return picMain().visible && ps().playActive == 0 && labels().lblStatus.Caption() == status;

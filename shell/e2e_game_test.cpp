@@ -1,7 +1,5 @@
 // Whole-program scenarios: the game from its start to its end, with
 // scripted input and message-box answers.
-#include <cmath>
-
 #include "shell/shell_fixture.h"
 
 namespace shell::testing {
@@ -9,35 +7,7 @@ namespace {
 
 using play::kInFlight;
 
-// The shot point lies this far below the view's top with the aim at the centre.
-constexpr float kShotPointDown = 196;
-
-class GameTest : public ShellTest {
- protected:
-  play::PlayState& ps() { return frm_->ps(); }
-  plat::Layer& picMain() { return frm_->engine.picMain(); }
-
-  bool ReadyForCall() {
-    return ps().playActive == play::kTrue && ps().presentationStage == 0 && ps().clay[0].state == play::kLoaded;
-  }
-  bool ClayNearShot() {
-    const play::ClayState& c = ps().clay[0];
-    // The recoil of an earlier shot has moved the view up since.
-    return c.state == kInFlight && std::abs(c.y + 3 - (ps().scrollY + kShotPointDown)) < 8;
-  }
-  void Click(int button) {
-    const plat::Point p = platform_->GetCursorPos();
-    platform_->QueueClick(button, p.x, p.y);
-  }
-  // Call, mount, and fire either at the clay or at once (a miss).
-  void AddPresentation(const std::string& name, bool hit) {
-    script_.Add(name + ": call", [this] { return ReadyForCall(); }, [this] { Click(plat::kRightButton); });
-    script_.Add(name + ": mount", [this] { return ps().clay[0].state == kInFlight; },
-                [this] { Click(plat::kRightButton); });
-    script_.Add(name + ": fire", [this, hit] { return ps().gunDown == 0 && (!hit || ClayNearShot()); },
-                [this] { Click(plat::kLeftButton); });
-  }
-};
+class GameTest : public ShellTest {};
 
 TEST_F(GameTest, FirstRunNamesAPlayerSetsOptionsAndReachesTheMenu) {
   Start();

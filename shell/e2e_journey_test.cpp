@@ -5,7 +5,6 @@
 // five fields, its sheet, the lifetime sheet and the close. At each screen
 // what a player sees is checked: the artwork around what the game draws,
 // the labels' texts, and at the end the totals in the settings file.
-#include <cmath>
 #include <map>
 #include <regex>
 
@@ -18,29 +17,13 @@ using play::kInFlight;
 
 class JourneyTest : public ShellTest {
  protected:
-  play::PlayState& ps() { return frm_->ps(); }
-  plat::Layer& picMain() { return frm_->engine.picMain(); }
-  play::PlayLabels& labels() { return frm_->engine.Labels(); }
-  bool AtTourney() const { return frm_->picTourney.visible && frm_->screen.Modal() == nullptr; }
-  bool AtSheet() const { return frm_->sheet.picStats().visible && frm_->screen.Modal() == nullptr; }
-
+  // At a call once the traps are set.
   bool ReadyForCall() {
-    return ps().playActive == play::kTrue && ps().presentationStage == 0 && ps().clay[0].state == play::kLoaded &&
-           labels().lblFieldInfo[0].Caption() != "Setting Traps...";
-  }
-  // The clay of the straight-up trap crossing the shot point below the aim
-  // at the view's centre.
-  bool ClayAtShotPoint(float tolerance) {
-    for (const play::ClayState& c : ps().clay)
-      if (c.state == kInFlight && std::abs(c.y + 3 - (ps().scrollY + 196)) < tolerance) return true;
-    return false;
-  }
-  void Click(int button) {
-    const plat::Point p = platform_->GetCursorPos();
-    platform_->QueueClick(button, p.x, p.y);
+    return ShellTest::ReadyForCall() && labels().lblFieldInfo[0].Caption() != "Setting Traps...";
   }
   void CentreAim() { platform_->QueueMouseMove(picMain().left + 300, picMain().top + 170); }
-  // Call, mount, and fire either at the clay or at once (a miss).
+  // Call once the traps are set, mount, and fire either as any clay crosses
+  // the shot point or at once (a miss).
   void AddPresentation(const std::string& name, bool hit) {
     script_.Add(name + ": call", [this] { return ReadyForCall(); }, [this] { Click(plat::kRightButton); });
     script_.Add(name + ": mount", [this] { return ps().clay[0].state == kInFlight; },

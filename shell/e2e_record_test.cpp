@@ -2,7 +2,6 @@
 // history.csv of the user's data folder, the Progress card opened from the
 // lifetime sheet and closed back to it, and a record that cannot be saved
 // told once while play goes on.
-#include <cmath>
 #include <functional>
 
 #include <regex>
@@ -16,33 +15,11 @@
 namespace shell::testing {
 namespace {
 
-constexpr float kShotPointDown = 196;  // the shot point below the view's top, aim centred
-
 class RecordTest : public ShellTest {
  protected:
-  play::PlayState& ps() { return frm_->ps(); }
-  plat::Layer& picMain() { return frm_->engine.picMain(); }
-  bool ReadyForCall() {
-    return ps().playActive == play::kTrue && ps().presentationStage == 0 && ps().clay[0].state == play::kLoaded;
-  }
-  bool ClayNearShot() {
-    const play::ClayState& c = ps().clay[0];
-    return c.state == play::kInFlight && std::abs(c.y + 3 - (ps().scrollY + kShotPointDown)) < 8;
-  }
-  void Click(int button) {
-    const plat::Point p = platform_->GetCursorPos();
-    platform_->QueueClick(button, p.x, p.y);
-  }
   void CentreAim() {
     script_.Add("centre aim", [this] { return platform_->Cursor().confined; },
                 [this] { platform_->QueueMouseMove(picMain().left + 300, picMain().top + 170); });
-  }
-  void AddPresentation(const std::string& name, bool hit) {
-    script_.Add(name + ": call", [this] { return ReadyForCall(); }, [this] { Click(plat::kRightButton); });
-    script_.Add(name + ": mount", [this] { return ps().clay[0].state == play::kInFlight; },
-                [this] { Click(plat::kRightButton); });
-    script_.Add(name + ": fire", [this, hit] { return ps().gunDown == 0 && (!hit || ClayNearShot()); },
-                [this] { Click(plat::kLeftButton); });
   }
   // A practice on field 1 of presentations broken or missed, left with Escape
   // at the next call, its sheet closed with Done.

@@ -17,11 +17,7 @@ namespace {
 
 class TournamentGameTest : public ShellTest {
  protected:
-  play::PlayState& ps() { return frm_->ps(); }
-  plat::Layer& picMain() { return frm_->engine.picMain(); }
-  play::PlayLabels& labels() { return frm_->engine.Labels(); }
   TourneyControls& t() { return frm_->tourney; }
-  bool AtTourney() const { return frm_->picTourney.visible && frm_->screen.Modal() == nullptr; }
 
   // The shooters: clicks through the screens between them, calls, mounts once
   // the targets are out; Annie fires when a clay crosses the pattern, Carla
@@ -62,10 +58,7 @@ class TournamentGameTest : public ShellTest {
     if (ps().gunDown == 0 && ps().shellsLeft > 0 && ps().shotFired == 0 && WantsToFire()) Click(plat::kLeftButton);
   }
   bool WantsToFire() {
-    if (ps().currentShooter == 2) return true;
-    for (const play::ClayState& c : ps().clay)
-      if (c.state == play::kInFlight && std::abs(c.y + 3 - (ps().scrollY + 196)) < 12) return true;
-    return false;
+    return ps().currentShooter == 2 || ClayAtShotPoint(12);
   }
   // The left button fires, the right calls and mounts; on the pad the right
   // and the left trigger.

@@ -32,23 +32,12 @@ class SettingsSafety : public ShellTest {
     script_.Add(name + ": sheet", [this] { return frm_->sheet.picStats().visible; },
                 [this] { ClickOn(frm_->sheet.picStats(), frm_->sheet.lblStatsDone()); });
   }
-  bool ReadyForCall() {
-    const play::PlayState& ps = frm_->ps();
-    return ps.playActive == play::kTrue && ps.presentationStage == 0 && ps.clay[0].state == play::kLoaded;
-  }
-  void Click(int button) {
-    const plat::Point p = platform_->GetCursorPos();
-    platform_->QueueClick(button, p.x, p.y);
-  }
 
   // Lays out the settings with `playerKeys` on a disk that is then filled.
   Check FullDisk(const std::string& folder, const std::string& playerKeys) {
     return [this, folder, playerKeys] {
       WriteReadyPlayer(playerKeys);
-      std::ofstream filler(folder + "/filler", std::ios::binary);
-      const std::string block(4096, 'f');
-      while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
-      }
+      FillDisk(folder + "/filler");
       return Stored("Player0", "Name") == "Annie" ? std::string() : "could not lay out the settings";
     };
   }

@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -54,6 +55,10 @@ inline constexpr ArtRegion kPlayViewRegions[] = {
     {"left edge", {0, 26, 16, 348}},   {"right edge", {624, 26, 16, 348}}, {"title", {6, 3, 110, 22}},
     {"score panel", {70, 376, 562, 100}}, {"clay badge", {14, 404, 44, 44}},
 };
+
+// The shot point lies this far below the view's top with the aim at the
+// centre; world px.
+inline constexpr float kShotPointDown = 196;
 
 class ShellTest : public ::testing::Test {
  protected:
@@ -147,7 +152,43 @@ class ShellTest : public ::testing::Test {
     return frm_->shellReady == -1 && frm_->picSelect.visible && frm_->screen.Modal() == nullptr;
   }
   bool AtOptions() const { return frm_->picOptions.visible && frm_->screen.Modal() == nullptr; }
+  bool AtTourney() const { return frm_->picTourney.visible && frm_->screen.Modal() == nullptr; }
+  bool AtSheet() const { return frm_->sheet.picStats().visible && frm_->screen.Modal() == nullptr; }
   bool NameEntryOpen() const { return frm_->nameEntry.open; }
+
+  // --- play ---------------------------------------------------------------
+  play::PlayState& ps() { return frm_->ps(); }
+  plat::Layer& picMain() { return frm_->engine.picMain(); }
+  play::PlayLabels& labels() { return frm_->engine.Labels(); }
+  // Play on, nothing called yet, the first clay on its trap.
+  bool ReadyForCall() {
+    return ps().playActive == play::kTrue && ps().presentationStage == 0 && ps().clay[0].state == play::kLoaded;
+  }
+  // `c` in flight within `tolerance` world px of the shot point (the recoil
+  // of an earlier shot has moved the view up since).
+  bool AtShotPoint(const play::ClayState& c, float tolerance) {
+    return c.state == play::kInFlight && std::abs(c.y + 3 - (ps().scrollY + kShotPointDown)) < tolerance;
+  }
+  bool ClayNearShot() { return AtShotPoint(ps().clay[0], 8); }
+  // Any clay at the shot point.
+  bool ClayAtShotPoint(float tolerance) {
+    for (const play::ClayState& c : ps().clay)
+      if (AtShotPoint(c, tolerance)) return true;
+    return false;
+  }
+  // A click of `button` where the pointer is.
+  void Click(int button) {
+    const plat::Point p = platform_->GetCursorPos();
+    platform_->QueueClick(button, p.x, p.y);
+  }
+  // Call, mount, and fire either at the clay or at once (a miss).
+  void AddPresentation(const std::string& name, bool hit) {
+    script_.Add(name + ": call", [this] { return ReadyForCall(); }, [this] { Click(plat::kRightButton); });
+    script_.Add(name + ": mount", [this] { return ps().clay[0].state == play::kInFlight; },
+                [this] { Click(plat::kRightButton); });
+    script_.Add(name + ": fire", [this, hit] { return ps().gunDown == 0 && (!hit || ClayNearShot()); },
+                [this] { Click(plat::kLeftButton); });
+  }
 
   // The share of the pixels of `region` (layer pixels) that the composed
   // picture shows as `art` (the layer's artwork, its size) has them, leaving

@@ -10,7 +10,6 @@ class TourneyTest : public ShellTest {
  protected:
   TourneyControls& t() { return frm_->tourney; }
   void On(const plat::Control& c) { ClickOn(frm_->picTourney, c); }
-  bool AtTourney() const { return frm_->picTourney.visible && frm_->screen.Modal() == nullptr; }
   void OpenTourney() {
     script_.Add("menu", [this] { return AtMenu(); }, [this] { MenuClick(5); });
   }

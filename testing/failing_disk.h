@@ -44,6 +44,15 @@ inline void WriteAll(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// Writes the file at `path` until the disk it is on takes no more: what a
+// check on a full disk lays out after the old files.
+inline void FillDisk(const std::string& path) {
+  std::ofstream filler(path, std::ios::binary);
+  const std::string block(4096, 'f');
+  while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+  }
+}
+
 // Every name in `folder` but `keep`: temporary files a failed write left.
 inline std::vector<std::string> Leftovers(const std::string& folder, const std::vector<std::string>& keep) {
   std::vector<std::string> extra;
