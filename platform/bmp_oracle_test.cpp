@@ -10,28 +10,12 @@
 
 #include "formats/bmp_samples.h"
 #include "formats/image_io.h"
+#include "platform/testing/sdl_bmp.h"
 
 namespace plat {
 namespace {
 
 using namespace bmp_samples;
-
-// The picture SDL makes of `file`, as 0x00RRGGBB; false when it refuses it.
-bool SdlDecode(const std::string& file, Surface& out) {
-  SDL_Surface* decoded = SDL_LoadBMP_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
-  if (!decoded) return false;
-  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGB888, 0);
-  SDL_FreeSurface(decoded);
-  if (!rgb) return false;
-  out.Reset(rgb->w, rgb->h);
-  for (int y = 0; y < rgb->h; ++y) {
-    const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(rgb->pixels) +
-                                                             static_cast<std::size_t>(y) * rgb->pitch);
-    for (int x = 0; x < rgb->w; ++x) out.Row(y)[x] = src[x] & 0x00FFFFFF;
-  }
-  SDL_FreeSurface(rgb);
-  return true;
-}
 
 // "" for equal pictures, else where and how they first differ.
 std::string Difference(const Surface& ours, const Surface& sdl) {
@@ -56,7 +40,7 @@ TEST(BmpOracle, EveryKindDecodesAsSdlDecodesIt) {
     if (!c.sdlAgrees) continue;
     Surface ours, sdl;
     ASSERT_TRUE(OursDecode(c.file, ours)) << c.name;
-    ASSERT_TRUE(SdlDecode(c.file, sdl)) << c.name << ": " << SDL_GetError();
+    ASSERT_TRUE(testing::SdlDecodeBmp(c.file, sdl)) << c.name << ": " << SDL_GetError();
     EXPECT_EQ(Difference(ours, sdl), "") << c.name;
   }
   // Every 16-bit value of each layout SDL reads, in a 256 x 256 picture.
@@ -67,14 +51,14 @@ TEST(BmpOracle, EveryKindDecodesAsSdlDecodesIt) {
     const std::string file = BmpParts{124, 256, 256, 16, 3, 0, masks, {}, rows}.File();
     Surface ours, sdl;
     ASSERT_TRUE(OursDecode(file, ours));
-    ASSERT_TRUE(SdlDecode(file, sdl));
+    ASSERT_TRUE(testing::SdlDecodeBmp(file, sdl));
     EXPECT_EQ(Difference(ours, sdl), "") << std::hex << masks[0];
   }
   // A big picture the way the programs write them.
   const Surface big = Gradient(1600, 1100);
   Surface ours, sdl;
   ASSERT_TRUE(OursDecode(EncodeBmp(big), ours));
-  ASSERT_TRUE(SdlDecode(EncodeBmp(big), sdl));
+  ASSERT_TRUE(testing::SdlDecodeBmp(EncodeBmp(big), sdl));
   EXPECT_EQ(Difference(ours, sdl), "");
   EXPECT_EQ(ours, big);
 }
@@ -92,7 +76,7 @@ TEST(BmpOracle, DamagedFilesBothTakeDecodeAlike) {
       for (int k = 0; k < 1 + i % 3; ++k) bad[rng() % bad.size()] = static_cast<char>(rng());
       if (bad.size() > 30 && (bad[30] == 1 || bad[30] == 2)) continue;
       Surface ours, sdl;
-      if (OursDecode(bad, ours) && SdlDecode(bad, sdl)) {
+      if (OursDecode(bad, ours) && testing::SdlDecodeBmp(bad, sdl)) {
         ++both;
         EXPECT_EQ(Difference(ours, sdl), "") << c.name << " damage " << i;
       }
