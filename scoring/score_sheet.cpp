@@ -134,8 +134,16 @@ void ScoreSheet::RatingFigure(int r, const std::string& rating) {
   AddLine("");
 }
 
-void ScoreSheet::StatsPlayedBack() {
-  StatsPractice();
+void ScoreSheet::StatsPlayedBack(play::RoundKind kind) {
+  if (kind == play::RoundKind::kTournament) {
+    sheetKind_ = SheetKind::Tournament;
+    lblProgress_.visible = false;
+    StartPrintout("Pellory Tournament Score");
+    DrawSheetText("TOURNAMENT", screen::kStatsTitle.x, screen::kStatsTitle.y);
+    TournamentRow(state_.currentShooter & 3);
+  } else {
+    StatsPractice();
+  }
   playedBack_ = true;
 }
 
@@ -188,16 +196,18 @@ void ScoreSheet::ShowTournamentSheet() {
   StartPrintout("Pellory Tournament Score");
   DrawSheetText("TOURNAMENT", screen::kStatsTitle.x, screen::kStatsTitle.y);
   const std::array<bool, 4> ticked = Ticked();
-  for (int r = 0; r < 4; ++r) {
-    if (!ticked[static_cast<std::size_t>(r)]) continue;
-    const play::ShooterSlot& slot = state_.shooters[static_cast<std::size_t>(r)];
-    const std::string name = slot.TrimmedName();
-    DrawSheetText(name, screen::StatsFigure(r, screen::kStatsName).x, screen::StatsFigure(r, screen::kStatsName).y);
-    ShooterLines(r, name);
-    HitThrownFigures(r, play::NumberText(slot.hit).text, play::NumberText(slot.thrown).text);
-    PercentageFigure(r, slot.hit, slot.thrown);
-    RatingFigure(r, ClassFromTotals(slot.hit, slot.thrown));
-  }
+  for (int r = 0; r < 4; ++r)
+    if (ticked[static_cast<std::size_t>(r)]) TournamentRow(r);
+}
+
+void ScoreSheet::TournamentRow(int r) {
+  const play::ShooterSlot& slot = state_.shooters[static_cast<std::size_t>(r)];
+  const std::string name = slot.TrimmedName();
+  DrawSheetText(name, screen::StatsFigure(r, screen::kStatsName).x, screen::StatsFigure(r, screen::kStatsName).y);
+  ShooterLines(r, name);
+  HitThrownFigures(r, play::NumberText(slot.hit).text, play::NumberText(slot.thrown).text);
+  PercentageFigure(r, slot.hit, slot.thrown);
+  RatingFigure(r, ClassFromTotals(slot.hit, slot.thrown));
 }
 
 std::array<bool, 4> ScoreSheet::Ticked() const {

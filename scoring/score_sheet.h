@@ -17,6 +17,7 @@
 #include "platform/text.h"
 #include "gui/ui.h"
 #include "play/play_state.h"
+#include "play/round_file.h"
 
 namespace scoring {
 
@@ -81,9 +82,11 @@ class ScoreSheet {
 
   // The practice sheet of currentShooter's run counters.
   void StatsPractice();
-  // The same sheet for a kept round played back: its Done adds nothing to
-  // the lifetime totals (the round counted when it was played).
-  void StatsPlayedBack();
+  // The sheet of a kept round played back, for currentShooter alone: the
+  // practice sheet, or for a tournament station the tournament sheet's row
+  // with its class. Its Done adds nothing to the lifetime totals (the round
+  // counted when it was played).
+  void StatsPlayedBack(play::RoundKind kind);
   // The stored lifetime totals of all four positions; rates each slot and
   // passes its "Class " caption to classCaptionChanged.
   void ShowLifetimeSheet();
@@ -127,6 +130,7 @@ class ScoreSheet {
   void PercentageFigure(int r, std::int32_t hit, std::int32_t thrown);
   void RatingFigure(int r, const std::string& rating);
   void LifetimeRow(int r);
+  void TournamentRow(int r);  // position r's row of the tournament sheet
   void PlayClick();
   bool PrintWithStatus();  // PrintText with the status shown meanwhile
   std::array<bool, 4> Ticked() const;

@@ -164,6 +164,7 @@ TEST_F(TournamentGameTest, TwoShootersShootFiveFieldsAndDoneAddsTheirCountsToThe
   platform_->SetYieldHook([this] { script_.Run(); });
   frm_->replayRequest = round;
   std::int32_t replayHit = -1;
+  scoring::SheetKind sheetKind = scoring::SheetKind::Practice;
   bool shot = false;
   script_.Add("played back", [&] {
     if (frm_->engine.PlayingBack()) {
@@ -174,10 +175,14 @@ TEST_F(TournamentGameTest, TwoShootersShootFiveFieldsAndDoneAddsTheirCountsToThe
       }
     }
     return frm_->sheet.picStats().visible;
-  }, [this] { ClickOn(frm_->sheet.picStats(), frm_->sheet.lblStatsDone()); });
+  }, [&] {
+    sheetKind = frm_->sheet.Kind();
+    ClickOn(frm_->sheet.picStats(), frm_->sheet.lblStatsDone());
+  });
   script_.Add("menu after", [this] { return AtMenu(); }, [this] { Exit(); });
   ASSERT_TRUE(RunProgram()) << "stuck at " << script_.Waiting();
   EXPECT_EQ(replayHit, hit[0]);
+  EXPECT_EQ(sheetKind, scoring::SheetKind::Tournament);  // its card is a tournament's, not a practice's
   EXPECT_EQ(labels().lblMode.Caption(), play::kTournamentMode);
   EXPECT_TRUE(Settings() == settings) << Settings();
   EXPECT_TRUE(ReadFile(UserFolder() + std::string(scoring::kHistoryFileName)) == record);

@@ -211,7 +211,7 @@ void FrmMain::PlayBackRequestedRound() {
   engine.LeavePlayView();
   if (played) {
     sheet.picStats().persistent = true;
-    sheet.StatsPlayedBack();
+    sheet.StatsPlayedBack(kept.start.kind);
     sheet.picStats().visible = true;
   }
   ps() = live;
