@@ -46,12 +46,18 @@ void PanWithEdgeSound(Engine& engine) {
 
 void Engine::PresentWork() {
   captions_.Follow();
-  plat::BlitCopy(picMain_.CanvasFor({kViewLeft, kViewTop, kViewWidth, kViewHeight}), kViewLeft, kViewTop, picWork_,
-                 {0, 0, kViewWidth, kViewHeight});
-  platform_.Present();
+  // A presentation watched again passes its wait for the call unseen, at
+  // once: however long the shooter stood before calling, the replay starts
+  // at the call.
+  const bool beforeTheCall = replaying_ && !playingRound_ && ps_.presentationStage == 0;
+  if (!beforeTheCall) {
+    plat::BlitCopy(picMain_.CanvasFor({kViewLeft, kViewTop, kViewWidth, kViewHeight}), kViewLeft, kViewTop, picWork_,
+                   {0, 0, kViewWidth, kViewHeight});
+    platform_.Present();
+  }
   const double before = now_;
   ReadClock();
-  if (!replaying_ || replayStop_) return;
+  if (!replaying_ || replayStop_ || beforeTheCall) return;
   // A presentation watched again shows each frame four times as long as it
   // was shown in play, a kept round as long; a held round waits for a step.
   const double until = platform_.Clock() + (playingRound_ ? 1 : 4) * std::max(0.0, now_ - before);

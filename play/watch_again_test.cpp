@@ -48,6 +48,8 @@ class WatchAgainTest : public EngineTest {
     if (done_) return;
     if (!platform_.Cursor().confined) return;
     if (phase_ == 0 && ReadyForCall()) {
+      if (readyAt_ < 0) readyAt_ = platform_.Clock();
+      if (platform_.Clock() - readyAt_ < standFor_) return;
       phase_ = 1;
       callAt_ = platform_.Clock();
       Click(plat::kRightButton);
@@ -127,6 +129,7 @@ class WatchAgainTest : public EngineTest {
   bool inReplay_ = false, done_ = false;
   bool holdR_ = false;  // R stays down through the replay
   double callAt_ = 0, askedAt_ = 0;
+  double standFor_ = 0, readyAt_ = -1;  // seconds the shooter stands, ready, before calling
   std::string hint_;
   std::set<std::string> replayCaptions_;  // shown on the caption band during the replay
   Result live_, replayed_, afterReload_;
@@ -147,6 +150,19 @@ TEST_F(WatchAgainTest, ReplayReachesTheRecordedOutcomeSlowlyAndTheReloadGoesOn) 
   EXPECT_GT(replayed_.clock - askedAt_, 3.5 * (live_.clock - callAt_));
   // The live play is back as it was, and the next presentation comes.
   EXPECT_EQ(afterReload_, live_);
+}
+
+// A shooter who stood long before calling watches from the call: the
+// wait passes unseen and unslowed (here at the test clock's pace of a frame
+// a yield), what follows at a quarter of its speed.
+TEST_F(WatchAgainTest, ALongWaitBeforeTheCallIsNotWatchedAgain) {
+  standFor_ = 20;
+  ASSERT_TRUE(engine_.PlayPractice(1));
+  ASSERT_TRUE(done_);
+  EXPECT_EQ(replayed_, live_);
+  const double played = live_.clock - callAt_, watched = replayed_.clock - askedAt_;
+  EXPECT_GT(watched, 3.5 * played);
+  EXPECT_LT(watched, 4.5 * played + 1.5 * standFor_);  // four times the stand as well is over 80 s
 }
 
 // With captions on, the replay's sounds are captioned as the play's were,
