@@ -69,11 +69,11 @@ void Engine::ReloadPass(int gunChange, int limit) {
 void Engine::SetTraps() {
   EndPresentation(*this, false);  // the presentation before this reload is over
   // The presentation just shot can be watched again when a target of it
-  // got away.
+  // got away, in play (a kept round played back offers nothing).
   tape_.Finish();
   const ShooterSlot& before = tape_.ps.Shooter();
   const std::int32_t thrown = ps_.Shooter().thrown - before.thrown, hit = ps_.Shooter().hit - before.hit;
-  watchable_ = tape_.complete && thrown > 0 && hit < thrown;
+  watchable_ = !replaying_ && tape_.complete && thrown > 0 && hit < thrown;
   watchRequested_ = false;
   if (!CoachAfterMiss(ps_, labels_)) labels_.lblStatus.SetCaption("Reloading...");
   labels_.lblFieldInfo[0].SetCaption("Setting Traps...");

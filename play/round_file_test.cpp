@@ -241,6 +241,11 @@ TEST(RoundFileTest, KeptPracticePlaysBackToTheSameEnd) {
     std::uint64_t world;
     bool operator==(const End&) const = default;
   };
+  // Whether the reload offers to watch a miss again.
+  const auto Offered = [](Engine& engine) {
+    return engine.Labels().lblFieldInfo[1].Caption().find("watch it again") != std::string::npos;
+  };
+  bool offeredLive = false, offeredPlayingBack = false;
   std::string file;
   End kept{};
   {
@@ -258,6 +263,7 @@ TEST(RoundFileTest, KeptPracticePlaysBackToTheSameEnd) {
       if (t > 20 && t < 180) p.QueueMouseMove(left + 300 + static_cast<int>(y % 50) - 25, top + 150 + static_cast<int>(y % 30));
       if (t == 60 || t == 75) p.QueueClick(plat::kLeftButton, p.GetCursorPos().x, p.GetCursorPos().y);
       if (y == 8100) p.QueueKeyDown(plat::key::kEscape);  // three minutes at 45 frames a second
+      offeredLive = offeredLive || Offered(rig.engine);
     });
     ASSERT_TRUE(rig.engine.PlayPractice(1));
     const PlayState& ps = rig.engine.State();
@@ -279,6 +285,7 @@ TEST(RoundFileTest, KeptPracticePlaysBackToTheSameEnd) {
   back.playBack = true;
   rig.platform.SetYieldHook([&] {
     if (rig.platform.Yields() % 97 == 0) rig.platform.QueueMouseMove(5, 5);  // live input steers nothing
+    offeredPlayingBack = offeredPlayingBack || Offered(rig.engine);
   });
   ASSERT_TRUE(rig.engine.PlayPractice(1));
   const PlayState& ps = rig.engine.State();
@@ -286,6 +293,8 @@ TEST(RoundFileTest, KeptPracticePlaysBackToTheSameEnd) {
                    PictureHash(rig.engine.picMask().Canvas())};
   EXPECT_TRUE(played == kept) << "played " << played.thrown << "/" << played.hit << " w" << played.warnings << ", kept "
                               << kept.thrown << "/" << kept.hit << " w" << kept.warnings;
+  EXPECT_TRUE(offeredLive);
+  EXPECT_FALSE(offeredPlayingBack) << "a round played back offers no replay it cannot give";
   std::filesystem::remove_all(folder);
 }
 
